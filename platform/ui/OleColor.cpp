@@ -53,7 +53,8 @@ QColor paletteColor(std::uint32_t index) {
 QColor toQColor(std::uint32_t oleColor) {
     if (isSystemColor(oleColor))
         return paletteColor(oleColor & 0xFFu);
-    return QColor(int(oleColor & 0xFFu), int((oleColor >> 8) & 0xFFu), int((oleColor >> 16) & 0xFFu));
+    return QColor(int(oleColor & 0xFFu), int((oleColor >> 8) & 0xFFu),
+                  int((oleColor >> 16) & 0xFFu));
 }
 
 std::uint32_t fromQColor(const QColor& color) {

@@ -44,7 +44,9 @@ constexpr std::uint32_t rgbColor(int r, int g, int b) {
            (static_cast<std::uint32_t>(b & 0xFF) << 16);
 }
 
-constexpr bool isSystemColor(std::uint32_t c) { return (c & SystemColorFlag) != 0; }
+constexpr bool isSystemColor(std::uint32_t c) {
+    return (c & SystemColorFlag) != 0;
+}
 
 // The colour a number stands for; system colours are read from the
 // application palette at the time of the call.

@@ -6,7 +6,11 @@ namespace ui {
 
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
-constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int px(int twips) {
+    return twips / TwipsPerPixel;
+}
+constexpr int twips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 } // namespace ui

@@ -58,16 +58,16 @@ private slots:
         QTest::newRow("a") << int(Qt::Key_A) << 0 << "a" << 65 << 0 << 97;
         QTest::newRow("shift z") << int(Qt::Key_Z) << int(Qt::ShiftModifier) << "Z" << 90 << 1
                                  << 90;
-        QTest::newRow("ctrl s") << int(Qt::Key_S) << int(Qt::ControlModifier) << "\x13" << 83
-                                << 2 << 19;
+        QTest::newRow("ctrl s") << int(Qt::Key_S) << int(Qt::ControlModifier) << "\x13" << 83 << 2
+                                << 19;
         QTest::newRow("ctrl v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "" << 86 << 2
                                 << 22;
         QTest::newRow("alt x") << int(Qt::Key_X) << int(Qt::AltModifier) << "" << 88 << 4 << 0;
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 8 << 0 << 8;
-        QTest::newRow("latin-1 char") << int(Qt::Key_unknown) << 0 << QString(QChar(0xE9)) << 0
-                                      << 0 << 0xE9;
-        QTest::newRow("beyond 8 bits") << int(Qt::Key_unknown) << 0 << QString(QChar(0x0628))
-                                       << 0 << 0 << 0;
+        QTest::newRow("latin-1 char")
+            << int(Qt::Key_unknown) << 0 << QString(QChar(0xE9)) << 0 << 0 << 0xE9;
+        QTest::newRow("beyond 8 bits")
+            << int(Qt::Key_unknown) << 0 << QString(QChar(0x0628)) << 0 << 0 << 0;
     }
     void keys() {
         QFETCH(int, qtKey);

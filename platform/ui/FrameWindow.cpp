@@ -1,0 +1,202 @@
+#include "FrameWindow.h"
+
+#include "CornerImage.h"
+#include "Guarded.h"
+#include "KeyCodes.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace ui {
+
+FrameWindow::FrameWindow(FrameKind kind, QWidget* parent, int widthTwips, int heightTwips)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_kind(kind)
+    , m_focus(new FocusCoordinator(this)) {
+    setFixedSize(px(widthTwips), px(heightTwips));
+    m_imgExit = new CornerImage(CornerImage::Kind::Close, this);
+    m_imgExit->setObjectName(QStringLiteral("ImgExit"));
+    m_imgMin = new CornerImage(CornerImage::Kind::Minimise, this);
+    m_imgMin->setObjectName(QStringLiteral("ImgMin"));
+    placeCornerImages();
+    connect(m_imgExit, &CornerImage::Click, this, [this] { guarded([this] { ImgExit_Click(); }); });
+    connect(m_imgMin, &CornerImage::Click, this, [this] { guarded([this] { ImgMin_Click(); }); });
+    // Installed after the focus coordinator's filter, so it runs first: the
+    // window sees a key before Tab handling and before the control.
+    qApp->installEventFilter(this);
+}
+
+FrameWindow::~FrameWindow() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void FrameWindow::SetWindowText(const QString& text) {
+    setWindowTitle(text);
+}
+
+void FrameWindow::setBackground(const QPixmap& picture) {
+    m_background = picture;
+    update();
+}
+
+void FrameWindow::removeCornerImages() {
+    delete m_imgExit;
+    delete m_imgMin;
+    m_imgExit = nullptr;
+    m_imgMin = nullptr;
+}
+
+void FrameWindow::placeCornerImages() {
+    const int margin = 4;
+    if (m_imgExit)
+        m_imgExit->move(width() - m_imgExit->width() - margin, margin);
+    if (m_imgMin && m_imgExit)
+        m_imgMin->move(m_imgExit->x() - m_imgMin->width() - 2, margin);
+}
+
+void FrameWindow::startDrag() {
+    m_dragging = true;
+    emit DragStarted();
+    if (QWindow* w = windowHandle())
+        w->startSystemMove();
+}
+
+void FrameWindow::SetMode(int) {}
+
+void FrameWindow::Form_KeyDown(int& keyCode, int) {
+    if (m_kind == FrameKind::Entry && keyCode == Key::Return) {
+        // Enter moves on as Tab, whatever shift keys are held; the control
+        // never sees the Enter.
+        keyCode = 0;
+        m_focus->tabNext(false);
+    }
+}
+
+bool FrameWindow::typingMarksChange(QWidget* control) const {
+    return control && control->objectName().toUpper().startsWith(QLatin1String("TXT"));
+}
+
+void FrameWindow::Form_KeyPress(int& keyAscii) {
+    if (m_kind != FrameKind::Entry || keyAscii == Key::Return)
+        return;
+    QWidget* active = m_focus->activeControl();
+    if (!active)
+        active = m_focus->controlOf(QApplication::focusWidget());
+    if (!typingMarksChange(active))
+        return;
+    auto* save = findChild<QWidget*>(QStringLiteral("BtnSave"));
+    if (save && !save->isEnabled())
+        SetMode(2);
+}
+
+void FrameWindow::Form_QueryUnload(bool&) {}
+
+void FrameWindow::ImgExit_Click() {
+    close();
+}
+
+void FrameWindow::ImgMin_Click() {
+    if (m_kind == FrameKind::Search)
+        showMinimized();
+}
+
+bool FrameWindow::previewKey(QWidget* target, QKeyEvent* event) {
+    const int code = keyCode(event);
+    if (code != 0) {
+        int c = code;
+        guarded([&] { Form_KeyDown(c, shiftMask(event->modifiers())); });
+        if (c == 0)
+            return true;
+    }
+    const int ascii = keyAscii(event);
+    if (ascii == 0)
+        return false;
+    int a = ascii;
+    guarded([&] { Form_KeyPress(a); });
+    if (a == 0)
+        return true;
+    if (a != ascii) {
+        // The window changed the character: the control gets the new one.
+        QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(),
+                           QString(QChar(char16_t(a))));
+        m_replaying = true;
+        QCoreApplication::sendEvent(target, &replaced);
+        m_replaying = false;
+        return true;
+    }
+    return false;
+}
+
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !m_replaying && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->window() == this)
+            return previewKey(w, static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+    bool cancel = false;
+    guarded([&] { Form_QueryUnload(cancel); });
+    event->setAccepted(!cancel);
+}
+
+void FrameWindow::mousePressEvent(QMouseEvent* event) {
+    m_pressOnBackground = m_kind == FrameKind::Entry && event->button() == Qt::LeftButton &&
+                          event->buttons() == Qt::LeftButton &&
+                          childAt(event->position().toPoint()) == nullptr;
+    QWidget::mousePressEvent(event);
+}
+
+void FrameWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_pressOnBackground && !m_dragging && event->buttons() == Qt::LeftButton &&
+        childAt(event->position().toPoint()) == nullptr)
+        startDrag();
+    QWidget::mouseMoveEvent(event);
+}
+
+void FrameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) {
+        m_pressOnBackground = false;
+        m_dragging = false;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void FrameWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!m_background.isNull())
+        p.drawPixmap(rect(), m_background);
+    else
+        p.fillRect(rect(), palette().window());
+    p.setPen(palette().color(QPalette::Shadow));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FrameWindow::centre() {
+    QRect area;
+    if (m_kind == FrameKind::Search && parentWidget())
+        area = parentWidget()->window()->frameGeometry();
+    else if (QScreen* s = screen())
+        area = s->availableGeometry();
+    if (area.isValid())
+        move(area.center() - rect().center());
+}
+
+void FrameWindow::showEvent(QShowEvent* event) {
+    if (!m_placed) {
+        m_placed = true;
+        centre();
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "FocusCoordinator.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace ui {
+
+class CornerImage;
+
+enum class FrameKind { Entry, Search };
+
+// The frame shared by the entry and search windows: fixed size in twips, no
+// title bar, a background picture, the close image (and the minimise image)
+// in the top right corner, and key preview: the window's Form_KeyDown and
+// Form_KeyPress see every key before the focused control, and a key they set
+// to 0 never reaches it.
+//
+// Entry windows are dragged by their background with the left button, take
+// Enter as Tab, and switch to mode 2 when a character is typed into a "Txt"
+// box while Save is disabled. Search windows are centred on their owner and
+// leave Enter to the search.
+class FrameWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrameWindow(FrameKind kind, QWidget* parent = nullptr, int widthTwips = 12000,
+                         int heightTwips = 9000);
+    ~FrameWindow() override;
+
+    FrameKind kind() const { return m_kind; }
+    FocusCoordinator& focus() { return *m_focus; }
+
+    // Names the window to the window manager; no title bar is shown.
+    void SetWindowText(const QString& text);
+    void setBackground(const QPixmap& picture);
+    // Windows without the corner images (the small print-copies search).
+    void removeCornerImages();
+
+    CornerImage* ImgExit() const { return m_imgExit; }
+    CornerImage* ImgMin() const { return m_imgMin; }
+
+    // Hands the window to the window manager's move loop, as a caption drag.
+    void startDrag();
+
+    // The window's mode switch (1 new, 2 changed, 3 opened).
+    virtual void SetMode(int mode);
+
+signals:
+    // Raised when a drag by the background begins.
+    void DragStarted();
+
+protected:
+    virtual void Form_KeyDown(int& keyCode, int shift);
+    virtual void Form_KeyPress(int& keyAscii);
+    // Whether typing into this control marks the entry as changed.
+    virtual bool typingMarksChange(QWidget* control) const;
+    // The closing handler: set cancel to keep the window open.
+    virtual void Form_QueryUnload(bool& cancel);
+    virtual void ImgExit_Click();
+    virtual void ImgMin_Click();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool previewKey(QWidget* target, class QKeyEvent* event);
+    void placeCornerImages();
+    void centre();
+
+    FrameKind m_kind;
+    FocusCoordinator* m_focus;
+    CornerImage* m_imgExit = nullptr;
+    CornerImage* m_imgMin = nullptr;
+    QPixmap m_background;
+    bool m_placed = false;
+    bool m_pressOnBackground = false;
+    bool m_dragging = false;
+    bool m_replaying = false;
+};
+
+} // namespace ui

@@ -1,0 +1,114 @@
+#include "ModalService.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// Ends the local event loop when the watched window is hidden or goes away.
+class HideWatcher final : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop* loop)
+        : m_loop(loop) {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, loop, &QEventLoop::quit);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isMinimized())
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* m_loop;
+};
+
+void placeOverOwner(QWidget* window, QWidget* owner) {
+    if (!owner)
+        return;
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (window->parentWidget() != owner)
+        window->setParent(owner, flags | Qt::Window);
+    window->setWindowModality(Qt::WindowModal);
+}
+
+class EventLoopModal final : public ModalService {
+public:
+    void showModal(QWidget* window, QWidget* owner) override {
+        if (!window)
+            return;
+        placeOverOwner(window, owner);
+        if (!owner)
+            window->setWindowModality(Qt::ApplicationModal);
+        QPointer<QWidget> guard(window);
+        QEventLoop loop;
+        HideWatcher watcher(window, &loop);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        if (guard && guard->isVisible())
+            loop.exec(QEventLoop::DialogExec);
+        if (guard)
+            guard->removeEventFilter(&watcher);
+    }
+};
+
+EventLoopModal& eventLoopModal() {
+    static EventLoopModal m;
+    return m;
+}
+
+ModalService* installed = nullptr;
+
+} // namespace
+
+ModalService& ModalService::instance() {
+    return installed ? *installed : eventLoopModal();
+}
+void ModalService::install(ModalService* service) {
+    installed = service;
+}
+
+void showModal(QWidget* window, QWidget* owner) {
+    ModalService::instance().showModal(window, owner);
+}
+
+ScriptedModal::ScriptedModal() {
+    ModalService::install(this);
+}
+ScriptedModal::~ScriptedModal() {
+    ModalService::install(nullptr);
+}
+
+ScriptedModal& ScriptedModal::then(Script script) {
+    m_scripts.enqueue(std::move(script));
+    return *this;
+}
+
+void ScriptedModal::showModal(QWidget* window, QWidget* owner) {
+    if (!window)
+        return;
+    ++m_shown;
+    placeOverOwner(window, owner);
+    QPointer<QWidget> guard(window);
+    window->show();
+    QApplication::processEvents();
+    if (m_scripts.isEmpty()) {
+        ++m_unexpected;
+    } else {
+        Script script = m_scripts.dequeue();
+        if (guard)
+            script(guard);
+    }
+    if (guard && guard->isVisible())
+        guard->close();
+}
+
+} // namespace ui
