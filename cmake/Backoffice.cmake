@@ -29,7 +29,7 @@ function(backoffice_test)
         set(T_TIMEOUT 300)
     endif()
     set_tests_properties(${T_NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BACKOFFICE_REGISTRY=${BACKOFFICE_BUILD_REGISTRY}"
         TIMEOUT ${T_TIMEOUT})
     if(T_LABELS)
         set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
@@ -42,4 +42,16 @@ function(backoffice_bench)
     add_executable(${B_NAME} ${B_SOURCES})
     target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
     backoffice_warnings(${B_NAME})
+endfunction()
+
+# The build registers its own component libraries into a registry inside the
+# build tree, so tests and scripts/run find them without touching the user's.
+
+# backoffice_component(target): registers a component library after each build.
+function(backoffice_component target)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E env BACKOFFICE_REGISTRY=${BACKOFFICE_BUILD_REGISTRY}
+                $<TARGET_FILE:regcomp> -s $<TARGET_FILE:${target}>
+        VERBATIM)
+    add_dependencies(${target} regcomp)
 endfunction()

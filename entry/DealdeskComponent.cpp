@@ -1,0 +1,16 @@
+// The register entry and factory of the entry-forms library.
+#include "ComponentEntry.h"
+#include "Forms.h"
+
+#include <QByteArray>
+
+BACKOFFICE_COMPONENT_EXPORT const char* const* backoffice_component_names() {
+    static const char* const names[] = {"Dealdesk.Forms", nullptr};
+    return names;
+}
+
+BACKOFFICE_COMPONENT_EXPORT QObject* backoffice_component_create(const char* name) {
+    if (qstricmp(name, "Dealdesk.Forms") == 0)
+        return new dealdesk::Forms(); // owned by the caller
+    return nullptr;
+}

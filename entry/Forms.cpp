@@ -1,0 +1,85 @@
+#include "Forms.h"
+
+#include "Declarations.h"
+
+#include <stdexcept>
+
+namespace dealdesk {
+
+namespace {
+[[noreturn]] void notBuilt(const char* member) {
+    throw std::runtime_error(std::string("The window opened by ") + member +
+                             " is not part of this installation");
+}
+} // namespace
+
+Forms::Forms(QObject* parent)
+    : QObject(parent) {}
+
+void Forms::InitializeClass(db::Connection* objCN) {
+    core::Declarations::StoreConnection(objCN);
+}
+
+void Forms::InitializeSecurity(rights::RightsObject* objSec) {
+    core::Declarations::StoreSecurity(objSec);
+}
+
+void Forms::InitializeLogo(const QString& vStr, const QString& vNameUrdu) {
+    core::Declarations::StoreLogo(vStr, vNameUrdu);
+}
+
+void Forms::InitializeServer(bool vStr) {
+    core::Declarations::StoreServerFlag(vStr);
+}
+
+void Forms::ConcessionForm() {
+    notBuilt("ConcessionForm");
+}
+void Forms::ConvertAreaForm() {
+    notBuilt("ConvertAreaForm");
+}
+void Forms::GatePassForm() {
+    notBuilt("GatePassForm");
+}
+void Forms::InstallmentCustomerForm() {
+    notBuilt("InstallmentCustomerForm");
+}
+void Forms::RecoveryVoucherForm() {
+    notBuilt("RecoveryVoucherForm");
+}
+void Forms::ReturnForm() {
+    notBuilt("ReturnForm");
+}
+void Forms::SalaryForm() {
+    notBuilt("SalaryForm");
+}
+void Forms::StockInForm() {
+    notBuilt("StockInForm");
+}
+void Forms::WorkerPartsForm() {
+    notBuilt("WorkerPartsForm");
+}
+void Forms::WorkerPartSalaryForm() {
+    notBuilt("WorkerPartSalaryForm");
+}
+void Forms::FrenchiserSalaryForm() {
+    notBuilt("FrenchiserSalaryForm");
+}
+void Forms::StockInPriceForm() {
+    notBuilt("StockInPriceForm");
+}
+void Forms::StockOutForm() {
+    notBuilt("StockOutForm");
+}
+void Forms::StockOutPriceForm() {
+    notBuilt("StockOutPriceForm");
+}
+void Forms::StockInDetailForm() {
+    notBuilt("StockInDetailForm");
+}
+
+QStringList Forms::availableOpeners() {
+    return {};
+}
+
+} // namespace dealdesk

@@ -1,0 +1,131 @@
+#include "Registry.h"
+
+#include "ComponentEntry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace components {
+
+namespace {
+QString key(const QString& name) {
+    return name.trimmed().toLower();
+}
+} // namespace
+
+Registry::Registry(QString path)
+    : m_path(std::move(path)) {}
+
+QString Registry::defaultPath() {
+    const QString env = qEnvironmentVariable("BACKOFFICE_REGISTRY");
+    if (!env.isEmpty())
+        return env;
+    const QString setting = QSettings().value(QStringLiteral("components/registry")).toString();
+    if (!setting.isEmpty())
+        return setting;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/backoffice/components.json");
+}
+
+QMap<QString, QString> Registry::read() const {
+    QMap<QString, QString> out;
+    QFile f(m_path);
+    if (!f.exists())
+        return out;
+    if (!f.open(QIODevice::ReadOnly))
+        throw RegistryFileError("Cannot read the component registry " + m_path.toStdString());
+    const QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
+    for (auto it = obj.begin(); it != obj.end(); ++it)
+        out.insert(it.key(), it.value().toString());
+    return out;
+}
+
+void Registry::write(const QMap<QString, QString>& entries) const {
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QJsonObject obj;
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        obj.insert(it.key(), it.value());
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(obj).toJson()) < 0 || !f.commit())
+        throw RegistryFileError("Cannot write the component registry " + m_path.toStdString());
+}
+
+QString Registry::libraryFor(const QString& name) const {
+    const QMap<QString, QString> all = read();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        if (key(it.key()) == key(name))
+            return it.value();
+    }
+    return {};
+}
+
+QMap<QString, QString> Registry::entries() const {
+    return read();
+}
+
+QStringList namesOffered(const QString& libraryFile) {
+    QLibrary lib(libraryFile);
+    if (!lib.load())
+        throw Error("Cannot load " + libraryFile.toStdString() + ": " +
+                    lib.errorString().toStdString());
+    auto names = reinterpret_cast<NamesFunction>(lib.resolve(NamesEntry));
+    if (!names)
+        throw Error(libraryFile.toStdString() + " is not a component library");
+    QStringList out;
+    for (const char* const* n = names(); n && *n; ++n)
+        out << QString::fromUtf8(*n);
+    // The library stays loaded: objects it created may still be alive.
+    return out;
+}
+
+QStringList Registry::registerLibrary(const QString& libraryFile) {
+    const QString file = QFileInfo(libraryFile).absoluteFilePath();
+    const QStringList names = namesOffered(file);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.lock();
+    QMap<QString, QString> all = read();
+    for (const QString& n : names) {
+        for (auto it = all.begin(); it != all.end();) {
+            it = key(it.key()) == key(n) ? all.erase(it) : std::next(it);
+        }
+        all.insert(n, file);
+    }
+    write(all);
+    return names;
+}
+
+QStringList Registry::unregisterLibrary(const QString& libraryFile) {
+    const QString file = QFileInfo(libraryFile).absoluteFilePath();
+    QStringList removed;
+    QStringList names;
+    if (QFileInfo::exists(file))
+        names = namesOffered(file);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.lock();
+    QMap<QString, QString> all = read();
+    for (auto it = all.begin(); it != all.end();) {
+        const bool offered = std::any_of(names.begin(), names.end(),
+                                         [&](const QString& n) { return key(n) == key(it.key()); });
+        if (offered || it.value() == file) {
+            removed << it.key();
+            it = all.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    write(all);
+    return removed;
+}
+
+} // namespace components

@@ -1,0 +1,163 @@
+#include "CreateObject.h"
+#include "Declarations.h"
+#include "Forms.h"
+#include "FrameWindow.h"
+#include "ScriptedRights.h"
+#include "WindowOpeners.h"
+
+#include <QMetaMethod>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+class Dummy final : public ui::FrameWindow {
+public:
+    Dummy()
+        : ui::FrameWindow(ui::FrameKind::Entry) {}
+};
+
+QStringList memberOrder(const QMetaObject* mo) {
+    QStringList out;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        if (mo->method(i).methodType() == QMetaMethod::Method)
+            out << QString::fromLatin1(mo->method(i).name());
+    }
+    return out;
+}
+
+const QStringList expectedOrder = {
+    "InitializeClass",      "InitializeSecurity", "ConcessionForm",
+    "ConvertAreaForm",      "GatePassForm",       "InstallmentCustomerForm",
+    "RecoveryVoucherForm",  "ReturnForm",         "SalaryForm",
+    "StockInForm",          "WorkerPartsForm",    "WorkerPartSalaryForm",
+    "FrenchiserSalaryForm", "StockInPriceForm",   "InitializeLogo",
+    "InitializeServer",     "StockOutForm",       "StockOutPriceForm",
+    "StockInDetailForm"};
+
+int regcomp(const QString& registry, const QStringList& args, QByteArray* output = nullptr) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BACKOFFICE_REGISTRY"), registry);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(REGCOMP_PATH), args);
+    p.waitForFinished(30000);
+    if (output)
+        *output = p.readAllStandardOutput() + p.readAllStandardError();
+    return p.exitCode();
+}
+} // namespace
+
+class TstForms : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { core::Declarations::reset(); }
+
+    void memberOrderIsFixed() {
+        QCOMPARE(memberOrder(&dealdesk::Forms::staticMetaObject), expectedOrder);
+    }
+
+    void userNumber_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("255") << 255 << true;
+        QTest::newRow("0") << 0 << true;
+        QTest::newRow("256") << 256 << false;
+        QTest::newRow("-1") << -1 << false;
+    }
+    void userNumber() {
+        QFETCH(int, number);
+        QFETCH(bool, accepted);
+        rights::ScriptedRights before;
+        before.userNumber = 7;
+        rights::ScriptedRights next;
+        next.userNumber = number;
+        dealdesk::Forms forms;
+        forms.InitializeSecurity(&before);
+        bool failed = false;
+        try {
+            forms.InitializeSecurity(&next);
+        } catch (const std::overflow_error&) {
+            failed = true;
+        }
+        QCOMPARE(failed, !accepted);
+        // Refused: the previous user's object and number stay together.
+        QCOMPARE(core::Declarations::SecurityObject(), accepted ? &next : &before);
+        QCOMPARE(int(core::Declarations::CurrentUserNo()), accepted ? number : 7);
+    }
+
+    void initialisingMembersStore() {
+        dealdesk::Forms forms;
+        QVERIFY(QMetaObject::invokeMethod(&forms, "InitializeLogo",
+                                          Q_ARG(QString, QStringLiteral("/tmp/logo.png")),
+                                          Q_ARG(QString, QStringLiteral("\u00b5\u00c1"))));
+        QVERIFY(QMetaObject::invokeMethod(&forms, "InitializeServer", Q_ARG(bool, true)));
+        QCOMPARE(core::Declarations::LogoPath(), QStringLiteral("/tmp/logo.png"));
+        QCOMPARE(core::Declarations::FirmNameUrdu(), QStringLiteral("\u00b5\u00c1"));
+        QVERIFY(core::Declarations::ViewOnly());
+        auto* fake = reinterpret_cast<db::Connection*>(&forms); // only stored, never used
+        QVERIFY(QMetaObject::invokeMethod(&forms, "InitializeClass", Q_ARG(db::Connection*, fake)));
+        QCOMPARE(core::Declarations::DbConnection(), fake);
+    }
+
+    void newWindowEachCall() {
+        QPointer<Dummy> first = core::openNew<Dummy>();
+        QPointer<Dummy> second = core::openNew<Dummy>();
+        QVERIFY(first && second && first != second);
+        QVERIFY(first->isVisible() && second->isVisible());
+        QVERIFY(!first->parentWidget());
+        first->close();
+        second->close();
+        QTRY_VERIFY(!first && !second); // each deletes itself when closed
+    }
+
+    void sharedWindow() {
+        QPointer<Dummy> shared;
+        Dummy* a = core::showShared(shared);
+        QCOMPARE(core::showShared(shared), a);
+        a->close();
+        QTRY_VERIFY(!shared);
+        Dummy* b = core::showShared(shared);
+        QVERIFY(b && shared == b && b->isVisible());
+        b->close();
+    }
+
+    void createByNameThroughRegcomp() {
+        QTemporaryDir dir;
+        const QString registry = dir.filePath(QStringLiteral("components.json"));
+        QByteArray out;
+        QCOMPARE(regcomp(registry, {"-s", DEALDESK_PATH}, &out), 0);
+        QVERIFY2(out.isEmpty(), out.constData()); // silent
+        components::Registry reg(registry);
+        auto forms = components::createObject(QStringLiteral("dealdesk.forms"), reg);
+        QVERIFY(forms);
+        QCOMPARE(memberOrder(forms->metaObject()), expectedOrder);
+
+        QCOMPARE(regcomp(registry, {"-s", "-u", DEALDESK_PATH}), 0);
+        QVERIFY(reg.libraryFor(QStringLiteral("Dealdesk.Forms")).isEmpty());
+        try {
+            components::createObject(QStringLiteral("Dealdesk.Forms"), reg);
+            QFAIL("created an unregistered component");
+        } catch (const components::Error& e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QLatin1String("not registered")));
+        }
+    }
+
+    void regcompExitCodes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no file") << QStringList{"-s"} << 1;
+        QTest::newRow("two files") << QStringList{"a", "b"} << 1;
+        QTest::newRow("missing file") << QStringList{"-s", "/nonexistent/lib.so"} << 3;
+        QTest::newRow("not a component") << QStringList{"-s", REGCOMP_PATH} << 3;
+    }
+    void regcompExitCodes() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        QCOMPARE(regcomp(dir.filePath("r.json"), args), code);
+    }
+};
+
+QTEST_MAIN(TstForms)
+#include "tst_forms.moc"
