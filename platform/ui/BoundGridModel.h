@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LineGridModel.h"
+#include "LineGridSource.h"
+
+#include <memory>
+
+namespace ui {
+
+// The rows of a grid bound to a read-only list: nothing is copied, each cell
+// is read from the list when it is painted. A row's bookmark is its position,
+// the list being a fixed snapshot.
+class BoundGridModel final : public LineGridModel {
+    Q_OBJECT
+public:
+    explicit BoundGridModel(QObject* parent = nullptr);
+
+    // Shows a list (nullptr: none). Every column's field must be a column of
+    // the list; otherwise this throws and the model keeps what it showed.
+    void setSource(std::shared_ptr<LineGridSource> source);
+    LineGridSource* source() const { return m_source.get(); }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant value(int row, int column) const override;
+    Bookmark bookmark(int row) const override;
+    int rowOf(Bookmark bookmark) const override;
+
+protected:
+    void adoptColumns() override;
+
+private:
+    QList<int> resolve(const LineGridSource* source, bool strict) const;
+
+    std::shared_ptr<LineGridSource> m_source;
+    QList<int> m_fieldOf; // grid column -> list column, -1 for none
+    int m_rows = 0;       // fixed while the list is bound
+};
+
+} // namespace ui

@@ -1,0 +1,420 @@
+#include "KeyCodes.h"
+#include "LineGrid.h"
+#include "ScriptedMessageBoxes.h"
+#include "Twips.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using ui::LineGrid;
+
+namespace {
+
+// A read-only list held in memory; counts the cells the grid asks for.
+class MemoryList final : public ui::LineGridSource {
+public:
+    MemoryList(QStringList names, QList<QVariantList> rows)
+        : names(std::move(names))
+        , rows(std::move(rows))
+        , current(this->rows.isEmpty() ? -1 : 0) {}
+    int rowCount() const override { return int(rows.size()); }
+    QStringList columnNames() const override { return names; }
+    QVariant value(int row, int column) const override {
+        ++reads;
+        return rows.at(row).at(column);
+    }
+    int currentRow() const override { return current; }
+    void setCurrentRow(int row) override { current = row; }
+
+    QStringList names;
+    QList<QVariantList> rows;
+    int current;
+    mutable int reads = 0;
+};
+
+std::shared_ptr<MemoryList> areas(int count) {
+    QList<QVariantList> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows.append({QString("A%1").arg(i, 6, 10, QChar('0')), QString("name %1").arg(i), i});
+    return std::make_shared<MemoryList>(QStringList{"AreaCode", "AreaName", "BranchCode"},
+                                        std::move(rows));
+}
+
+QList<ui::LineGridColumn> areaColumns() {
+    return {{.key = "ID", .caption = "Code", .widthTwips = 1200, .dataField = "areacode"},
+            {.key = "Name",
+             .caption = "Name",
+             .widthTwips = 3000,
+             .dataField = "AreaName",
+             .urdu = true}};
+}
+
+QList<ui::LineGridColumn> lineColumns() {
+    return {{.key = "ID", .caption = "Card", .widthTwips = 900},
+            {.key = "InsCustomerID", .hidden = true},
+            {.key = "Amount", .widthTwips = 900, .alignment = Qt::AlignRight | Qt::AlignVCenter}};
+}
+
+// A line grid as the entry windows keep it: lines and the blank row.
+void fillLines(LineGrid& g, int lines) {
+    g.setColumns(lineColumns());
+    for (int i = 1; i <= lines; ++i)
+        g.appendRow({{"ID", QString("C%1").arg(i)}, {"Amount", i * 100.0}});
+    g.appendRow({{"ID", " "}});
+}
+
+QStringList ids(const LineGrid& g) {
+    QStringList out;
+    const int c = g.columnIndex("ID");
+    for (int r = 0; r < g.rowCount(); ++r)
+        out << g.model()->index(r, c).data().toString();
+    return out;
+}
+
+QPoint rowPoint(const LineGrid& g, int row) {
+    return g.visualRect(g.model()->index(row, 0)).center();
+}
+
+// Records the keys that the grid lets through to its window.
+class Window final : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+};
+
+} // namespace
+
+class TstLineGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void boundShowsTheListByFieldName() {
+        LineGrid g;
+        g.resize(400, 300);
+        g.setColumns(areaColumns());
+        auto list = areas(3);
+        g.bind(list);
+        QVERIFY(g.isBound());
+        QCOMPARE(g.rowCount(), 3);
+        QCOMPARE(g.model()->index(1, 0).data().toString(), "A000001");
+        QCOMPARE(g.model()->index(1, 1).data().toString(), "name 1");
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), "Name");
+        QCOMPARE(g.columnWidth(0), ui::px(1200));
+        QCOMPARE(g.model()->index(0, 1).data(Qt::FontRole).value<QFont>().family(),
+                 QString(ui::UrduFontFamily));
+        QVERIFY(!g.model()->index(0, 0).data(Qt::FontRole).isValid());
+        QCOMPARE(g.cellText("name"), "name 0");
+
+        // A design naming a column the list lacks is refused; the grid keeps
+        // the list it showed.
+        auto wrong =
+            std::make_shared<MemoryList>(QStringList{"AreaCode"}, QList<QVariantList>{{"X"}});
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.bind(wrong));
+        QCOMPARE(g.rowCount(), 3);
+        QCOMPARE(g.source(), list.get());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, g.appendRow());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, g.setCell("ID", "x"));
+        QVERIFY(!g.deleteSelected());
+
+        g.removeAll();
+        QVERIFY(!g.isBound());
+        QCOMPARE(g.rowCount(), 0);
+        QCOMPARE(g.columnIndex("Name"), 1);
+    }
+
+    void boundReadsOnlyWhatItPaints() {
+        LineGrid g;
+        g.resize(400, 300);
+        g.setColumns(areaColumns());
+        auto list = areas(100000);
+        g.bind(list);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.moveLast();
+        QCoreApplication::processEvents();
+        QCOMPARE(list->current, 99999);
+        QCOMPARE(g.cellText("ID"), "A099999");
+        QVERIFY2(list->reads < 5000, qPrintable(QString::number(list->reads)));
+    }
+
+    void boundCurrentRowIsTheLists() {
+        LineGrid g;
+        g.setColumns(areaColumns());
+        auto list = areas(10);
+        list->current = 3;
+        QSignalSpy rowChange(&g, &LineGrid::RowChange);
+        g.bind(list);
+        QCOMPARE(g.currentRow(), 3);
+        QCOMPARE(rowChange.count(), 0); // loading is no move
+
+        g.show();
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCOMPARE(list->current, 4);
+        QCOMPARE(rowChange.count(), 1);
+
+        list->current = 7; // a find on the list itself
+        g.syncCurrentRow();
+        QCOMPARE(g.currentRow(), 7);
+        QCOMPARE(rowChange.count(), 2);
+        g.syncCurrentRow();
+        QCOMPARE(rowChange.count(), 2);
+
+        list->current = -1; // past the end: no row
+        g.syncCurrentRow();
+        QCOMPARE(g.currentRow(), -1);
+        QVERIFY(g.cell("ID").isNull());
+        g.moveFirst();
+        QCOMPARE(list->current, 0);
+        QCOMPARE(rowChange.count(), 3);
+
+        // Moves by the code leave the selected rows to the code.
+        g.clearSelectedRows();
+        g.addSelectedRow(g.bookmark());
+        g.moveLast();
+        QCOMPARE(g.selectedRows(), QList<LineGrid::Bookmark>{0});
+
+        // A fresh list starts quietly on its current row.
+        auto empty = areas(0);
+        g.bind(empty);
+        QCOMPARE(g.rowCount(), 0);
+        QCOMPARE(g.currentRow(), -1);
+        g.bind(list);
+        QCOMPARE(g.currentRow(), 9);
+        QCOMPARE(rowChange.count(), 4);
+    }
+
+    void filledRowsByKey() {
+        LineGrid g;
+        fillLines(g, 2);
+        QCOMPARE(ids(g), (QStringList{"C1", "C2", " "}));
+        QCOMPARE(g.currentRow(), 0); // the first row of an empty grid becomes current
+        QVERIFY(g.isColumnHidden(1));
+
+        g.moveLast();
+        QCOMPARE(g.cellText("ID").trimmed(), QString());
+        g.setCell("id", "C3");
+        g.setCell("InsCustomerID", "A1 C3");
+        g.setCell("Amount", 250.5);
+        QCOMPARE(g.cell("Amount").toDouble(), 250.5);
+        QCOMPARE(g.cellText("insCustomerId"), "A1 C3");
+        QCOMPARE(g.model()->index(2, 2).data().toString(), "250.5");
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.setCell("Qty", 1));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.cell("Qty"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.appendRow({{"Qty", 1}}));
+        QCOMPARE(g.rowCount(), 3);
+
+        const int blank = g.appendRow({{"ID", " "}});
+        QCOMPARE(g.currentRow(), 2); // appending does not move
+        g.setCurrentRow(blank);
+        QCOMPARE(g.currentRow(), 3);
+
+        g.setRedraw(false);
+        QVERIFY(!g.updatesEnabled());
+        g.removeAll();
+        QCOMPARE(g.rowCount(), 0);
+        QCOMPARE(g.currentRow(), -1);
+        QCOMPARE(g.bookmark(), LineGrid::NoBookmark);
+        QVERIFY(g.cell("ID").isNull());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, g.setCell("ID", "x"));
+        g.setRedraw(true);
+        QVERIFY(g.updatesEnabled());
+    }
+
+    void deleteSelected_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("suppress");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<QStringList>("left");
+        const QStringList all{"C1", "C2", "C3", " "};
+        const QStringList less{"C1", "C3", " "};
+        QTest::newRow("prompt suppressed") << false << true << 0 << 0 << less;
+        QTest::newRow("prompt answered yes")
+            << false << false << int(ui::MsgAnswer::Yes) << 1 << less;
+        QTest::newRow("prompt answered no") << false << false << int(ui::MsgAnswer::No) << 1 << all;
+        QTest::newRow("cancelled") << true << false << 0 << 0 << all;
+    }
+    void deleteSelected() {
+        QFETCH(bool, cancel);
+        QFETCH(bool, suppress);
+        QFETCH(int, answer);
+        QFETCH(int, prompts);
+        QFETCH(QStringList, left);
+        ui::ScriptedMessageBoxes boxes;
+        if (answer)
+            boxes.answer(ui::MsgAnswer(answer));
+        LineGrid g;
+        fillLines(g, 3);
+        g.setCurrentRow(1);
+        g.clearSelectedRows();
+        g.addSelectedRow(g.bookmark());
+        QString amountSeen;
+        connect(&g, &LineGrid::BeforeDelete, this, [&](bool& c, bool& prompt) {
+            amountSeen = g.cellText("Amount"); // the handler still sees the row
+            c = cancel;
+            if (suppress)
+                prompt = false;
+        });
+        QSignalSpy rowChange(&g, &LineGrid::RowChange);
+
+        QCOMPARE(g.deleteSelected(), left.size() < 4);
+        QCOMPARE(amountSeen, "200");
+        QCOMPARE(ids(g), left);
+        QCOMPARE(boxes.shown().size(), prompts);
+        QVERIFY(boxes.unexpected().isEmpty());
+        if (prompts)
+            QCOMPARE(boxes.last().buttons, ui::MsgButtons::YesNo);
+        if (left.size() < 4) {
+            // The row that followed the deleted one is current.
+            QCOMPARE(g.cellText("ID"), "C3");
+            QCOMPARE(rowChange.count(), 1);
+            QVERIFY(g.selectedRows().isEmpty());
+        } else {
+            QCOMPARE(g.cellText("ID"), "C2");
+            QCOMPARE(rowChange.count(), 0);
+        }
+    }
+
+    void bookmarksOutliveOtherRows() {
+        ui::ScriptedMessageBoxes boxes;
+        LineGrid g;
+        fillLines(g, 4);
+        g.setCurrentRow(2);
+        const LineGrid::Bookmark third = g.bookmark();
+        g.clearSelectedRows();
+        g.setCurrentRow(0);
+        g.addSelectedRow(g.bookmark());
+        g.setCurrentRow(3);
+        g.addSelectedRow(g.bookmark());
+        g.setCurrentRow(2);
+        connect(&g, &LineGrid::BeforeDelete, this, [](bool&, bool& p) { p = false; });
+        QVERIFY(g.deleteSelected());
+        QCOMPARE(ids(g), (QStringList{"C2", "C3", " "}));
+        QCOMPARE(g.bookmark(), third); // the current row was kept, one place up
+        QCOMPARE(g.rowOf(third), 1);
+        QVERIFY(boxes.shown().isEmpty());
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("raised");
+        QTest::addColumn<bool>("swallow");
+        QTest::addColumn<bool>("reachesWindow");
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << 97 << false << false;
+        QTest::newRow("enter passed on") << int(Qt::Key_Return) << "\r" << 13 << false << true;
+        QTest::newRow("enter swallowed") << int(Qt::Key_Return) << "\r" << 13 << true << false;
+        QTest::newRow("esc swallowed") << int(Qt::Key_Escape) << "\x1b" << 27 << true << false;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << "" << 0 << false << true;
+    }
+    void keys() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, raised);
+        QFETCH(bool, swallow);
+        QFETCH(bool, reachesWindow);
+        Window w;
+        auto* g = new LineGrid(&w);
+        (new QVBoxLayout(&w))->addWidget(g);
+        fillLines(*g, 2);
+        g->setCurrentRow(1);
+        g->clearSelectedRows();
+        g->addSelectedRow(g->bookmark());
+        QList<int> seen;
+        connect(g, &LineGrid::KeyPress, this, [&](int& ascii) {
+            seen << ascii;
+            if (swallow)
+                ascii = 0;
+        });
+        int beforeDelete = 0;
+        connect(g, &LineGrid::BeforeDelete, this, [&](bool&, bool&) { ++beforeDelete; });
+        w.show();
+        g->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(g, &press);
+        QCOMPARE(seen, raised ? QList<int>{raised} : QList<int>{});
+        QCOMPARE(w.keys.contains(key), reachesWindow);
+        // Typing never moves the row, and the grid deletes nothing by itself.
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->rowCount(), 3);
+        QCOMPARE(beforeDelete, 0);
+    }
+
+    void mouse() {
+        LineGrid g;
+        g.resize(400, 300);
+        fillLines(g, 3);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.setCurrentRow(1);
+        QSignalSpy up(&g, &LineGrid::MouseUp);
+        QSignalSpy rowChange(&g, &LineGrid::RowChange);
+        QSignalSpy dbl(&g, &LineGrid::DblClick);
+
+        // The right button acts on the current row, not on the row under it.
+        QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::NoModifier, rowPoint(g, 3));
+        QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::ShiftModifier, rowPoint(g, 3));
+        QCOMPARE(g.currentRow(), 1);
+        QCOMPARE(rowChange.count(), 0);
+
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(g, 2));
+        QCOMPARE(g.currentRow(), 2);
+        QCOMPARE(rowChange.count(), 1);
+        QCOMPARE(g.selectedRows(), QList<LineGrid::Bookmark>{g.bookmark()});
+
+        QCOMPARE(up.count(), 3);
+        QCOMPARE(up.at(0), (QVariantList{LineGrid::RightButton, 0}));
+        QCOMPARE(up.at(1), (QVariantList{LineGrid::RightButton, ui::ShiftMask::Shift}));
+        QCOMPARE(up.at(2), (QVariantList{LineGrid::LeftButton, 0}));
+
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(g, 2));
+        QCOMPARE(dbl.count(), 1);
+    }
+
+    void focus() {
+        QWidget w;
+        auto* before = new QLineEdit(&w);
+        auto* g = new LineGrid(&w);
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(before);
+        layout->addWidget(g);
+        fillLines(*g, 1);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        before->setFocus();
+        QSignalSpy got(g, &LineGrid::GotFocus);
+        QSignalSpy lost(g, &LineGrid::LostFocus);
+        g->setFocus(Qt::TabFocusReason);
+        QCOMPARE(got.count(), 1);
+
+        // A popup over the grid (the entry windows' "Remove This Row") takes
+        // the focus for a moment; the grid keeps it for the window's code.
+        QMenu menu;
+        menu.addAction("Remove This Row");
+        QTimer::singleShot(0, &menu, &QMenu::close);
+        menu.exec(g->mapToGlobal(QPoint(5, 5)));
+        // The offscreen platform does not hand activation back by itself.
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(g->hasFocus());
+        QCOMPARE(lost.count(), 0);
+        QCOMPARE(got.count(), 1);
+
+        // Tab leaves the grid instead of moving between its cells.
+        QTest::keyClick(g, Qt::Key_Tab);
+        QVERIFY(!g->hasFocus());
+        QCOMPARE(lost.count(), 1);
+    }
+};
+
+QTEST_MAIN(TstLineGrid)
+#include "tst_linegrid.moc"
