@@ -1,0 +1,72 @@
+#pragma once
+
+#include "RenderedDocument.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+namespace report {
+
+class PageView;
+class Report;
+
+// The paged preview of a report: navigation, zoom, print and save as PDF.
+// Failures of its buttons are handed out through errorOccurred, for the
+// window around it to report.
+class ReportPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportPreview(QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    // Formats the report (under the hourglass) and shows its first page;
+    // null shows nothing.
+    void setReport(std::shared_ptr<Report> report);
+    std::shared_ptr<Report> report() const { return m_report; }
+    const RenderedDocument& document() const { return m_document; }
+
+    int pageCount() const { return m_document.pageCount(); }
+    int currentPage() const { return m_page; } // from 0
+    void setCurrentPage(int index);
+    void firstPage() { setCurrentPage(0); }
+    void previousPage() { setCurrentPage(m_page - 1); }
+    void nextPage() { setCurrentPage(m_page + 1); }
+    void lastPage() { setCurrentPage(pageCount() - 1); }
+
+    int zoom() const;
+    void setZoom(int percent); // kept between 10 and 400
+
+    // Prints the report shown, once, to where its printer selection leads.
+    PrintOutcome print();
+    void saveAsPdf(const QString& path);
+
+signals:
+    void errorOccurred(const QString& description);
+
+private:
+    void updateControls();
+    void askSaveAsPdf();
+    template <class F> void guarded(F&& f);
+
+    std::shared_ptr<Report> m_report;
+    RenderedDocument m_document;
+    int m_page = 0;
+
+    QScrollArea* m_scroll = nullptr;
+    PageView* m_view = nullptr;
+    QToolButton* m_first = nullptr;
+    QToolButton* m_previous = nullptr;
+    QToolButton* m_next = nullptr;
+    QToolButton* m_last = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    QComboBox* m_zoomBox = nullptr;
+    QToolButton* m_print = nullptr;
+    QToolButton* m_save = nullptr;
+};
+
+} // namespace report

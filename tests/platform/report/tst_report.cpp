@@ -1,0 +1,410 @@
+#include "ExampleReport.h"
+#include "MemoryTable.h"
+#include "PrintTarget.h"
+#include "ReportError.h"
+#include "ReportPreview.h"
+#include "SubreportObject.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace report;
+
+namespace {
+
+// Two areas; the first has two staff members. Amounts chosen so that every
+// total is distinct.
+std::shared_ptr<MemoryTable> receipts() {
+    auto t = std::make_shared<MemoryTable>(
+        QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"});
+    const QDate d(2024, 3, 5);
+    t->addRow({"North", "S01", 101, 1000.5, d, QString::fromLatin1("\xC2\xC5\x42 \xA8")});
+    t->addRow({"North", "S01", 102, 250.0, d, QString::fromLatin1("\x41\x69")});
+    t->addRow({"North", "S02", 103, 75.25, d.addDays(1), QString()});
+    t->addRow({"South", "S02", 104, 2000.0, QVariant(), QString()});
+    t->addRow({"South", "S02", 105, QVariant(), d, QString()});
+    return t;
+}
+
+std::shared_ptr<MemoryTable> debits(QList<double> amounts) {
+    auto t = std::make_shared<MemoryTable>(QStringList{"DebitNo", "DebitAmount"});
+    int no = 1;
+    for (double a : amounts)
+        t->addRow({no++, a});
+    return t;
+}
+
+std::shared_ptr<MemoryTable> manyReceipts(int rows) {
+    auto t = std::make_shared<MemoryTable>(
+        QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"});
+    for (int i = 0; i < rows; ++i)
+        t->addRow({QStringLiteral("A%1").arg(i / 40), QStringLiteral("S%1").arg(i / 10), i + 1, 1.0,
+                   QDate(2024, 1, 1), QString()});
+    return t;
+}
+
+// Binds subreports the way the report windows do: by walking every object
+// of every section.
+void bindSubreports(Report& report, const std::shared_ptr<const DataSource>& data) {
+    for (Section* section : report.sections()) {
+        for (const auto& object : section->objects()) {
+            if (object->kind() == ObjectKind::Subreport)
+                report.openSubreport(static_cast<SubreportObject&>(*object).subreportName())
+                    .setDataSource(data);
+        }
+    }
+}
+
+} // namespace
+
+class TstReport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void groupsAndTotals();
+    void subreportByWalkingObjects_data();
+    void subreportByWalkingObjects();
+    void titleAndParameterField();
+    void pagesCarryEveryRowAndPageNumbers();
+    void emptyData();
+    void urduTextAsStored();
+    void logoPicture_data();
+    void logoPicture();
+    void dataThatDoesNotFit_data();
+    void dataThatDoesNotFit();
+    void printerSelection_data();
+    void printerSelection();
+    void missingConfiguredPrinter();
+    void orientation_data();
+    void orientation();
+    void preview();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstReport::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->filePath("settings"));
+    QSettings settings;
+    settings.clear();
+    settings.setValue(QLatin1String(PrintTarget::PdfFolderKey), m_dir->filePath("prints"));
+}
+
+void TstReport::groupsAndTotals() {
+    ExampleReport r({}, {});
+    r.setDataSource(receipts());
+    const RenderedDocument doc = r.render();
+    QCOMPARE(doc.pageCount(), 1);
+    const RenderedPage& p = doc.page(0);
+    QCOMPARE(p.texts("FldArea"), (QStringList{"North", "South"}));
+    QCOMPARE(p.texts("FldStaff"), (QStringList{"S01", "S02", "S02"}));
+    QCOMPARE(p.texts("SumStaffAmount"), (QStringList{"1,250.50", "75.25", "2,000.00"}));
+    // Counts leave nulls out; the second South row has no amount but a number.
+    QCOMPARE(p.texts("CntStaffReceipts"), (QStringList{"2", "1", "2"}));
+    QCOMPARE(p.texts("SumAreaAmount"), (QStringList{"1326", "2000"}));
+    QCOMPARE(p.texts("SumTotal"), QStringList{"3,325.75"});
+    QCOMPARE(p.texts("FldAmount"), (QStringList{"1,000.50", "250.00", "75.25", "2,000.00", ""}));
+    QCOMPARE(p.texts("FldDate"),
+             (QStringList{"05-Mar-2024", "05-Mar-2024", "06-Mar-2024", "", "05-Mar-2024"}));
+
+    // Printing order: group header, details, inner footers, outer footer.
+    const QHash<QString, QString> tags{{"FldArea", "A "},
+                                       {"FldStaff", "S "},
+                                       {"FldReceipt", "R "},
+                                       {"SumStaffAmount", "s="},
+                                       {"SumAreaAmount", "a="}};
+    QStringList order;
+    for (const auto& item : p.items()) {
+        if (tags.contains(item.object))
+            order << tags.value(item.object) + item.text;
+    }
+    QCOMPARE(order, (QStringList{"A North", "S S01", "R 101", "R 102", "s=1,250.50", "S S02",
+                                 "R 103", "s=75.25", "a=1326", "A South", "S S02", "R 104", "R 105",
+                                 "s=2,000.00", "a=2000"}));
+}
+
+void TstReport::subreportByWalkingObjects_data() {
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<int>("carried");
+    QTest::newRow("debits") << QList<double>{100, 26.5} << QStringList{"1", "2"} << 126;
+    QTest::newRow("half to even") << QList<double>{0.5} << QStringList{"1"} << 0;
+    QTest::newRow("none") << QList<double>{} << QStringList{} << 0;
+}
+
+void TstReport::subreportByWalkingObjects() {
+    QFETCH(QList<double>, amounts);
+    QFETCH(QStringList, numbers);
+    QFETCH(int, carried);
+    ExampleReport r({}, {});
+    r.setDataSource(receipts());
+    auto sub = debits(amounts);
+    bindSubreports(r, sub);
+    QCOMPARE(r.openSubreport("subreport1").dataSource(), std::shared_ptr<const DataSource>(sub));
+
+    const RenderedDocument doc = r.render();
+    QCOMPARE(doc.allTexts("FldDebitNo"), numbers);
+    QCOMPARE(doc.allTexts("LblDebits"), QStringList{"Debit vouchers"});
+    QCOMPARE(r.subreportTotal(), carried);
+    // The subreport's footer is formatted before the groups, so each area's
+    // net already takes the carried total off.
+    QCOMPARE(doc.allTexts("TxtAreaNet"),
+             (QStringList{QString::number(1326 - carried), QString::number(2000 - carried)}));
+    QCOMPARE(doc.allTexts("FldDebits"), QStringList{QString::number(carried)});
+}
+
+void TstReport::titleAndParameterField() {
+    ExampleReport r({}, {});
+    r.setDataSource(receipts());
+    r.setReportTitle("Daily Receipts");
+    r.setParameterValue(1, "2");
+    QCOMPARE(r.reportTitle(), QString("Daily Receipts"));
+    QCOMPARE(r.parameterField(1).value.toString(), QString("2"));
+    const RenderedDocument doc = r.render();
+    QCOMPARE(doc.page(0).texts("FldTitle"), QStringList{"Daily Receipts"});
+    QCOMPARE(doc.page(0).texts("FldCopy"), QStringList{"2"});
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.setParameterValue(2, "x"));
+}
+
+void TstReport::pagesCarryEveryRowAndPageNumbers() {
+    ExampleReport r({}, {});
+    const int rows = 200;
+    r.setDataSource(manyReceipts(rows));
+    const RenderedDocument doc = r.render();
+    QVERIFY(doc.pageCount() > 3);
+
+    QStringList expected;
+    for (int i = 1; i <= rows; ++i)
+        expected << QString::number(i);
+    QCOMPARE(doc.allTexts("FldReceipt"), expected);
+    QCOMPARE(doc.allTexts("SumTotal"), QStringList{"200.00"});
+    QCOMPARE(doc.allTexts("SumAreaAmount").size(), 5);
+
+    const qreal bottom = doc.pageSize().height() - Report::Margin;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        const RenderedPage& page = doc.page(i);
+        QCOMPARE(page.texts("FldPage"),
+                 QStringList{QStringLiteral("Page %1 of %2").arg(i + 1).arg(doc.pageCount())});
+        QCOMPARE(page.texts("LblReceipt").size(), 1);
+        QCOMPARE(page.texts("FldTitle").size(), i == 0 ? 1 : 0);
+        for (const auto& item : page.items())
+            QVERIFY2(item.rect.bottom() <= bottom + 0.01, qPrintable(item.object));
+    }
+    // The report header stands above the first page's page header.
+    const auto title = doc.page(0).itemsOf("FldTitle");
+    const auto label = doc.page(0).itemsOf("LblReceipt");
+    QVERIFY(title.front()->rect.top() < label.front()->rect.top());
+}
+
+void TstReport::emptyData() {
+    ExampleReport r({}, "x");
+    r.setDataSource(std::make_shared<MemoryTable>(
+        QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"}));
+    const RenderedDocument doc = r.render();
+    QCOMPARE(doc.pageCount(), 1);
+    QCOMPARE(doc.page(0).texts("FldReceipt"), QStringList{});
+    QCOMPARE(doc.page(0).texts("FldArea"), QStringList{});
+    QCOMPARE(doc.page(0).texts("SumTotal"), QStringList{"0.00"});
+    QCOMPARE(doc.page(0).texts("TxtFirmName"), QStringList{"x"});
+
+    // A report with no data at all (what an empty preview holds) renders too.
+    Report blank;
+    QCOMPARE(blank.render().pageCount(), 1);
+}
+
+void TstReport::urduTextAsStored() {
+    const QString firm = QString::fromLatin1("\xC3\x41\x69\x41\x65\x20\xC8\x77\x48");
+    ExampleReport r({}, firm);
+    r.setDataSource(receipts());
+    const RenderedDocument doc = r.render();
+    const auto name = doc.page(0).itemsOf("TxtFirmName");
+    QCOMPARE(name.size(), std::size_t(1));
+    QCOMPARE(name.front()->text, firm);
+    QVERIFY(name.front()->urdu);
+    QCOMPARE(name.front()->font.family(), QString("KhatUrdu"));
+    QCOMPARE(doc.page(0).texts("FldName").first(), QString::fromLatin1("\xC2\xC5\x42 \xA8"));
+    QVERIFY(!doc.page(0).itemsOf("FldReceipt").front()->urdu);
+}
+
+void TstReport::logoPicture_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("picture") << "logo.png" << true;
+    QTest::newRow("empty path") << "" << false;
+    QTest::newRow("unreadable") << "broken.png" << false;
+    QTest::newRow("missing") << "nothing-here.png" << false;
+}
+
+void TstReport::logoPicture() {
+    QFETCH(QString, file);
+    QFETCH(bool, shown);
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(m_dir->filePath("logo.png")));
+    QFile broken(m_dir->filePath("broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    ExampleReport r(file.isEmpty() ? QString() : m_dir->filePath(file), "F");
+    r.setDataSource(receipts());
+    const RenderedDocument doc = r.render();
+    const auto items = doc.page(0).itemsOf("PicLogo");
+    QCOMPARE(items.size(), std::size_t(shown ? 1 : 0));
+    if (shown)
+        QCOMPARE(items.front()->image.size(), QSize(20, 10));
+    QCOMPARE(doc.page(0).texts("TxtFirmName"), QStringList{"F"});
+    QCOMPARE(doc.page(0).texts("FldReceipt").size(), 5);
+}
+
+void TstReport::dataThatDoesNotFit_data() {
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("field column missing")
+        << QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate"};
+    QTest::newRow("group column missing")
+        << QStringList{"Area", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"};
+}
+
+void TstReport::dataThatDoesNotFit() {
+    QFETCH(QStringList, columns);
+    ExampleReport r({}, {});
+    r.setDataSource(std::make_shared<MemoryTable>(columns));
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.render());
+}
+
+void TstReport::printerSelection_data() {
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("entry windows") << "Printer Driver"
+                                   << "Printer Name"
+                                   << "LPT1";
+    QTest::newRow("report windows") << "Dummy Driver"
+                                    << "Ding Dong"
+                                    << "LPT1";
+    QTest::newRow("none selected") << ""
+                                   << ""
+                                   << "";
+}
+
+void TstReport::printerSelection() {
+    QFETCH(QString, driver);
+    QFETCH(QString, printer);
+    QFETCH(QString, port);
+    ExampleReport r({}, {});
+    r.setDataSource(receipts());
+    if (!driver.isEmpty()) {
+        r.selectPrinter(driver, printer, port);
+        QCOMPARE(r.printerSelection(), (PrinterSelection{driver, printer, port}));
+    }
+    QCOMPARE(r.hasPrinterSelection(), !driver.isEmpty());
+
+    const PrintOutcome first = r.printOut();
+    const PrintOutcome second = r.printOut(false);
+    const QDir prints(m_dir->filePath("prints"));
+    QCOMPARE(first.destination, prints.filePath("print-000001.pdf"));
+    QCOMPARE(second.destination, prints.filePath("print-000002.pdf"));
+    QCOMPARE(first.pages, 1);
+    QCOMPARE(prints.entryList(QDir::Files).size(), 2);
+    QFile pdf(first.destination);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    // Each print formats the report afresh, header included.
+    QCOMPARE(r.headerFormatCount(), 2);
+}
+
+void TstReport::missingConfiguredPrinter() {
+    QSettings().setValue(QLatin1String(PrintTarget::PrinterKey), "No Such Printer 42");
+    ExampleReport r({}, {});
+    r.setDataSource(receipts());
+    r.selectPrinter("Printer Driver", "Printer Name", "LPT1");
+    try {
+        r.printOut();
+        QFAIL("printing to a printer that is not installed must fail");
+    } catch (const ReportError& e) {
+        QVERIFY(e.description().contains("No Such Printer 42"));
+    }
+    QVERIFY(!QDir(m_dir->filePath("prints")).exists());
+}
+
+void TstReport::orientation_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("portrait") << 1 << false;
+    QTest::newRow("landscape") << 2 << true;
+}
+
+void TstReport::orientation() {
+    QFETCH(int, value);
+    QFETCH(bool, wide);
+    ExampleReport r({}, {});
+    r.setDataSource(manyReceipts(60));
+    r.setPaperOrientation(static_cast<PaperOrientation>(value));
+    QCOMPARE(static_cast<int>(r.paperOrientation()), value);
+    const RenderedDocument doc = r.render();
+    QCOMPARE(doc.pageSize().width() > doc.pageSize().height(), wide);
+    QCOMPARE(doc.orientation(), r.paperOrientation());
+    // A wide page holds fewer rows, so it needs more pages for the same data.
+    ExampleReport other({}, {});
+    other.setDataSource(manyReceipts(60));
+    other.setPaperOrientation(wide ? PaperOrientation::Portrait : PaperOrientation::Landscape);
+    QCOMPARE(doc.pageCount() > other.render().pageCount(), wide);
+
+    const QString path = m_dir->filePath("o.pdf");
+    r.exportToPdf(path);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    const QRegularExpression box(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
+    const auto m = box.match(QString::fromLatin1(bytes));
+    QVERIFY(m.hasMatch());
+    QCOMPARE(m.captured(1).toDouble() > m.captured(2).toDouble(), wide);
+}
+
+void TstReport::preview() {
+    auto r = std::make_shared<ExampleReport>(QString(), QString());
+    r->setDataSource(manyReceipts(200));
+    ReportPreview preview;
+    QStringList errors;
+    connect(&preview, &ReportPreview::errorOccurred, this,
+            [&errors](const QString& e) { errors << e; });
+    preview.setReport(r);
+    preview.show();
+    const int pages = preview.pageCount();
+    QVERIFY(pages > 1);
+    QCOMPARE(preview.currentPage(), 0);
+    preview.nextPage();
+    QCOMPARE(preview.currentPage(), 1);
+    preview.lastPage();
+    QCOMPARE(preview.currentPage(), pages - 1);
+    preview.nextPage();
+    QCOMPARE(preview.currentPage(), pages - 1);
+    preview.setCurrentPage(-5);
+    QCOMPARE(preview.currentPage(), 0);
+
+    preview.setZoom(93);
+    QCOMPARE(preview.zoom(), 93);
+    preview.setZoom(5000);
+    QCOMPARE(preview.zoom(), 400);
+
+    const QString path = m_dir->filePath("saved.pdf");
+    preview.saveAsPdf(path);
+    QVERIFY(QFileInfo(path).size() > 0);
+    QCOMPARE(preview.print().destination,
+             QDir(m_dir->filePath("prints")).filePath("print-000001.pdf"));
+
+    preview.setReport(nullptr);
+    QCOMPARE(preview.pageCount(), 0);
+    QVERIFY(!preview.report());
+    QCOMPARE(r.use_count(), 1L);
+    QVERIFY(errors.isEmpty());
+}
+
+QTEST_MAIN(TstReport)
+#include "tst_report.moc"
