@@ -34,6 +34,16 @@ void BoundGridModel::setSource(std::shared_ptr<LineGridSource> source) {
     endResetModel();
 }
 
+bool BoundGridModel::reread() {
+    const int now = m_source ? m_source->rowCount() : 0;
+    if (now == m_rows)
+        return false;
+    beginResetModel();
+    m_rows = now;
+    endResetModel();
+    return true;
+}
+
 void BoundGridModel::adoptColumns() {
     m_fieldOf = resolve(m_source.get(), false);
 }
@@ -44,7 +54,8 @@ int BoundGridModel::rowCount(const QModelIndex& parent) const {
 
 QVariant BoundGridModel::value(int row, int column) const {
     const int field = m_fieldOf.value(column, -1);
-    if (!m_source || field < 0 || row < 0 || row >= m_rows)
+    // The live count guards against a list that shrank before reread().
+    if (!m_source || field < 0 || row < 0 || row >= m_rows || row >= m_source->rowCount())
         return {};
     return m_source->value(row, field);
 }

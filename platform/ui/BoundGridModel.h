@@ -19,6 +19,9 @@ public:
     // the list; otherwise this throws and the model keeps what it showed.
     void setSource(std::shared_ptr<LineGridSource> source);
     LineGridSource* source() const { return m_source.get(); }
+    // Takes the list's rows afresh after the list changed them itself (a
+    // requery or a filter). Returns true when the rows were reset.
+    bool reread();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant value(int row, int column) const override;

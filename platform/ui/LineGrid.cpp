@@ -282,6 +282,10 @@ void LineGrid::setRedraw(bool on) {
 }
 
 void LineGrid::refresh() {
+    if (isBound() && m_bound->reread()) {
+        m_lastRow = NoBookmark;
+        place(m_bound->source()->currentRow(), true);
+    }
     rows()->refresh();
     viewport()->update();
 }

@@ -81,7 +81,8 @@ public:
     // Redraw off holds painting while the window changes many rows.
     void setRedraw(bool on);
     bool redraw() const { return m_redraw; }
-    // Repaints from the rows as they now stand.
+    // Repaints from the rows as they now stand; a bound grid also takes up
+    // rows that its list requeried or filtered itself.
     void refresh();
 
     // The selected rows, in row order.

@@ -123,6 +123,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, g.setCell("ID", "x"));
         QVERIFY(!g.deleteSelected());
 
+        // A list that drops rows itself (a filter) is never read past its
+        // end, and refresh takes up its new rows.
+        list->rows.removeLast();
+        QVERIFY(g.model()->index(2, 0).data().toString().isEmpty());
+        g.refresh();
+        QCOMPARE(g.rowCount(), 2);
+        QCOMPARE(g.cellText("ID"), "A000000");
+
         g.removeAll();
         QVERIFY(!g.isBound());
         QCOMPARE(g.rowCount(), 0);
