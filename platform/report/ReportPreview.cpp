@@ -93,14 +93,16 @@ template <class F> void ReportPreview::guarded(F&& f) {
 }
 
 void ReportPreview::setReport(std::shared_ptr<Report> report) {
-    m_view->setPage(nullptr);
-    m_document = RenderedDocument();
-    m_report = std::move(report);
-    m_page = 0;
-    if (m_report) {
+    // Formatting may fail (data that does not fit the definition); the
+    // preview then keeps showing what it showed.
+    RenderedDocument document;
+    if (report) {
         ui::Hourglass wait;
-        m_document = m_report->render();
+        document = report->render();
     }
+    m_view->setPage(nullptr);
+    m_document = std::move(document);
+    m_report = std::move(report);
     setCurrentPage(0);
 }
 

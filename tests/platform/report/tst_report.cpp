@@ -3,6 +3,7 @@
 #include "PrintTarget.h"
 #include "ReportError.h"
 #include "ReportPreview.h"
+#include "RowSnapshot.h"
 #include "SubreportObject.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ private slots:
     void orientation_data();
     void orientation();
     void preview();
+    void snapshotKeepsRows();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -404,6 +406,31 @@ void TstReport::preview() {
     QVERIFY(!preview.report());
     QCOMPARE(r.use_count(), 1L);
     QVERIFY(errors.isEmpty());
+}
+
+namespace {
+// The shape of a read-only list, with a filter the window can change later.
+struct FakeList {
+    QStringList names{"Code", "Amount"};
+    QList<QVariantList> rows{{"A", 1.5}, {"B", 2.5}, {"C", 3.5}};
+    bool filtered = false;
+    int rowCount() const { return filtered ? 1 : int(rows.size()); }
+    int columnCount() const { return int(names.size()); }
+    QString columnName(int c) const { return names.at(c); }
+    QVariant value(int r, int c) const { return rows.at(filtered ? 2 : r).at(c); }
+};
+} // namespace
+
+void TstReport::snapshotKeepsRows() {
+    FakeList list;
+    list.filtered = true;
+    const auto snapshot = snapshotOf(list);
+    QCOMPARE(snapshot->rowCount(), 1);
+    QCOMPARE(snapshot->value(0, snapshot->columnIndex("amount")).toDouble(), 3.5);
+    list.filtered = false;
+    list.rows.clear();
+    QCOMPARE(snapshot->rowCount(), 1);
+    QCOMPARE(snapshot->columnName(0), QString("Code"));
 }
 
 QTEST_MAIN(TstReport)
