@@ -1,0 +1,453 @@
+#include "Connection.h"
+
+#include "Error.h"
+#include "RecordsetData.h"
+#include "SqliteRoutines.h"
+
+#include <QAtomicInteger>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace db {
+
+namespace {
+
+QAtomicInteger<quint64> connectionCounter;
+
+bool isIdentifier(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+bool looksLikePostgres(const QString& description) {
+    static const QRegularExpression re(QStringLiteral("(^|\\s)(host|hostaddr|dbname|user|port)="));
+    return description.startsWith(QLatin1String("postgres:")) || re.match(description).hasMatch();
+}
+
+// libpq's key=value form: values may be single-quoted, with \' and \\.
+QList<QPair<QString, QString>> parsePairs(const QString& text) {
+    QList<QPair<QString, QString>> pairs;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const qsizetype eq = text.indexOf('=', i);
+        if (eq < 0)
+            throw Error(QStringLiteral("The connection description is not key=value pairs."));
+        const QString key = text.mid(i, eq - i).trimmed();
+        i = eq + 1;
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        QString value;
+        if (i < n && text.at(i) == '\'') {
+            ++i;
+            while (i < n && text.at(i) != '\'') {
+                if (text.at(i) == '\\' && i + 1 < n)
+                    ++i;
+                value += text.at(i++);
+            }
+            ++i;
+        } else {
+            while (i < n && !text.at(i).isSpace())
+                value += text.at(i++);
+        }
+        pairs.append({key, value});
+    }
+    return pairs;
+}
+
+enum class CellKind { Plain, Date, DateTime };
+
+CellKind kindOfDeclaredType(const char* decl) {
+    if (!decl)
+        return CellKind::Plain;
+    const QByteArray t = QByteArray(decl).toUpper();
+    if (t == "DATE")
+        return CellKind::Date;
+    if (t == "TIMESTAMP" || t == "DATETIME")
+        return CellKind::DateTime;
+    return CellKind::Plain;
+}
+
+QVariant convertCell(const QVariant& v, CellKind kind) {
+    if (kind == CellKind::Plain || v.isNull() || v.metaType().id() != QMetaType::QString)
+        return v;
+    const QString s = v.toString();
+    if (kind == CellKind::Date) {
+        const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+        return d.isValid() ? QVariant(d) : v;
+    }
+    QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime::fromString(s, Qt::ISODate);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            dt = d.startOfDay();
+    }
+    return dt.isValid() ? QVariant(dt) : v;
+}
+
+} // namespace
+
+struct Connection::Impl {
+    Backend backend = Backend::Sqlite;
+    Dialect dialect{Backend::Sqlite};
+    QString name;
+    QString description;
+    QSqlDatabase db;
+    bool inTransaction = false;
+    QString failureInTransaction; // first failure since begin()
+    QString lastError;
+    std::vector<std::function<void(bool)>> onEnd;
+    QHash<QString, Procedure> procedures;
+    QSet<QString> registered;
+    std::unique_ptr<SqliteRoutines> routines;
+
+    [[noreturn]] void fail(const QSqlError& error, const QString& sql) {
+        QString text = error.databaseText().trimmed();
+        if (text.isEmpty())
+            text = error.driverText().trimmed();
+        if (text.isEmpty())
+            text = QStringLiteral("The command failed: %1").arg(sql);
+        const QString code = error.nativeErrorCode();
+        const bool key = backend == Backend::Postgres
+                             ? code == QLatin1String("23505")
+                             : text.contains(QLatin1String("UNIQUE constraint failed"));
+        fail(text, key ? Error::Kind::KeyViolation : Error::Kind::General);
+    }
+
+    [[noreturn]] void fail(const QString& text, Error::Kind kind = Error::Kind::General) {
+        lastError = text;
+        if (inTransaction && failureInTransaction.isEmpty())
+            failureInTransaction = text;
+        throw Error(text, kind);
+    }
+
+    void plain(const QString& sql) {
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            fail(q.lastError(), sql);
+    }
+
+    void endTransaction(bool committed) {
+        inTransaction = false;
+        failureInTransaction.clear();
+        std::vector<std::function<void(bool)>> callbacks;
+        callbacks.swap(onEnd);
+        for (auto& cb : callbacks)
+            cb(committed);
+    }
+};
+
+Connection::Connection(const QString& description)
+    : d(std::make_unique<Impl>()) {
+    d->name = QStringLiteral("db-connection-%1").arg(++connectionCounter);
+    if (looksLikePostgres(description)) {
+        d->backend = Backend::Postgres;
+        QString text = description;
+        if (text.startsWith(QLatin1String("postgres:")))
+            text = text.mid(9);
+        QString schema;
+        QStringList options;
+        QStringList shown;
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
+        for (const auto& [key, value] : parsePairs(text)) {
+            if (key != QLatin1String("password"))
+                shown << key + '=' + value;
+            if (key == QLatin1String("host"))
+                d->db.setHostName(value);
+            else if (key == QLatin1String("port"))
+                d->db.setPort(value.toInt());
+            else if (key == QLatin1String("dbname"))
+                d->db.setDatabaseName(value);
+            else if (key == QLatin1String("user"))
+                d->db.setUserName(value);
+            else if (key == QLatin1String("password"))
+                d->db.setPassword(value);
+            else if (key == QLatin1String("schema"))
+                schema = value;
+            else
+                options << key + '=' + value;
+        }
+        d->description = shown.join(' ');
+        d->db.setConnectOptions(options.join(';'));
+        d->dialect = Dialect(Backend::Postgres);
+        if (!d->db.open()) {
+            const QString text = d->db.lastError().text();
+            d->db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(d->name);
+            throw Error(text);
+        }
+        if (!schema.isEmpty()) {
+            if (!isIdentifier(schema))
+                throw Error(QStringLiteral("The schema name %1 is not a plain name.").arg(schema));
+            d->plain(QStringLiteral("SET search_path TO %1, public").arg(d->dialect.quote(schema)));
+        }
+    } else {
+        QString path = description;
+        if (path.startsWith(QLatin1String("sqlite:")))
+            path = path.mid(7);
+        d->description = path;
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
+        d->db.setDatabaseName(path);
+        // Another connection's save holds the write lock for a moment; wait
+        // for it rather than fail at once.
+        d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!d->db.open()) {
+            const QString text = d->db.lastError().text();
+            d->db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(d->name);
+            throw Error(text);
+        }
+        const QVariant handle = d->db.driver()->handle();
+        sqlite3* raw = nullptr;
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            raw = *static_cast<sqlite3* const*>(handle.constData());
+        if (!raw)
+            throw Error(QStringLiteral("The SQLite driver gave no connection handle."));
+        d->routines = std::make_unique<SqliteRoutines>(raw);
+        if (path != QLatin1String(":memory:") && !path.isEmpty()) {
+            // Readers do not block a writer, nor a writer its readers.
+            QSqlQuery q(d->db);
+            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        }
+    }
+}
+
+Connection::~Connection() {
+    if (d->inTransaction) {
+        QSqlQuery q(d->db);
+        q.exec(QStringLiteral("ROLLBACK"));
+        d->endTransaction(false);
+    }
+    if (d->routines)
+        d->routines->release();
+    d->db.close();
+    d->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(d->name);
+}
+
+Backend Connection::backend() const {
+    return d->backend;
+}
+
+const Dialect& Connection::dialect() const {
+    return d->dialect;
+}
+
+QString Connection::description() const {
+    return d->description;
+}
+
+Recordset Connection::execute(const QString& sql, const Params& params) {
+    return run(sql, params);
+}
+
+Recordset Connection::run(const QString& sql, const Params& params) {
+    const QString text = d->dialect.translate(sql);
+    QSqlQuery q(d->db);
+    // SQLite steps through its rows once anyway; PostgreSQL is fastest with
+    // the whole result fetched in one go, which the default mode does.
+    q.setForwardOnly(d->backend == Backend::Sqlite);
+    if (params.isEmpty()) {
+        // PostgreSQL prepares only queries and data changes, not schema
+        // commands; a command without parameters needs no preparing.
+        if (!q.exec(text))
+            d->fail(q.lastError(), text);
+    } else {
+        if (!q.prepare(text))
+            d->fail(q.lastError(), text);
+        for (const QVariant& p : params)
+            q.addBindValue(d->dialect.bindValue(p));
+        if (!q.exec())
+            d->fail(q.lastError(), text);
+    }
+
+    Recordset rs;
+    Recordset::Data& data = *rs.d;
+    data.conn = this;
+    data.sql = sql;
+    data.params = params;
+    data.open = true;
+    Rows& rows = data.rows;
+    if (q.isSelect()) {
+        const QSqlRecord record = q.record();
+        const int n = record.count();
+        QStringList names;
+        names.reserve(n);
+        for (int i = 0; i < n; ++i)
+            names << record.fieldName(i);
+        rows.setColumns(names);
+        std::vector<CellKind> kinds(static_cast<size_t>(n), CellKind::Plain);
+        bool convert = false;
+        if (d->backend == Backend::Sqlite) {
+            // The driver hands dates back as the text they are stored in;
+            // the declared type of the column says which are dates.
+            const QVariant h = q.result()->handle();
+            if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0) {
+                auto* stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
+                if (stmt) {
+                    for (int i = 0; i < n; ++i) {
+                        kinds[static_cast<size_t>(i)] =
+                            kindOfDeclaredType(sqlite3_column_decltype(stmt, i));
+                        convert = convert || kinds[static_cast<size_t>(i)] != CellKind::Plain;
+                    }
+                }
+            }
+        }
+        const int expected = q.size();
+        if (expected > 0)
+            rows.cells.reserve(static_cast<size_t>(expected) * static_cast<size_t>(n));
+        int count = 0;
+        while (q.next()) {
+            if (convert) {
+                for (int i = 0; i < n; ++i)
+                    rows.cells.push_back(convertCell(q.value(i), kinds[static_cast<size_t>(i)]));
+            } else {
+                for (int i = 0; i < n; ++i)
+                    rows.cells.push_back(q.value(i));
+            }
+            ++count;
+        }
+        if (q.lastError().isValid())
+            d->fail(q.lastError(), text);
+        rows.rowCount = count;
+        if (d->backend == Backend::Postgres)
+            rows.rowsAffected = q.numRowsAffected();
+    } else {
+        rows.rowsAffected = q.numRowsAffected();
+    }
+    d->lastError.clear();
+    return rs;
+}
+
+QVariant Connection::scalar(const QString& sql, const Params& params) {
+    const Recordset rs = run(sql, params);
+    if (rs.recordCount() == 0 || rs.columnCount() == 0)
+        return {};
+    return rs.value(0, 0);
+}
+
+void Connection::callProcedure(const QString& name, const Params& params) {
+    if (!isIdentifier(name))
+        throw Error(QStringLiteral("%1 is not a procedure name.").arg(name));
+    if (d->backend == Backend::Sqlite) {
+        const auto it = d->procedures.constFind(name.toLower());
+        if (it == d->procedures.constEnd())
+            d->fail(QStringLiteral("There is no procedure %1.").arg(name));
+        it.value()(*this, params);
+        return;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        marks << QStringLiteral("?");
+    run(QStringLiteral("SELECT %1(%2)").arg(name, marks.join(", ")), params);
+}
+
+void Connection::begin() {
+    if (d->inTransaction)
+        d->fail(QStringLiteral("A transaction is already open on this connection."));
+    d->plain(d->backend == Backend::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
+                                           : QStringLiteral("BEGIN"));
+    d->inTransaction = true;
+    d->failureInTransaction.clear();
+    d->lastError.clear();
+}
+
+void Connection::commit() {
+    if (!d->inTransaction)
+        d->fail(QStringLiteral("There is no open transaction to commit."));
+    if (!d->failureInTransaction.isEmpty()) {
+        // PostgreSQL answers COMMIT after a failed command with a silent
+        // rollback, SQLite would commit the commands that did succeed;
+        // neither may pass for a save that worked.
+        const QString cause = d->failureInTransaction;
+        QSqlQuery q(d->db);
+        q.exec(QStringLiteral("ROLLBACK"));
+        d->endTransaction(false);
+        d->fail(QStringLiteral("The transaction was rolled back because a command in it failed: %1")
+                    .arg(cause));
+    }
+    QSqlQuery q(d->db);
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError error = q.lastError();
+        // A commit that failed may leave SQLite's transaction open.
+        QSqlQuery undo(d->db);
+        undo.exec(QStringLiteral("ROLLBACK"));
+        d->endTransaction(false);
+        d->fail(error, QStringLiteral("COMMIT"));
+    }
+    d->endTransaction(true);
+    d->lastError.clear();
+}
+
+void Connection::rollback() {
+    if (!d->inTransaction)
+        return;
+    QSqlQuery q(d->db);
+    const bool ok = q.exec(QStringLiteral("ROLLBACK"));
+    const QSqlError error = q.lastError();
+    d->endTransaction(false);
+    if (!ok)
+        d->fail(error, QStringLiteral("ROLLBACK"));
+}
+
+bool Connection::inTransaction() const {
+    return d->inTransaction;
+}
+
+QString Connection::lastError() const {
+    return d->lastError;
+}
+
+void Connection::setLockTimeout(int milliseconds) {
+    const int ms = qMax(0, milliseconds);
+    d->plain(d->backend == Backend::Sqlite ? QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)
+                                           : QStringLiteral("SET lock_timeout = %1").arg(ms));
+}
+
+void Connection::whenTransactionEnds(std::function<void(bool committed)> callback) {
+    if (!d->inTransaction) {
+        callback(true);
+        return;
+    }
+    d->onEnd.push_back(std::move(callback));
+}
+
+void Connection::registerProcedure(const QString& name, Procedure body) {
+    if (d->backend != Backend::Sqlite)
+        return;
+    d->procedures.insert(name.toLower(), std::move(body));
+}
+
+void Connection::registerFunction(const QString& name, int argumentCount, const QString& body) {
+    if (d->backend != Backend::Sqlite || d->registered.contains(name.toLower()))
+        return;
+    d->routines->addScalar(name, argumentCount, d->dialect.translate(body));
+    d->registered.insert(name.toLower());
+}
+
+void Connection::registerTableFunction(const QString& name, int argumentCount,
+                                       const QStringList& columns, const QString& body) {
+    if (d->backend != Backend::Sqlite || d->registered.contains(name.toLower()))
+        return;
+    d->routines->addTable(name, argumentCount, columns, d->dialect.translate(body));
+    d->registered.insert(name.toLower());
+}
+
+} // namespace db

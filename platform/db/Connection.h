@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Backend.h"
+#include "Dialect.h"
+#include "Recordset.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace db {
+
+// One open database connection. What it opens is told by a description:
+//  - SQLite: a file path, ":memory:", or either with the prefix "sqlite:";
+//  - PostgreSQL: "key=value" pairs as libpq spells them (host, port, dbname,
+//    user, password, and any other libpq option such as sslmode), optionally
+//    prefixed "postgres:"; the extra key schema=NAME puts that schema first
+//    on the search path.
+// Each connection has its own driver connection; commands run one at a time
+// on the caller's thread. Every failure throws Error with the server's text.
+class Connection {
+public:
+    explicit Connection(const QString& description);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Backend backend() const;
+    const Dialect& dialect() const;
+    // The description without any password.
+    QString description() const;
+
+    // Runs one command (portable text, see Dialect) with its parameters bound
+    // by position, and reads its whole result.
+    Recordset execute(const QString& sql, const Params& params = {});
+    // The first field of the first row, or a null QVariant when there is none.
+    QVariant scalar(const QString& sql, const Params& params = {});
+    // Calls a server procedure by name with its arguments, in the same way on
+    // both backends.
+    void callProcedure(const QString& name, const Params& params = {});
+
+    // One transaction at a time. On SQLite begin() takes the write lock at
+    // once (BEGIN IMMEDIATE), so a save's rows stay locked until it ends.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Text of the last failure on this connection; empty after a success.
+    QString lastError() const;
+
+    // How long a command waits for a row or the database that another
+    // connection holds before it fails (milliseconds; 0: fail at once).
+    void setLockTimeout(int milliseconds);
+
+    // Called once when the open transaction ends (true: committed), so that
+    // result sets can settle the rows they wrote in it.
+    void whenTransactionEnds(std::function<void(bool committed)> callback);
+
+    // Server routines that SQLite has no place for; platform/server installs
+    // them on each SQLite connection. On PostgreSQL they live in the
+    // database and these calls do nothing.
+    //  - a procedure: run by callProcedure;
+    using Procedure = std::function<void(Connection&, const Params&)>;
+    void registerProcedure(const QString& name, Procedure body);
+    //  - a scalar function usable in SQL: body is a query whose first field
+    //    of the first row is the result (null when no row); arguments are
+    //    ?1 ... ?n in the body;
+    void registerFunction(const QString& name, int argumentCount, const QString& body);
+    //  - a table function usable as FROM name(args): body is a query whose
+    //    rows and columns (named in columns) are the result.
+    void registerTableFunction(const QString& name, int argumentCount, const QStringList& columns,
+                               const QString& body);
+
+private:
+    friend class Recordset;
+    Recordset run(const QString& sql, const Params& params);
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace db

@@ -1,0 +1,481 @@
+#include "LineBatch.h"
+
+#include "Connection.h"
+#include "Error.h"
+#include "RecordsetData.h"
+#include "Transaction.h"
+#include "WriteSql.h"
+
+#include <vector>
+
+namespace db {
+
+namespace {
+
+struct Line {
+    QVariantList values;
+    QVariantList original;
+    std::vector<bool> changed;
+    bool added = false;
+    bool deleted = false;
+
+    bool dirty() const {
+        if (added || deleted)
+            return true;
+        for (bool c : changed)
+            if (c)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+struct LineBatch::State {
+    Connection* conn = nullptr;
+    QString sql;
+    Params params;
+    QString table;
+    QStringList keyColumns;
+    QString identity;
+    Rows columns;              // names only
+    std::vector<bool> written; // column of the query is a column of table
+    std::vector<int> keys;     // query columns of the key
+    int identityColumn = -1;
+    std::vector<Line> lines;
+    std::vector<int> view; // lines seen
+    bool filtered = false;
+    QList<Condition> filter;
+    int pos = 0;
+    // The lines as they stood before a write inside a transaction that has
+    // not ended yet: put back when it rolls back.
+    bool pending = false;
+    std::vector<Line> beforeWrite;
+
+    int column(const QString& name) const {
+        const int c = columns.column(name);
+        if (c < 0)
+            throw Error(QStringLiteral("The lines have no column %1.").arg(name));
+        return c;
+    }
+
+    int count() const { return static_cast<int>(view.size()); }
+
+    void rebuildView() {
+        std::vector<int> cols;
+        for (const Condition& c : filter)
+            cols.push_back(column(c.column));
+        view.clear();
+        for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+            const Line& line = lines[static_cast<size_t>(i)];
+            if (line.deleted)
+                continue;
+            bool keep = true;
+            if (filtered) {
+                for (int k = 0; keep && k < filter.size(); ++k)
+                    keep = filter.at(k).test(line.values.at(cols[static_cast<size_t>(k)]));
+            }
+            if (keep)
+                view.push_back(i);
+        }
+    }
+
+    Line& current() {
+        if (pos < 0 || pos >= count())
+            throw Error(QStringLiteral("There is no current line."));
+        return lines[static_cast<size_t>(view[static_cast<size_t>(pos)])];
+    }
+
+    void load() {
+        const Recordset rs = conn->execute(sql, params);
+        columns.setColumns(rs.columnNames());
+        const int n = columns.columnCount();
+        const QStringList tableCols = write_sql::tableColumns(*conn, table);
+        written.assign(static_cast<size_t>(n), false);
+        for (int c = 0; c < n; ++c)
+            written[static_cast<size_t>(c)] =
+                tableCols.contains(columns.columns.at(c), Qt::CaseInsensitive);
+        keys.clear();
+        for (const QString& key : keyColumns) {
+            const int c = columns.column(key);
+            if (c < 0 || !written[static_cast<size_t>(c)])
+                throw Error(QStringLiteral("The lines' query must read the key column %1 of %2.")
+                                .arg(key, table));
+            keys.push_back(c);
+        }
+        identityColumn = identity.isEmpty() ? -1 : column(identity);
+        lines.clear();
+        lines.reserve(static_cast<size_t>(rs.recordCount()));
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            Line line;
+            for (int c = 0; c < n; ++c)
+                line.values << rs.value(r, c);
+            line.original = line.values;
+            line.changed.assign(static_cast<size_t>(n), false);
+            lines.push_back(std::move(line));
+        }
+        filtered = false;
+        filter.clear();
+        pending = false;
+        beforeWrite.clear();
+        rebuildView();
+        pos = 0;
+    }
+
+    QString keyWhere(const Line& line, Params& p) const {
+        QStringList where;
+        for (int c : keys)
+            where << write_sql::equals(*conn, columns.columns.at(c), line.original.at(c), p);
+        return where.join(QLatin1String(" AND "));
+    }
+
+    void expectOne(const Recordset& rs) const {
+        if (rs.rowsAffected() != 1)
+            throw Error(QStringLiteral("A line of %1 was changed or removed by another user since "
+                                       "it was read; the lines were not saved.")
+                            .arg(table));
+    }
+
+    // Writes every pending change; returns the keys the server numbered, by
+    // line, to be taken in once every write has gone through.
+    std::vector<std::pair<size_t, QVariant>> write() {
+        const Dialect& dialect = conn->dialect();
+        const QString quotedTable = dialect.quote(table);
+        const int n = columns.columnCount();
+        for (const Line& line : lines) {
+            if (!line.deleted || line.added)
+                continue;
+            Params p;
+            const QString where = keyWhere(line, p);
+            expectOne(conn->execute(
+                QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedTable, where), p));
+        }
+        for (const Line& line : lines) {
+            if (line.deleted || line.added)
+                continue;
+            Params p;
+            QStringList sets;
+            for (int c = 0; c < n; ++c) {
+                if (!line.changed[static_cast<size_t>(c)] || !written[static_cast<size_t>(c)])
+                    continue;
+                sets << dialect.quote(columns.columns.at(c)) + QStringLiteral(" = ?");
+                p << line.values.at(c);
+            }
+            if (sets.isEmpty())
+                continue;
+            QString where = keyWhere(line, p);
+            // Batch-optimistic: the fields being written must still hold
+            // what was read.
+            for (int c = 0; c < n; ++c) {
+                if (line.changed[static_cast<size_t>(c)] && written[static_cast<size_t>(c)] &&
+                    std::find(keys.begin(), keys.end(), c) == keys.end())
+                    where +=
+                        QStringLiteral(" AND ") +
+                        write_sql::equals(*conn, columns.columns.at(c), line.original.at(c), p);
+            }
+            expectOne(conn->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                        .arg(quotedTable, sets.join(", "), where),
+                                    p));
+        }
+        std::vector<std::pair<size_t, QVariant>> numbered;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            if (line.deleted || !line.added)
+                continue;
+            Params p;
+            QStringList names;
+            QStringList marks;
+            for (int c = 0; c < n; ++c) {
+                if (!written[static_cast<size_t>(c)])
+                    continue;
+                if (c == identityColumn && line.values.at(c).isNull())
+                    continue;
+                names << dialect.quote(columns.columns.at(c));
+                marks << QStringLiteral("?");
+                p << line.values.at(c);
+            }
+            QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(quotedTable, names.join(", "), marks.join(", "));
+            const bool readBack = identityColumn >= 0 && line.values.at(identityColumn).isNull();
+            if (readBack)
+                sql += QStringLiteral(" RETURNING %1").arg(dialect.quote(identity));
+            const Recordset rs = conn->execute(sql, p);
+            if (readBack && rs.recordCount() > 0)
+                numbered.emplace_back(i, rs.value(0, 0));
+        }
+        return numbered;
+    }
+
+    void acceptWritten(const std::vector<std::pair<size_t, QVariant>>& numbered) {
+        for (const auto& [i, key] : numbered)
+            lines[i].values[identityColumn] = key;
+        std::vector<Line> kept;
+        kept.reserve(lines.size());
+        for (Line& line : lines) {
+            if (line.deleted)
+                continue;
+            line.original = line.values;
+            line.changed.assign(line.changed.size(), false);
+            line.added = false;
+            kept.push_back(std::move(line));
+        }
+        lines = std::move(kept);
+        rebuildView();
+        pos = qMin(pos, count());
+    }
+};
+
+LineBatch::LineBatch() = default;
+
+LineBatch::LineBatch(Connection& conn, const QString& sql, const Params& params,
+                     const QString& table, const QStringList& keyColumns,
+                     const QString& identityColumn)
+    : d(std::make_shared<State>()) {
+    write_sql::checkIdentifier(table);
+    for (const QString& key : keyColumns)
+        write_sql::checkIdentifier(key);
+    if (!identityColumn.isEmpty())
+        write_sql::checkIdentifier(identityColumn);
+    if (keyColumns.isEmpty())
+        throw Error(QStringLiteral("Lines need a key to be written by."));
+    d->conn = &conn;
+    d->sql = sql;
+    d->params = params;
+    d->table = table;
+    d->keyColumns = keyColumns;
+    d->identity = identityColumn;
+    d->load();
+}
+
+LineBatch::~LineBatch() = default;
+LineBatch::LineBatch(LineBatch&&) noexcept = default;
+LineBatch& LineBatch::operator=(LineBatch&&) noexcept = default;
+
+bool LineBatch::isOpen() const {
+    return d != nullptr;
+}
+
+void LineBatch::close() {
+    d.reset();
+}
+
+int LineBatch::recordCount() const {
+    return d ? d->count() : 0;
+}
+
+bool LineBatch::bof() const {
+    return recordCount() == 0 || d->pos < 0;
+}
+
+bool LineBatch::eof() const {
+    return recordCount() == 0 || d->pos >= recordCount();
+}
+
+void LineBatch::moveFirst() {
+    if (d)
+        d->pos = 0;
+}
+
+void LineBatch::moveNext() {
+    if (d && d->pos < d->count())
+        ++d->pos;
+}
+
+void LineBatch::moveLast() {
+    if (d)
+        d->pos = d->count() - 1;
+}
+
+QVariant LineBatch::value(const QString& column) const {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    const int c = d->column(column);
+    return d->current().values.at(c);
+}
+
+bool LineBatch::hasColumn(const QString& column) const {
+    return d && d->columns.column(column) >= 0;
+}
+
+void LineBatch::setValue(const QString& column, const QVariant& value) {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    const int c = d->column(column);
+    Line& line = d->current();
+    line.values[c] = value;
+    line.changed[static_cast<size_t>(c)] = true;
+}
+
+void LineBatch::setValueAll(const QString& column, const QVariant& value) {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    const int c = d->column(column);
+    for (Line& line : d->lines) {
+        if (line.deleted)
+            continue;
+        line.values[c] = value;
+        line.changed[static_cast<size_t>(c)] = true;
+    }
+}
+
+void LineBatch::addNew() {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    Line line;
+    const int n = d->columns.columnCount();
+    for (int c = 0; c < n; ++c)
+        line.values << QVariant();
+    line.original = line.values;
+    line.changed.assign(static_cast<size_t>(n), false);
+    line.added = true;
+    d->lines.push_back(std::move(line));
+    d->view.push_back(static_cast<int>(d->lines.size()) - 1);
+    d->pos = d->count() - 1;
+}
+
+void LineBatch::deleteCurrent() {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    Line& line = d->current();
+    const size_t index = static_cast<size_t>(d->view[static_cast<size_t>(d->pos)]);
+    d->view.erase(d->view.begin() + d->pos);
+    if (line.added) {
+        // Never written: it simply goes.
+        d->lines.erase(d->lines.begin() + static_cast<std::ptrdiff_t>(index));
+        for (int& v : d->view)
+            if (v > static_cast<int>(index))
+                --v;
+    } else {
+        line.deleted = true;
+    }
+}
+
+bool LineBatch::find(const Condition& condition) {
+    if (!d)
+        return false;
+    const int c = d->column(condition.column);
+    for (int row = 0; row < d->count(); ++row) {
+        if (condition.test(
+                d->lines[static_cast<size_t>(d->view[static_cast<size_t>(row)])].values.at(c))) {
+            d->pos = row;
+            return true;
+        }
+    }
+    d->pos = d->count();
+    return false;
+}
+
+bool LineBatch::find(const QString& column, Match match, const QVariant& value, Compare compare) {
+    return find(Condition{column, match, value, compare});
+}
+
+void LineBatch::setFilter(const Condition& condition) {
+    setFilter(QList<Condition>{condition});
+}
+
+void LineBatch::setFilter(const QList<Condition>& conditions) {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    for (const Condition& c : conditions)
+        d->column(c.column);
+    d->filter = conditions;
+    d->filtered = true;
+    d->rebuildView();
+    d->pos = 0;
+}
+
+void LineBatch::clearFilter() {
+    if (!d)
+        return;
+    d->filter.clear();
+    d->filtered = false;
+    d->rebuildView();
+    d->pos = 0;
+}
+
+bool LineBatch::isFiltered() const {
+    return d && d->filtered;
+}
+
+bool LineBatch::hasChanges() const {
+    if (!d)
+        return false;
+    if (d->pending)
+        return true;
+    for (const Line& line : d->lines)
+        if (line.dirty())
+            return true;
+    return false;
+}
+
+void LineBatch::updateBatch() {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    Connection& conn = *d->conn;
+    if (!conn.inTransaction()) {
+        // One call writes all or nothing.
+        Transaction tx(conn);
+        const auto numbered = d->write();
+        tx.commit();
+        d->acceptWritten(numbered);
+        return;
+    }
+    if (!d->pending) {
+        d->beforeWrite = d->lines;
+        d->pending = true;
+        std::weak_ptr<State> weak = d;
+        conn.whenTransactionEnds([weak](bool committed) {
+            const std::shared_ptr<State> s = weak.lock();
+            if (!s || !s->pending)
+                return;
+            if (!committed) {
+                s->lines = std::move(s->beforeWrite);
+                s->rebuildView();
+                s->pos = qMin(s->pos, s->count());
+            }
+            s->beforeWrite.clear();
+            s->pending = false;
+        });
+    }
+    const auto numbered = d->write();
+    d->acceptWritten(numbered);
+}
+
+void LineBatch::requery() {
+    if (!d)
+        throw Error(QStringLiteral("The lines are not open."));
+    d->load();
+}
+
+int LineBatch::columnCount() const {
+    return d ? d->columns.columnCount() : 0;
+}
+
+QStringList LineBatch::columnNames() const {
+    return d ? d->columns.columns : QStringList();
+}
+
+QString LineBatch::columnName(int column) const {
+    return d ? d->columns.columns.value(column) : QString();
+}
+
+int LineBatch::columnIndex(const QString& name) const {
+    return d ? d->columns.column(name) : -1;
+}
+
+QVariant LineBatch::value(int row, int column) const {
+    if (!d || row < 0 || row >= d->count() || column < 0 || column >= d->columns.columnCount())
+        return {};
+    return d->lines[static_cast<size_t>(d->view[static_cast<size_t>(row)])].values.at(column);
+}
+
+int LineBatch::currentRow() const {
+    return bof() || eof() ? -1 : d->pos;
+}
+
+void LineBatch::setCurrentRow(int row) {
+    if (d)
+        d->pos = row < 0 || row >= d->count() ? d->count() : row;
+}
+
+} // namespace db

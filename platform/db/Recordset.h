@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Backend.h"
+#include "Condition.h"
+#include "FieldAccess.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Connection;
+
+// A command result or a read-only list: the rows of one query read whole
+// into memory when it runs, so the count is exact at once and the set can be
+// scrolled, searched and filtered without going back to the server.
+//
+// Positions: the current row is one of the rows that pass the filter, or
+// none (bof() before the first, eof() after the last; both on an empty set).
+// Column names compare without regard to case.
+//
+// The row/column members at the end are what a grid model reads: rows are
+// those passing the filter, in order, zero-based.
+class Recordset : public FieldAccess<Recordset> {
+public:
+    Recordset(); // closed
+
+    // Runs sql with its parameters on conn; same as conn.execute(sql, params).
+    static Recordset open(Connection& conn, const QString& sql, const Params& params = {});
+
+    bool isOpen() const;
+    void close();
+
+    // Rows passing the filter; for a command that returns no rows, 0.
+    int recordCount() const;
+    // Rows that the command inserted, changed or deleted (-1 when unknown).
+    int rowsAffected() const;
+
+    bool bof() const;
+    bool eof() const;
+    void moveFirst();
+    void moveNext();
+    void moveLast();
+
+    // A field of the current row; throws Error when there is no current row
+    // or no such column.
+    QVariant value(const QString& column) const;
+    bool hasColumn(const QString& column) const;
+
+    // Moves to the first row, searching forwards from the first row, whose
+    // column meets the condition; true when found. No match leaves the set
+    // at its end (eof()).
+    bool find(const Condition& condition);
+    bool find(const QString& column, Match match, const QVariant& value,
+              Compare compare = Compare::Exact);
+
+    // Only the rows that meet every condition are seen until the filter is
+    // cleared; both move to the first row.
+    void setFilter(const Condition& condition);
+    void setFilter(const QList<Condition>& conditions);
+    void clearFilter();
+    bool isFiltered() const;
+
+    // Runs the same command with the same parameters again (the filter is
+    // dropped) and moves to the first row.
+    void requery();
+
+    // Grid access.
+    int rowCount() const { return recordCount(); }
+    int columnCount() const;
+    QStringList columnNames() const;
+    QString columnName(int column) const;
+    int columnIndex(const QString& name) const; // -1 when there is none
+    QVariant value(int row, int column) const;
+    int currentRow() const;      // -1 on no row
+    void setCurrentRow(int row); // out of range: no current row (eof)
+
+private:
+    friend class Connection;
+    struct Data;
+    std::shared_ptr<Data> d;
+};
+
+} // namespace db

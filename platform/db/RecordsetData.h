@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Backend.h"
+#include "Condition.h"
+#include "Recordset.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace db {
+
+// The rows of a read result, shared by the layer's result sets.
+struct Rows {
+    QStringList columns;
+    QHash<QString, int> index;   // lower-case name -> first column of that name
+    std::vector<QVariant> cells; // row-major
+    int rowCount = 0;
+    int rowsAffected = -1;
+
+    void setColumns(const QStringList& names);
+    int column(const QString& name) const; // -1 when none
+    int columnCount() const { return static_cast<int>(columns.size()); }
+    const QVariant& at(int row, int column) const {
+        return cells[static_cast<size_t>(row) * columns.size() + column];
+    }
+};
+
+struct Recordset::Data {
+    Connection* conn = nullptr;
+    QString sql;
+    Params params;
+    bool open = false;
+    Rows rows;
+    bool filtered = false;
+    std::vector<int> view; // when filtered: the rows seen
+    int pos = 0;           // among the rows seen; <0 bof, >=count eof
+};
+
+} // namespace db
