@@ -16,6 +16,7 @@ QPointer<RptReportViewer> RptReportViewer::s_shared;
 
 namespace {
 constexpr int InitialZoom = 93;
+const QString Caption = QStringLiteral("Previewing Report");
 constexpr Qt::WindowFlags ViewerFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 } // namespace
@@ -29,7 +30,7 @@ RptReportViewer& RptReportViewer::shared() {
 RptReportViewer::RptReportViewer(QWidget* parent)
     : QDialog(parent, ViewerFlags) {
     setObjectName(QStringLiteral("RptReportViewer"));
-    setWindowTitle(QStringLiteral("Previewing Report"));
+    setWindowTitle(Caption);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     setSizeGripEnabled(false);
     m_viewer = new report::ReportPreview(this);
@@ -118,6 +119,9 @@ void RptReportViewer::done(int result) {
 void RptReportViewer::Form_Unload() {
     m_viewer->setReport(nullptr);
     m_report.reset();
+    // A report window may have given the window its own caption; the next
+    // preview starts from the window's own.
+    setWindowTitle(Caption);
 }
 
 } // namespace core

@@ -190,9 +190,12 @@ void TstRptReportViewer::closingReleasesTheReport() {
         held = r;
         viewer.setReport(r);
     }
+    viewer.setWindowTitle("Customer Report");
     viewer.Show();
+    QCOMPARE(viewer.windowTitle(), QString("Customer Report"));
     QVERIFY(!held.expired());
     QVERIFY(viewer.close());
+    QCOMPARE(viewer.windowTitle(), QString("Previewing Report"));
     QVERIFY(!viewer.isVisible());
     QVERIFY(held.expired());
     QVERIFY(!viewer.hasReport());
