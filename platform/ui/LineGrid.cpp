@@ -2,6 +2,7 @@
 
 #include "BoundGridModel.h"
 #include "FilledGridModel.h"
+#include "FocusCoordinator.h"
 #include "KeyCodes.h"
 #include "MessageBoxService.h"
 #include "Twips.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <stdexcept>
@@ -92,6 +94,19 @@ void LineGrid::use(LineGridModel* model) {
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LineGrid::currentMoved);
     applyColumns();
+}
+
+void LineGrid::useFocusRule(FocusCoordinator& focus) {
+    m_focusRule = true;
+    QPointer<LineGrid> self(this);
+    focus.onGotFocus(this, [self] {
+        if (self)
+            emit self->GotFocus();
+    });
+    focus.onLostFocus(this, [self] {
+        if (self)
+            emit self->LostFocus();
+    });
 }
 
 void LineGrid::applyColumns() {
@@ -419,13 +434,13 @@ void LineGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void LineGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    if (movesFocusInWindow(event->reason()))
+    if (!m_focusRule && movesFocusInWindow(event->reason()))
         emit GotFocus();
 }
 
 void LineGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
-    if (movesFocusInWindow(event->reason()))
+    if (!m_focusRule && movesFocusInWindow(event->reason()))
         emit LostFocus();
 }
 

@@ -13,6 +13,7 @@ namespace ui {
 
 class BoundGridModel;
 class FilledGridModel;
+class FocusCoordinator;
 
 // The grid of the windows, in one of two uses:
 // - bound to a read-only list (the searches): the rows stay in the list, the
@@ -36,6 +37,13 @@ public:
 
     explicit LineGrid(QWidget* parent = nullptr);
     ~LineGrid() override;
+
+    // In a window with the focus rule, GotFocus and LostFocus follow the
+    // rule: raised in its order (the control left first) and only for moves
+    // it lets through, so a Validate that keeps the focus elsewhere raises
+    // neither. Register the grid with the coordinator, then call this; the
+    // grid then stops raising them from its own focus events.
+    void useFocusRule(FocusCoordinator& focus);
 
     // The column design. Setting it empties a filled grid.
     void setColumns(const QList<LineGridColumn>& columns);
@@ -138,6 +146,7 @@ private:
     Bookmark m_lastRow = NoBookmark; // the row RowChange last reported
     bool m_quiet = false;
     bool m_redraw = true;
+    bool m_focusRule = false; // focus events come from a FocusCoordinator
 };
 
 } // namespace ui

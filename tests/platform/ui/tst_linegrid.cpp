@@ -1,3 +1,4 @@
+#include "FocusCoordinator.h"
 #include "KeyCodes.h"
 #include "LineGrid.h"
 #include "ScriptedMessageBoxes.h"
@@ -421,6 +422,43 @@ private slots:
         QTest::keyClick(g, Qt::Key_Tab);
         QVERIFY(!g->hasFocus());
         QCOMPARE(lost.count(), 1);
+    }
+
+    void focusUnderTheFocusRule() {
+        QWidget w;
+        ui::FocusCoordinator focus(&w);
+        auto* code = new QLineEdit(&w);
+        auto* g = new LineGrid(&w);
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(code);
+        layout->addWidget(g);
+        fillLines(*g, 2);
+        focus.add(code, 0);
+        focus.add(g, 1);
+        g->useFocusRule(focus);
+        bool refuse = true;
+        focus.onValidate(code, [&](bool& cancel) { cancel = refuse; });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        code->setFocus();
+        QSignalSpy got(g, &LineGrid::GotFocus);
+        QSignalSpy lost(g, &LineGrid::LostFocus);
+
+        // A click the code box's Validate refuses never reaches the grid.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(*g, 1));
+        QVERIFY(code->hasFocus());
+        QCOMPARE(got.count(), 0);
+        QCOMPARE(lost.count(), 0);
+
+        refuse = false;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(*g, 1));
+        QVERIFY(g->hasFocus());
+        QCOMPARE(got.count(), 1);
+        QTest::keyClick(g, Qt::Key_Tab);
+        QVERIFY(code->hasFocus());
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(got.count(), 1);
     }
 };
 
