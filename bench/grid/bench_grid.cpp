@@ -3,10 +3,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_grid [rows] [runs]
 //
-// Prints, per case, the median time of the grid, of the plain view, and the
-// ratio between them.
+// Two sources of rows: a list held in memory, and the database layer's
+// read-only list over an SQLite table (its query timed apart). Prints, per
+// case, the median time of the grid, of the plain view, and their ratio.
 
+#include "Connection.h"
 #include "LineGrid.h"
+#include "LineGridList.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -23,53 +26,46 @@
 
 namespace {
 
-struct Rows {
-    QStringList names{"AreaCode", "AreaName", "Stock"};
-    std::vector<QVariantList> rows;
-};
-
-std::shared_ptr<Rows> makeRows(int count) {
-    auto r = std::make_shared<Rows>();
-    r->rows.reserve(count);
-    for (int i = 0; i < count; ++i)
-        r->rows.push_back(
-            {QString("A%1").arg(i, 6, 10, QChar('0')), QString("area name %1").arg(i), i * 1.5});
-    return r;
-}
-
-class List final : public ui::LineGridSource {
+// Rows in memory with the same grid access as the database layer's list.
+class MemoryList {
 public:
-    explicit List(std::shared_ptr<Rows> r)
-        : m_rows(std::move(r)) {}
-    int rowCount() const override { return int(m_rows->rows.size()); }
-    QStringList columnNames() const override { return m_rows->names; }
-    QVariant value(int row, int column) const override { return m_rows->rows[row][column]; }
-    int currentRow() const override { return m_current; }
-    void setCurrentRow(int row) override { m_current = row; }
+    explicit MemoryList(int count = 0)
+        : m_rows(std::make_shared<std::vector<QVariantList>>()) {
+        m_rows->reserve(count);
+        for (int i = 0; i < count; ++i)
+            m_rows->push_back({QString("A%1").arg(i, 6, 10, QChar('0')),
+                               QString("area name %1").arg(i), i * 1.5});
+    }
+    int rowCount() const { return int(m_rows->size()); }
+    QStringList columnNames() const { return {"AreaCode", "AreaName", "Stock"}; }
+    QVariant value(int row, int column) const { return (*m_rows)[row][column]; }
+    int currentRow() const { return *m_pos; }
+    void setCurrentRow(int row) { *m_pos = row; }
 
 private:
-    std::shared_ptr<Rows> m_rows;
-    int m_current = 0;
+    std::shared_ptr<std::vector<QVariantList>> m_rows;
+    std::shared_ptr<int> m_pos = std::make_shared<int>(0);
 };
 
-class RawModel final : public QAbstractTableModel {
+// What a plain model over the same list would be.
+template <class List> class RawModel final : public QAbstractTableModel {
 public:
-    explicit RawModel(std::shared_ptr<Rows> r)
-        : m_rows(std::move(r)) {}
+    explicit RawModel(List list)
+        : m_list(std::move(list)) {}
     int rowCount(const QModelIndex& p = {}) const override {
-        return p.isValid() ? 0 : int(m_rows->rows.size());
+        return p.isValid() ? 0 : m_list.rowCount();
     }
     int columnCount(const QModelIndex& p = {}) const override {
-        return p.isValid() ? 0 : int(m_rows->names.size());
+        return p.isValid() ? 0 : int(m_list.columnNames().size());
     }
     QVariant data(const QModelIndex& i, int role) const override {
         if (role != Qt::DisplayRole)
             return {};
-        return m_rows->rows[i.row()][i.column()].toString();
+        return m_list.value(i.row(), i.column()).toString();
     }
 
 private:
-    std::shared_ptr<Rows> m_rows;
+    List m_list;
 };
 
 double median(std::vector<double> v) {
@@ -84,7 +80,7 @@ double timeMs(const std::function<void()>& f) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Scrolls from top to bottom a page at a time, painting each page.
+// Scrolls from top to bottom in long jumps, painting each stop.
 void scrollThrough(QTableView& v) {
     QScrollBar* bar = v.verticalScrollBar();
     const int step = std::max(1, bar->pageStep());
@@ -94,7 +90,7 @@ void scrollThrough(QTableView& v) {
     }
 }
 
-// Moves the current row down a page at a time through the list by keys.
+// Moves the current row down a page at a time by keys, painting each page.
 void pageDown(QTableView& v, int pages) {
     for (int i = 0; i < pages; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
@@ -104,20 +100,12 @@ void pageDown(QTableView& v, int pages) {
 }
 
 void report(const char* what, double grid, double raw) {
-    std::printf("%-34s grid %9.2f ms   raw %9.2f ms   ratio %5.2f\n", what, grid, raw,
+    std::printf("  %-34s grid %9.2f ms   raw %9.2f ms   ratio %5.2f\n", what, grid, raw,
                 raw > 0 ? grid / raw : 0.0);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
-    auto rows = makeRows(count);
-    std::printf("%d rows, median of %d runs\n", count, runs);
-
-    std::vector<double> gBind, rBind, gScroll, rScroll, gPage, rPage, gEnd, rEnd;
+template <class List> void runCase(const char* title, const std::function<List()>& open, int runs) {
+    std::vector<double> query, gBind, rBind, gScroll, rScroll, gPage, rPage, gEnd, rEnd;
     for (int run = 0; run < runs; ++run) {
         ui::LineGrid grid;
         grid.resize(800, 600);
@@ -138,9 +126,12 @@ int main(int argc, char** argv) {
         raw.show();
         QCoreApplication::processEvents();
 
-        RawModel model(rows);
+        List list;
+        query.push_back(timeMs([&] { list = open(); }));
+        RawModel<List> model(list);
+        const int count = list.rowCount();
         gBind.push_back(timeMs([&] {
-            grid.bind(std::make_shared<List>(rows));
+            grid.bind(ui::gridSource(list));
             grid.viewport()->repaint();
         }));
         rBind.push_back(timeMs([&] {
@@ -163,9 +154,43 @@ int main(int argc, char** argv) {
             raw.viewport()->repaint();
         }));
     }
+    std::printf("%s\n", title);
     report("bind and first paint", median(gBind), median(rBind));
+    if (median(query) > 0.5) {
+        std::printf("  %-34s %9.2f ms\n", "query (both)", median(query));
+        report("query, bind and first paint", median(query) + median(gBind),
+               median(query) + median(rBind));
+    }
     report("scroll through, painting", median(gScroll), median(rScroll));
     report("200 x Page Down, painting", median(gPage), median(rPage));
     report("move to the last row, painting", median(gEnd), median(rEnd));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
+    std::printf("%d rows, median of %d runs\n", count, runs);
+
+    const MemoryList memory(count);
+    runCase<MemoryList>(
+        "list in memory", [&] { return memory; }, runs);
+
+    db::Connection conn(":memory:");
+    conn.execute("CREATE TABLE Areas (AreaCode TEXT, AreaName TEXT, Stock REAL)");
+    conn.begin();
+    for (int i = 0; i < count; ++i)
+        conn.execute(
+            "INSERT INTO Areas VALUES (?, ?, ?)",
+            {QString("A%1").arg(i, 6, 10, QChar('0')), QString("area name %1").arg(i), i * 1.5});
+    conn.commit();
+    runCase<db::Recordset>(
+        "read-only list over an SQLite table",
+        [&] {
+            return conn.execute("SELECT AreaCode, AreaName, Stock FROM Areas ORDER BY AreaCode");
+        },
+        runs);
     return 0;
 }
