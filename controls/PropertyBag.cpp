@@ -1,0 +1,7 @@
+#include "PropertyBag.h"
+
+namespace inkfield {
+
+PropertyBag::~PropertyBag() = default;
+
+} // namespace inkfield
