@@ -39,6 +39,7 @@ public:
     struct KeyEntry {
         std::uint8_t base = 0;  // 0: the key is refused
         std::uint8_t forms = 0; // 0 for refused keys
+        bool operator==(const KeyEntry&) const = default;
     };
 
     // What the key step needs of the box it types into.
