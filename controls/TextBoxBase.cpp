@@ -1,9 +1,11 @@
 #include "TextBoxBase.h"
 
 #include "ControlError.h"
-#include "Guarded.h"
+#include "FailureReport.h"
 #include "InnerTextBox.h"
+#include "PropertyBag.h"
 #include "Twips.h"
+#include "VariantConvert.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -34,7 +36,7 @@ TextBoxBase::TextBoxBase(QWidget* parent)
         [this](int& keyAscii) {
             // A failing step types nothing; the failure is reported as any
             // handler's is.
-            if (!ui::guarded([&] { KeyStep(keyAscii); }))
+            if (!RunReported([&] { KeyStep(keyAscii); }))
                 keyAscii = 0;
         },
         Qt::DirectConnection);
@@ -158,15 +160,46 @@ void TextBoxBase::PaintRestingForeColor() {
     m_t->SetForeColor(RestingForeColor());
 }
 
-void TextBoxBase::LoadColorMembers(std::uint32_t activeBack, std::uint32_t activeFore,
-                                   std::uint32_t disabledBack, std::uint32_t mandatoryFore,
-                                   std::uint32_t mandatoryBack, int mandatory) {
-    m_activeBackColor = activeBack;
-    m_activeForeColor = activeFore;
-    m_disabledBackColor = disabledBack;
-    m_mandatoryForeColor = mandatoryFore;
-    m_mandatoryBackColor = mandatoryBack;
-    m_mandatory = mandatory;
+void TextBoxBase::InitSharedColors() {
+    m_activeBackColor = DefaultActiveBackColor;
+    m_activeForeColor = DefaultActiveForeColor;
+    m_disabledBackColor = DefaultDisabledBackColor;
+    m_mandatoryForeColor = DefaultMandatoryForeColor;
+    m_mandatoryBackColor = DefaultMandatoryBackColor;
+    m_mandatory = 0;
+}
+
+namespace {
+QVariant colorValue(std::uint32_t c) {
+    return QVariant::fromValue(c);
+}
+} // namespace
+
+void TextBoxBase::ReadSharedColors(PropertyBag& bag) {
+    using convert::toColor;
+    const auto read = [&bag](const char* key, std::uint32_t def) {
+        return toColor(bag.ReadProperty(QLatin1String(key), colorValue(def)));
+    };
+    m_activeBackColor = read("ActiveBackColor", DefaultActiveBackColor);
+    m_activeForeColor = read("ActiveForeColor", DefaultActiveForeColor);
+    m_disabledBackColor = read("DisabledBackColor", DefaultDisabledBackColor);
+    m_mandatoryForeColor = read("MandatoryForeColor", DefaultMandatoryForeColor);
+    m_mandatoryBackColor = read("MandatoryBackColor", DefaultMandatoryBackColor);
+    m_mandatory = convert::toInt32(
+        bag.ReadProperty(QStringLiteral("Mandatory"), QVariant::fromValue(std::int16_t(0))));
+}
+
+void TextBoxBase::WriteSharedColors(PropertyBag& bag) const {
+    const auto write = [&bag](const char* key, std::uint32_t value, std::uint32_t def) {
+        bag.WriteProperty(QLatin1String(key), colorValue(value), colorValue(def));
+    };
+    write("ActiveBackColor", m_activeBackColor, DefaultActiveBackColor);
+    write("ActiveForeColor", m_activeForeColor, DefaultActiveForeColor);
+    write("DisabledBackColor", m_disabledBackColor, DefaultDisabledBackColor);
+    write("MandatoryForeColor", m_mandatoryForeColor, DefaultMandatoryForeColor);
+    write("MandatoryBackColor", m_mandatoryBackColor, DefaultMandatoryBackColor);
+    bag.WriteProperty(QStringLiteral("Mandatory"), QVariant::fromValue(std::int32_t(m_mandatory)),
+                      QVariant::fromValue(std::int32_t(0)));
 }
 
 QFont TextBoxBase::AmbientFont() const {
@@ -273,7 +306,7 @@ void TextBoxBase::resizeEvent(QResizeEvent* event) {
 void TextBoxBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        ui::guarded([this] { Shown(); });
+        RunReported([this] { Shown(); });
 }
 
 void TextBoxBase::paintEvent(QPaintEvent*) {
@@ -288,14 +321,14 @@ bool TextBoxBase::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_t) {
         if (event->type() == QEvent::FocusIn && !m_focused) {
             m_focused = true;
-            ui::guarded([this] { FocusGained(); });
+            RunReported([this] { FocusGained(); });
         } else if (event->type() == QEvent::FocusOut && m_focused) {
             // Another window or a popup taking the focus for a while is no
             // focus change inside the window.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 m_focused = false;
-                ui::guarded([this] { FocusLost(); });
+                RunReported([this] { FocusLost(); });
             }
         }
     }
@@ -308,7 +341,7 @@ void TextBoxBase::focusMoved() {
     QWidget* now = QApplication::focusWidget();
     if (m_focused && now && now != m_t && now->window() == window()) {
         m_focused = false;
-        ui::guarded([this] { FocusLost(); });
+        RunReported([this] { FocusLost(); });
     }
 }
 

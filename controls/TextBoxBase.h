@@ -32,6 +32,7 @@ class PropertyBag;
 // setFont) are the surface's and leave the control's rules out.
 //
 // Events go to the host synchronously; connect with Qt::DirectConnection.
+// A failure inside a step the toolkit started goes to ReportFailure.
 // Whatever the host leaves in a by-reference argument goes back to T.
 class INKFIELD_EXPORT TextBoxBase : public QWidget {
     Q_OBJECT
@@ -151,10 +152,14 @@ protected:
     void AddProperty(int dispId, const QString& name, const QString& description, Getter get,
                      Putter put);
 
-    // For ReadProperties: members set straight from the store.
-    void LoadColorMembers(std::uint32_t activeBack, std::uint32_t activeFore,
-                          std::uint32_t disabledBack, std::uint32_t mandatoryFore,
-                          std::uint32_t mandatoryBack, int mandatory);
+    // The stored form of the shared members, in the order both boxes keep
+    // them: "ActiveBackColor", "ActiveForeColor", "DisabledBackColor",
+    // "MandatoryForeColor", "MandatoryBackColor", "Mandatory". Reading sets
+    // the members only (no repaint, no notice).
+    void ReadSharedColors(PropertyBag& bag);
+    void WriteSharedColors(PropertyBag& bag) const;
+    // Sets the shared members to the library's defaults, without repaint.
+    void InitSharedColors();
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -205,8 +205,7 @@ void Txt::InitProperties() {
     m_masked = int16(0);
     m_decimalPoint = 0;
     m_integralPoint = 0;
-    LoadColorMembers(DefaultActiveBackColor, DefaultActiveForeColor, DefaultDisabledBackColor,
-                     DefaultMandatoryForeColor, DefaultMandatoryBackColor, 0);
+    InitSharedColors();
     m_backColor = DefaultBackColor;
     m_foreColor = DefaultForeColor;
 }
@@ -233,18 +232,7 @@ void Txt::ReadProperties(PropertyBag& bag) {
     m_masked = toIntegerKeepingWidth(bag.ReadProperty(QStringLiteral("Masked"), int16(0)));
     m_decimalPoint = toUInt8(bag.ReadProperty(QStringLiteral("DecimalPoint"), int16(0)));
     m_integralPoint = toUInt8(bag.ReadProperty(QStringLiteral("IntegralPoint"), int16(0)));
-    const auto activeBack =
-        toColor(bag.ReadProperty(QStringLiteral("ActiveBackColor"), color(DefaultActiveBackColor)));
-    const auto activeFore =
-        toColor(bag.ReadProperty(QStringLiteral("ActiveForeColor"), color(DefaultActiveForeColor)));
-    const auto disabledBack = toColor(
-        bag.ReadProperty(QStringLiteral("DisabledBackColor"), color(DefaultDisabledBackColor)));
-    const auto mandatoryFore = toColor(
-        bag.ReadProperty(QStringLiteral("MandatoryForeColor"), color(DefaultMandatoryForeColor)));
-    const auto mandatoryBack = toColor(
-        bag.ReadProperty(QStringLiteral("MandatoryBackColor"), color(DefaultMandatoryBackColor)));
-    const int mandatory = toInt32(bag.ReadProperty(QStringLiteral("Mandatory"), int16(0)));
-    LoadColorMembers(activeBack, activeFore, disabledBack, mandatoryFore, mandatoryBack, mandatory);
+    ReadSharedColors(bag);
     m_backColor = toColor(bag.ReadProperty(QStringLiteral("BackColor"), color(DefaultBackColor)));
     m_foreColor = toColor(bag.ReadProperty(QStringLiteral("ForeColor"), color(DefaultForeColor)));
 }
@@ -262,18 +250,7 @@ void Txt::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("Masked"), m_masked, int16(0));
     bag.WriteProperty(QStringLiteral("DecimalPoint"), byte(m_decimalPoint), byte(0));
     bag.WriteProperty(QStringLiteral("IntegralPoint"), byte(m_integralPoint), byte(0));
-    bag.WriteProperty(QStringLiteral("ActiveBackColor"), color(ActiveBackColor()),
-                      color(DefaultActiveBackColor));
-    bag.WriteProperty(QStringLiteral("ActiveForeColor"), color(ActiveForeColor()),
-                      color(DefaultActiveForeColor));
-    bag.WriteProperty(QStringLiteral("DisabledBackColor"), color(DisabledBackColor()),
-                      color(DefaultDisabledBackColor));
-    bag.WriteProperty(QStringLiteral("MandatoryForeColor"), color(MandatoryForeColor()),
-                      color(DefaultMandatoryForeColor));
-    bag.WriteProperty(QStringLiteral("MandatoryBackColor"), color(MandatoryBackColor()),
-                      color(DefaultMandatoryBackColor));
-    bag.WriteProperty(QStringLiteral("Mandatory"), QVariant::fromValue(std::int32_t(Mandatory())),
-                      0);
+    WriteSharedColors(bag);
     bag.WriteProperty(QStringLiteral("BackColor"), color(m_backColor), color(DefaultBackColor));
     bag.WriteProperty(QStringLiteral("ForeColor"), color(m_foreColor), color(DefaultForeColor));
 }

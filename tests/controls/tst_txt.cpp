@@ -1,4 +1,6 @@
 #include "ControlError.h"
+#include "FailureReport.h"
+#include "FrameWindow.h"
 #include "InnerTextBox.h"
 #include "MemoryPropertyBag.h"
 #include "OleColor.h"
@@ -107,6 +109,33 @@ public:
     }
 };
 
+// An entry window whose key preview turns "a" into "b", holding two
+// registered boxes; the first refuses to be left while it is empty.
+class EntryWindow : public ui::FrameWindow {
+public:
+    Txt* first;
+    Txt* second;
+
+    EntryWindow()
+        : ui::FrameWindow(ui::FrameKind::Entry, nullptr, 6000, 3000) {
+        first = new Txt(this);
+        first->setObjectName(QStringLiteral("TxtFirst"));
+        first->setGeometry(10, 10, 200, 20);
+        second = new Txt(this);
+        second->setObjectName(QStringLiteral("TxtSecond"));
+        second->setGeometry(10, 60, 200, 20);
+        focus().add(first, 0);
+        focus().add(second, 1);
+        focus().onValidate(first, [this](bool& cancel) { cancel = first->Text().isEmpty(); });
+    }
+
+protected:
+    void Form_KeyPress(int& keyAscii) override {
+        if (keyAscii == 'a')
+            keyAscii = 'b';
+    }
+};
+
 } // namespace
 
 class TstTxt : public QObject {
@@ -142,6 +171,8 @@ private slots:
     void writeOrderAndRoundTrip();
     void events();
     void keyDownCleared();
+    void insideAnEntryWindow();
+    void failingHostIsReported();
 };
 
 void TstTxt::geometry_data() {
@@ -424,13 +455,16 @@ void TstTxt::floatMaxLength() {
 }
 
 void TstTxt::overflow_data() {
+    // The digit counts come from a stored definition (reading works nothing
+    // out), then one write meets the 8-bit sum.
     QTest::addColumn<int>("integral");
     QTest::addColumn<int>("decimal");
-    QTest::addColumn<int>("dispId"); // the failing write, with value 200 or 2
+    QTest::addColumn<int>("dispId");
     QTest::addColumn<int>("value");
     QTest::newRow("decimal 200 over integral 100") << 100 << 0 << Txt::DispDecimalPoint << 200;
     QTest::newRow("integral 200 over decimal 100") << 0 << 100 << Txt::DispIntegralPoint << 200;
     QTest::newRow("integral 255 alone") << 0 << 0 << Txt::DispIntegralPoint << 255;
+    QTest::newRow("masked 2 over a loaded sum") << 200 << 100 << Txt::DispMasked << 2;
 }
 
 void TstTxt::overflow() {
@@ -439,9 +473,11 @@ void TstTxt::overflow() {
     QFETCH(int, dispId);
     QFETCH(int, value);
     Txt box;
-    box.SetIntegralPoint(std::uint8_t(integral));
-    box.SetDecimalPoint(std::uint8_t(decimal));
-    const int before = box.MaxLength();
+    MemoryPropertyBag bag;
+    bag.setValue(QStringLiteral("integralpoint"), QVariant::fromValue(std::int16_t(integral)));
+    bag.setValue(QStringLiteral("decimalpoint"), QVariant::fromValue(std::int16_t(decimal)));
+    bag.setValue(QStringLiteral("maxlength"), QVariant::fromValue(std::int16_t(7)));
+    box.ReadProperties(bag);
     QSignalSpy notices(&box, &Txt::PropertyChanged);
     try {
         box.PutProperty(dispId, value);
@@ -451,7 +487,7 @@ void TstTxt::overflow() {
         QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Overflow"));
     }
     QCOMPARE(box.GetProperty(dispId).toInt(), value);
-    QCOMPARE(box.MaxLength(), before);
+    QCOMPARE(box.MaxLength(), 7);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(0).toString(), box.PropertyName(dispId));
 }
@@ -805,6 +841,48 @@ void TstTxt::keyDownCleared() {
     QCOMPARE(w.box->Text(), QStringLiteral("abc"));
     QTest::keyClick(w.box->T(), 'z');
     QCOMPARE(w.box->Text(), QStringLiteral("zabc"));
+}
+
+void TstTxt::insideAnEntryWindow() {
+    EntryWindow w;
+    w.first->SetMasked(3);
+    w.first->SetActiveBackColor(0x00FFFF);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.first->setFocus();
+    // The window's key preview changes the key; the mask then sees the new one.
+    QTest::keyClick(w.first->T(), 'a');
+    QCOMPARE(w.first->Text(), QStringLiteral("B"));
+    // A refused Validate keeps the focus and its look in the first box.
+    w.first->SetText(QString());
+    QTest::keyClick(w.first->T(), Qt::Key_Return);
+    QVERIFY(w.first->T()->hasFocus());
+    QCOMPARE(w.first->T()->BackColor(), 0x00FFFFu);
+    QCOMPARE(w.second->T()->BackColor(), 0xFFFFFFu);
+    // Enter moves on as Tab once the box may be left.
+    QTest::keyClick(w.first->T(), 'x');
+    QTest::keyClick(w.first->T(), Qt::Key_Return);
+    QVERIFY(w.second->T()->hasFocus());
+    QCOMPARE(w.first->T()->BackColor(), 0xFFFFFFu);
+    QCOMPARE(w.second->T()->selectedText(), QString());
+}
+
+void TstTxt::failingHostIsReported() {
+    QStringList reports;
+    inkfield::SetFailureHandler([&](const QString& d) { reports << d; });
+    Window w;
+    w.box->SetText(QStringLiteral("abc"));
+    connect(
+        w.box, &Txt::KeyPress, this, [](int&) { throw std::runtime_error("host failed"); },
+        Qt::DirectConnection);
+    QVERIFY(w.show());
+    w.box->setFocus();
+    w.box->T()->setCursorPosition(3);
+    QTest::keyClick(w.box->T(), 'x');
+    inkfield::SetFailureHandler({});
+    QCOMPARE(reports, QStringList{QStringLiteral("host failed")});
+    QCOMPARE(w.box->Text(), QStringLiteral("abc"));
 }
 
 QTEST_MAIN(TstTxt)
