@@ -193,6 +193,9 @@ Connection::Connection(const QString& description)
             QSqlDatabase::removeDatabase(d->name);
             throw Error(text);
         }
+        // Notices ("relation already exists, skipping") are no news to a
+        // user; libpq would print them on the console.
+        d->plain(QStringLiteral("SET client_min_messages TO warning"));
         if (!schema.isEmpty()) {
             if (!isIdentifier(schema))
                 throw Error(QStringLiteral("The schema name %1 is not a plain name.").arg(schema));

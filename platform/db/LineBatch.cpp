@@ -186,7 +186,8 @@ struct LineBatch::State {
             QStringList names;
             QStringList marks;
             for (int c = 0; c < n; ++c) {
-                if (!written[static_cast<size_t>(c)])
+                // Fields never set take the column's default.
+                if (!written[static_cast<size_t>(c)] || !line.changed[static_cast<size_t>(c)])
                     continue;
                 if (c == identityColumn && line.values.at(c).isNull())
                     continue;
@@ -194,8 +195,10 @@ struct LineBatch::State {
                 marks << QStringLiteral("?");
                 p << line.values.at(c);
             }
-            QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(quotedTable, names.join(", "), marks.join(", "));
+            QString sql = names.isEmpty()
+                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(quotedTable, names.join(", "), marks.join(", "));
             const bool readBack = identityColumn >= 0 && line.values.at(identityColumn).isNull();
             if (readBack)
                 sql += QStringLiteral(" RETURNING %1").arg(dialect.quote(identity));

@@ -19,10 +19,11 @@ class Connection;
 // marked deleted here, filtered here, and written to table in one call.
 //
 // The query may join other tables for display; only its columns that are
-// columns of table are written. keyColumns identify a row of table (their
-// values as read locate it for update and delete, so a key column may be
-// changed, as when lines move to a renumbered document). identityColumn, when
-// given, is numbered by the server on insert and read back.
+// columns of table are written (an added row writes
+// the fields set on it; the others take the column's default). keyColumns identify a row of table
+// (their values as read locate it for update and delete, so a key column may be changed, as when
+// lines move to a renumbered document). identityColumn, when given, is numbered by the server on
+// insert and read back.
 //
 // updateBatch() inside a transaction leaves the rows pending: they become
 // clean when the transaction commits, and come back as they were when it

@@ -1,0 +1,134 @@
+#include "Routines.h"
+
+#include "Connection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace server {
+
+namespace {
+
+// The balance subtracts, for the account, what was carried over from a
+// converted account, collected, conceded and credited for returns. The
+// dated variant counts only rows dated on or before its date.
+const char* const kBalanceTerms[] = {
+    "PreviousBalances x WHERE x.InsCustomerID = h.InsCustomerID",
+    "RecoveryBody x WHERE x.InsCustomerID = h.InsCustomerID",
+    "ConcessionBody x WHERE x.InsCustomerID = h.InsCustomerID",
+    "ReturnBody x WHERE x.InsCustomerID = h.InsCustomerID",
+};
+const char* const kBalanceDates[] = {"PreviousDate", "VoucherDate", "VoucherDate", "VoucherDate"};
+
+QString balanceExpression(const QString& asOf) {
+    QString expr = QStringLiteral("h.TotalAmount");
+    for (int i = 0; i < 4; ++i) {
+        QString term = QString::fromLatin1(kBalanceTerms[i]);
+        if (!asOf.isEmpty())
+            term += QStringLiteral(" AND x.%1 <= %2").arg(QLatin1String(kBalanceDates[i]), asOf);
+        expr += QStringLiteral("\n - COALESCE((SELECT SUM(x.Amount) FROM %1), 0)").arg(term);
+    }
+    return expr;
+}
+
+// Bodies in portable SQL; {ARG1} is the argument, {AGG} the text
+// aggregate, {TEMP} the schema of the connection's temporary tables.
+QString currentBalanceBody() {
+    return QStringLiteral("SELECT %1\nFROM InsCustomerHeader h WHERE h.InsCustomerID = {ARG1}")
+        .arg(balanceExpression({}));
+}
+
+QString productsBody() {
+    // The ordered inner query hands the aggregate its rows in line order.
+    return QStringLiteral("SELECT {AGG}(n.ProductName, ',') FROM (\n"
+                          "  SELECT p.ProductName AS ProductName FROM InsCustomerBody b\n"
+                          "  JOIN Products p ON p.ProductID = b.ProductID\n"
+                          "  WHERE b.InsCustomerID = {ARG1} ORDER BY b.serialno) n");
+}
+
+QString customerBody() {
+    // An empty number would match every line without one. A converted
+    // account's lines sit on both accounts: the newest line comes first.
+    return QStringLiteral("SELECT b.InsCustomerID AS InsCustomerID FROM InsCustomerBody b\n"
+                          "WHERE {ARG1} <> '' AND (b.EngineNo = {ARG1} OR b.ChasisNo = {ARG1})\n"
+                          "GROUP BY b.InsCustomerID ORDER BY MAX(b.serialno) DESC");
+}
+
+QStringList balancesSteps() {
+    return {
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS InstallmentBalances "
+                       "(InsCustomerID {CODE}, Balance {AMOUNT})"),
+        QStringLiteral("DELETE FROM {TEMP}InstallmentBalances"),
+        QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n"
+                       "SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h")
+            .arg(balanceExpression(QStringLiteral("{ARG1}"))),
+    };
+}
+
+QString forBackend(QString body, db::Backend backend, const QString& arg) {
+    const bool pg = backend == db::Backend::Postgres;
+    body.replace(QLatin1String("{ARG1}"), arg);
+    body.replace(QLatin1String("{AGG}"),
+                 pg ? QLatin1String("string_agg") : QLatin1String("group_concat"));
+    body.replace(QLatin1String("{TEMP}"), pg ? QLatin1String("pg_temp.") : QLatin1String("temp."));
+    return body;
+}
+
+void installPostgres(db::Connection& conn) {
+    const db::Dialect& dialect = conn.dialect();
+    auto body = [&](const QString& text) {
+        return dialect.translate(forBackend(text, db::Backend::Postgres, QStringLiteral("$1")));
+    };
+    conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION FunCurrentBalance(p1 citext) "
+                                "RETURNS numeric LANGUAGE sql STABLE AS $$%1$$")
+                     .arg(body(currentBalanceBody())));
+    conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION FunGetProduct(p1 citext) "
+                                "RETURNS text LANGUAGE sql STABLE AS $$%1$$")
+                     .arg(body(productsBody())));
+    conn.execute(
+        QStringLiteral("CREATE OR REPLACE FUNCTION FunGetCustomer(p1 text) "
+                       "RETURNS TABLE (InsCustomerID citext) LANGUAGE sql STABLE AS $$%1$$")
+            .arg(body(customerBody())));
+    QStringList steps;
+    for (const QString& step : balancesSteps())
+        steps << dialect.translate(forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
+                     ';';
+    conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION SPInstallmentBalances(p1 date) "
+                                "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
+                     .arg(steps.join('\n')));
+}
+
+} // namespace
+
+void Routines::install(db::Connection& conn) {
+    if (conn.backend() == db::Backend::Postgres)
+        installPostgres(conn);
+    else
+        attach(conn);
+}
+
+void Routines::attach(db::Connection& conn) {
+    if (conn.backend() != db::Backend::Sqlite)
+        return;
+    const auto sqlite = [](const QString& text) {
+        return forBackend(text, db::Backend::Sqlite, QStringLiteral("?1"));
+    };
+    conn.registerFunction(QStringLiteral("FunCurrentBalance"), 1, sqlite(currentBalanceBody()));
+    conn.registerFunction(QStringLiteral("FunGetProduct"), 1, sqlite(productsBody()));
+    conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
+                               {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
+    conn.registerProcedure(
+        QStringLiteral("SPInstallmentBalances"), [](db::Connection& c, const db::Params& params) {
+            const QVariant asOf = params.value(0);
+            for (const QString& step : balancesSteps()) {
+                // The date stands once per dated sum; bind it at each.
+                const QString text = forBackend(step, db::Backend::Sqlite, QStringLiteral("?"));
+                db::Params bound;
+                for (qsizetype i = 0; i < text.count('?'); ++i)
+                    bound << asOf;
+                c.execute(text, bound);
+            }
+        });
+}
+
+} // namespace server

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace db {
+class Connection;
+}
+
+namespace server {
+
+// The server's functions and procedures, each written once in portable SQL
+// and installed on both backends:
+//   FunCurrentBalance(account)    the account's balance, null when no header
+//   FunGetProduct(account)        its product names in line order, "a,b"
+//   FunGetCustomer(unit)          table function: InsCustomerID of the
+//                                 accounts holding an engine or chassis number
+//   SPInstallmentBalances(date)   procedure: the connection's own
+//                                 InstallmentBalances, as of that date
+// Call them the same way on both: SELECT FunCurrentBalance(?), SELECT
+// InsCustomerID FROM FunGetCustomer(?), conn.callProcedure(
+// "SPInstallmentBalances", {date}).
+class Routines {
+public:
+    // PostgreSQL: creates the functions in the database (schema on the
+    // search path). SQLite: same as attach().
+    static void install(db::Connection& conn);
+    // SQLite keeps no routines in the file: registers them on this
+    // connection. Needed on every SQLite connection; PostgreSQL: nothing.
+    static void attach(db::Connection& conn);
+};
+
+} // namespace server
