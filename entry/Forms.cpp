@@ -2,6 +2,8 @@
 
 #include "Declarations.h"
 
+#include <QVariant>
+
 #include <stdexcept>
 
 namespace dealdesk {
@@ -14,7 +16,10 @@ namespace {
 } // namespace
 
 Forms::Forms(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // The menu program lists what this installation can open.
+    setProperty("availableOpeners", QVariant(availableOpeners()));
+}
 
 void Forms::InitializeClass(db::Connection* objCN) {
     core::Declarations::StoreConnection(objCN);
@@ -79,6 +84,7 @@ void Forms::StockInDetailForm() {
 }
 
 QStringList Forms::availableOpeners() {
+    // Add an opener here when its window is wired above.
     return {};
 }
 

@@ -1,0 +1,52 @@
+#include "LoginDialog.h"
+
+#include "Guarded.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace host {
+
+LoginDialog::LoginDialog(Check check, QWidget* parent)
+    : QDialog(parent)
+    , m_check(std::move(check))
+    , m_name(new QLineEdit(this))
+    , m_password(new QLineEdit(this))
+    , m_message(new QLabel(this)) {
+    setWindowTitle(tr("Sign in"));
+    m_name->setObjectName(QStringLiteral("TxtUserName"));
+    m_password->setObjectName(QStringLiteral("TxtPassword"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_message->setObjectName(QStringLiteral("LblMessage"));
+    m_message->setStyleSheet(QStringLiteral("color: #a00000"));
+    auto* form = new QFormLayout;
+    form->addRow(tr("User name"), m_name);
+    form->addRow(tr("Password"), m_password);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Sign in"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &LoginDialog::tryLogin);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+}
+
+void LoginDialog::tryLogin() {
+    ui::guarded([this] {
+        m_userNo = m_check(m_name->text(), m_password->text());
+        m_password->clear();
+        if (m_userNo) {
+            accept();
+            return;
+        }
+        m_message->setText(tr("The user name or the password is not right."));
+        m_password->setFocus();
+    });
+}
+
+} // namespace host
