@@ -117,6 +117,9 @@ struct Connection::Impl {
     QHash<QString, Procedure> procedures;
     QSet<QString> registered;
     std::unique_ptr<SqliteRoutines> routines;
+    // PostgreSQL refuses to free a failed statement until the transaction
+    // it failed in has ended: such statements are kept till then.
+    std::vector<QSqlQuery> parked;
 
     [[noreturn]] void fail(const QSqlError& error, const QString& sql) {
         QString text = error.databaseText().trimmed();
@@ -144,8 +147,16 @@ struct Connection::Impl {
             fail(q.lastError(), sql);
     }
 
+    [[noreturn]] void failQuery(QSqlQuery& q, const QString& sql) {
+        const QSqlError error = q.lastError();
+        if (backend == Backend::Postgres && inTransaction)
+            parked.push_back(std::move(q));
+        fail(error, sql);
+    }
+
     void endTransaction(bool committed) {
         inTransaction = false;
+        parked.clear();
         failureInTransaction.clear();
         std::vector<std::function<void(bool)>> callbacks;
         callbacks.swap(onEnd);
@@ -271,14 +282,14 @@ Recordset Connection::run(const QString& sql, const Params& params) {
         // PostgreSQL prepares only queries and data changes, not schema
         // commands; a command without parameters needs no preparing.
         if (!q.exec(text))
-            d->fail(q.lastError(), text);
+            d->failQuery(q, text);
     } else {
         if (!q.prepare(text))
-            d->fail(q.lastError(), text);
+            d->failQuery(q, text);
         for (const QVariant& p : params)
             q.addBindValue(d->dialect.bindValue(p));
         if (!q.exec())
-            d->fail(q.lastError(), text);
+            d->failQuery(q, text);
     }
 
     Recordset rs;
@@ -328,7 +339,7 @@ Recordset Connection::run(const QString& sql, const Params& params) {
             ++count;
         }
         if (q.lastError().isValid())
-            d->fail(q.lastError(), text);
+            d->failQuery(q, text);
         rows.rowCount = count;
         if (d->backend == Backend::Postgres)
             rows.rowsAffected = q.numRowsAffected();

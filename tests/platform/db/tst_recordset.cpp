@@ -1,0 +1,189 @@
+#include "Connection.h"
+#include "Error.h"
+#include "MasterData.h"
+#include "Recordset.h"
+#include "TestDatabase.h"
+
+#include <QTest>
+
+using fixtures::TestDatabase;
+
+// The read-only list as the search windows and reports use it: exact counts
+// at once, scrolling, find from the first row, filters and running again.
+class TstRecordset : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { fixtures::addBackendRows(); }
+
+    void countIsExactOnOpen_data();
+    void countIsExactOnOpen();
+    void scrollsBetweenBeginningAndEnd();
+    void fieldsByNameAreNullAware();
+    void findSearchesFromFirstRow_data();
+    void findSearchesFromFirstRow();
+    void filterAndClear();
+    void requerySeesNewRows();
+    void gridReadsCells();
+};
+
+void TstRecordset::countIsExactOnOpen_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << "SELECT * FROM Staff WHERE StaffID = 'nobody'" << 0;
+    QTest::newRow("one") << "SELECT * FROM Staff WHERE StaffID = 'D01'" << 1;
+    QTest::newRow("all") << "SELECT * FROM Staff" << 11;
+    QTest::newRow("aggregate") << "SELECT COUNT(*) FROM Staff" << 1;
+    QTest::newRow("view") << "SELECT * FROM VuCurrentStock" << 4;
+}
+
+void TstRecordset::countIsExactOnOpen() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, sql);
+    QFETCH(int, count);
+    TestDatabase tdb(backend);
+    const db::Recordset rs = tdb.connection().execute(sql);
+    QVERIFY(rs.isOpen());
+    QCOMPARE(rs.recordCount(), count);
+    QCOMPARE(rs.eof(), count == 0);
+    QCOMPARE(rs.bof(), count == 0);
+}
+
+void TstRecordset::scrollsBetweenBeginningAndEnd() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    db::Recordset rs = tdb.connection().execute(
+        QStringLiteral("SELECT AreaCode FROM Areas WHERE BranchCode = ? ORDER BY AreaCode"), {2});
+    QCOMPARE(rs.text(QStringLiteral("AreaCode")), QStringLiteral("M03"));
+    rs.moveNext();
+    QCOMPARE(rs.text(QStringLiteral("AreaCode")), QStringLiteral("M04"));
+    rs.moveNext();
+    QVERIFY(rs.eof());
+    QVERIFY_THROWS_EXCEPTION(db::Error, rs.value(QStringLiteral("AreaCode")));
+    rs.moveNext(); // stays at the end
+    QVERIFY(rs.eof());
+    rs.moveFirst();
+    QCOMPARE(rs.text(QStringLiteral("AreaCode")), QStringLiteral("M03"));
+    rs.moveLast();
+    QCOMPARE(rs.text(QStringLiteral("AreaCode")), QStringLiteral("M04"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, rs.value(QStringLiteral("NoSuchColumn")));
+}
+
+void TstRecordset::fieldsByNameAreNullAware() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    conn.execute(QStringLiteral(
+        "INSERT INTO Areas (AreaCode, AreaName, BranchCode) VALUES ('Z01', NULL, 1)"));
+    const db::Recordset rs = conn.execute(
+        QStringLiteral("SELECT AreaName, BranchCode, AMStaffID FROM Areas WHERE AreaCode = ?"),
+        {QStringLiteral("z01")});
+    QCOMPARE(rs.recordCount(), 1);
+    QVERIFY(rs.isNull(QStringLiteral("AREANAME")));
+    QCOMPARE(rs.text(QStringLiteral("areaname")), QString());
+    QCOMPARE(rs.number(QStringLiteral("AMStaffID")), 0.0);
+    QCOMPARE(rs.integer(QStringLiteral("branchcode")), 1);
+    QVERIFY(!rs.date(QStringLiteral("AreaName")).isValid());
+}
+
+void TstRecordset::findSearchesFromFirstRow_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("match");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::addColumn<QString>("found"); // StaffID, empty: none
+    QTest::newRow("code begins, any case")
+        << "StaffID" << int(db::Match::BeginsWith) << QVariant("sam") << true << "SAM1";
+    QTest::newRow("code equals, any case")
+        << "StaffID" << int(db::Match::Equals) << QVariant("w01") << true << "W01";
+    QTest::newRow("code exact misses case")
+        << "StaffID" << int(db::Match::Equals) << QVariant("w01") << false << "";
+    QTest::newRow("urdu contains exact")
+        << "Name" << int(db::Match::Contains) << QVariant("aB") << false << "D01";
+    QTest::newRow("urdu other letters")
+        << "Name" << int(db::Match::Contains) << QVariant("ab") << false << "";
+    QTest::newRow("number equals")
+        << "BranchCode" << int(db::Match::Equals) << QVariant(2) << false << "AM2";
+    QTest::newRow("no match") << "StaffID" << int(db::Match::BeginsWith) << QVariant("X") << true
+                              << "";
+}
+
+void TstRecordset::findSearchesFromFirstRow() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, column);
+    QFETCH(int, match);
+    QFETCH(QVariant, value);
+    QFETCH(bool, ignoreCase);
+    QFETCH(QString, found);
+    TestDatabase tdb(backend);
+    db::Recordset rs = tdb.connection().execute(
+        QStringLiteral("SELECT StaffID, Name, BranchCode FROM Staff ORDER BY StaffID"));
+    rs.moveLast(); // find starts from the first row wherever the set stands
+    const bool ok = rs.find(column, db::Match(match), value,
+                            ignoreCase ? db::Compare::IgnoreCase : db::Compare::Exact);
+    QCOMPARE(ok, !found.isEmpty());
+    if (found.isEmpty())
+        QVERIFY(rs.eof());
+    else
+        QCOMPARE(rs.text(QStringLiteral("StaffID")), found);
+}
+
+void TstRecordset::filterAndClear() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    db::Recordset rs = tdb.connection().execute(
+        QStringLiteral("SELECT StaffID, BranchCode, FieldWorker FROM Staff ORDER BY StaffID"));
+    rs.setFilter({{QStringLiteral("BranchCode"), db::Match::Equals, 1},
+                  {QStringLiteral("FieldWorker"), db::Match::Equals, 1}});
+    QVERIFY(rs.isFiltered());
+    QCOMPARE(rs.recordCount(), 4); // AM1, D01, SAM1, W01
+    QCOMPARE(rs.text(QStringLiteral("StaffID")), QStringLiteral("AM1"));
+    QVERIFY(!rs.find(QStringLiteral("StaffID"), db::Match::Equals, QStringLiteral("AM2")));
+    QVERIFY(rs.find(QStringLiteral("StaffID"), db::Match::Equals, QStringLiteral("W01")));
+    QCOMPARE(rs.currentRow(), 3);
+    rs.clearFilter();
+    QCOMPARE(rs.recordCount(), 11);
+    QVERIFY(rs.find(QStringLiteral("StaffID"), db::Match::Equals, QStringLiteral("AM2")));
+    rs.setFilter({QStringLiteral("StaffID"), db::Match::Equals, QStringLiteral("nobody")});
+    QCOMPARE(rs.recordCount(), 0);
+    QVERIFY(rs.eof() && rs.bof());
+}
+
+void TstRecordset::requerySeesNewRows() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    db::Recordset rs =
+        conn.execute(QStringLiteral("SELECT * FROM Areas WHERE BranchCode = ?"), {1});
+    db::Recordset sameSet = rs; // a copy sees the same rows
+    rs.setFilter({QStringLiteral("AreaCode"), db::Match::Equals, QStringLiteral("K12")});
+    conn.execute(QStringLiteral("INSERT INTO Areas (AreaCode, BranchCode) VALUES ('K14', 1)"));
+    QCOMPARE(sameSet.recordCount(), 1);
+    rs.requery();
+    QVERIFY(!rs.isFiltered());
+    QCOMPARE(rs.recordCount(), 3);
+    QCOMPARE(sameSet.recordCount(), 3);
+}
+
+void TstRecordset::gridReadsCells() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    db::Recordset rs = tdb.connection().execute(
+        QStringLiteral("SELECT AreaCode AS ID, AreaName AS Name FROM Areas ORDER BY AreaCode"));
+    QCOMPARE(rs.rowCount(), 4);
+    QCOMPARE(rs.columnCount(), 2);
+    QCOMPARE(rs.columnIndex(QStringLiteral("name")), 1);
+    QCOMPARE(rs.columnIndex(QStringLiteral("nothing")), -1);
+    QCOMPARE(rs.columnName(0).toUpper(), QStringLiteral("ID"));
+    QCOMPARE(rs.value(2, 0).toString(), QStringLiteral("M03"));
+    QCOMPARE(rs.value(2, 1).toString(), fixtures::MasterData::areaName(QStringLiteral("M03")));
+    QVERIFY(!rs.value(4, 0).isValid());
+    rs.setCurrentRow(3);
+    QCOMPARE(rs.text(QStringLiteral("ID")), QStringLiteral("M04"));
+    rs.setCurrentRow(9);
+    QVERIFY(rs.eof());
+    QCOMPARE(rs.currentRow(), -1);
+}
+
+QTEST_GUILESS_MAIN(TstRecordset)
+#include "tst_recordset.moc"
