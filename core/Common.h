@@ -3,6 +3,7 @@
 #include "Guarded.h"
 
 #include <QString>
+#include <utility>
 
 namespace core {
 
@@ -12,6 +13,17 @@ namespace core {
 void ShowError(const QString& description);
 
 // Runs an event handler's body and reports any failure through ShowError.
-using ui::guarded;
+// Whatever the body opened with RAII (a transaction) is rolled back first,
+// as the stack unwinds.
+template <class F>
+bool guarded(F&& body) {
+    try {
+        std::forward<F>(body)();
+        return true;
+    } catch (...) {
+        ShowError(ui::currentFailure());
+        return false;
+    }
+}
 
 } // namespace core
