@@ -1,6 +1,7 @@
 #include "UrduFont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace urdu {
 
@@ -9,10 +10,14 @@ QString fontFile() {
 }
 
 bool registerFont() {
-    static int id = -1;
-    if (id < 0)
-        id = QFontDatabase::addApplicationFont(fontFile());
-    return id >= 0;
+    // Every library that links this one carries its own copy of the flag;
+    // the font database is what they share.
+    static bool registered = false;
+    if (!registered) {
+        registered = QFontDatabase::families().contains(QString::fromLatin1(FontFamily)) ||
+                     QFontDatabase::addApplicationFont(fontFile()) >= 0;
+    }
+    return registered;
 }
 
 QFont font(qreal pointSize) {
