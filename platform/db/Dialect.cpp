@@ -127,6 +127,12 @@ QVariant Dialect::bindValue(const QVariant& value) const {
         // PostgreSQL takes the same text for a timestamp; sending it so keeps
         // the local wall-clock time the window meant, whatever the zone.
         return canonicalDateTime(value.toDateTime());
+    case QMetaType::QString:
+        // A box left empty gives a null QString; it is empty text all the
+        // same. NULL is asked for by a null QVariant only.
+        if (value.toString().isNull())
+            return QString(QLatin1String(""));
+        return value;
     default:
         return value;
     }

@@ -33,6 +33,7 @@ private slots:
     void commitAfterFailedCommandRollsBack();
     void nestedBeginRefused();
     void scalarOfNoRowIsNull();
+    void emptyTextIsNotNull();
 };
 
 void TstConnection::quoteInCodeMatchesNothing_data() {
@@ -278,6 +279,25 @@ void TstConnection::scalarOfNoRowIsNull() {
         conn.scalar(QStringLiteral("SELECT COALESCE(MAX(GatePassID), 0) + 1 FROM GatePassHeader"))
             .toInt(),
         1);
+}
+
+void TstConnection::emptyTextIsNotNull() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    // An empty box's text may be a null QString: still empty text.
+    conn.execute(QStringLiteral("INSERT INTO StockInDetailHeader (StockID) VALUES (1)"));
+    conn.execute(
+        QStringLiteral("INSERT INTO StockInDetailBody (StockID, ProductID, EngineNo, ChasisNo) "
+                       "VALUES (1, '101', ?, ?)"),
+        {QString(), QString("")});
+    QCOMPARE(
+        conn.scalar(QStringLiteral("SELECT COUNT(*) FROM StockInDetailBody WHERE EngineNo = '' "
+                                   "AND ChasisNo = ''"))
+            .toInt(),
+        1);
+    conn.execute(QStringLiteral("UPDATE StockInDetailHeader SET Description = ?"), {QVariant()});
+    QVERIFY(conn.scalar(QStringLiteral("SELECT Description FROM StockInDetailHeader")).isNull());
 }
 
 QTEST_GUILESS_MAIN(TstConnection)

@@ -1,0 +1,178 @@
+#include "Connection.h"
+#include "Documents.h"
+#include "MasterData.h"
+#include "TestDatabase.h"
+
+#include <QTest>
+
+using fixtures::Documents;
+using fixtures::TestDatabase;
+
+// The server's functions and procedure, called the same way on both
+// backends, on an account that was converted and then paid, conceded and
+// partly returned.
+class TstRoutines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { fixtures::addBackendRows(); }
+
+    void currentBalance_data();
+    void currentBalance();
+    void balanceInAListIsOneQuery();
+    void productsInLineOrder();
+    void customerOfUnit_data();
+    void customerOfUnit();
+    void installmentBalancesPerConnection();
+
+private:
+    // K12 45 paid 10,000, then converted into M03 7, which was paid 5,000,
+    // conceded 2,000 and credited 1,000 for a return. K12 46 is untouched.
+    static void history(db::Connection& conn);
+};
+
+void TstRoutines::history(db::Connection& conn) {
+    Documents::addAccount(
+        conn, {QStringLiteral("K12"),
+               QStringLiteral("45"),
+               fixtures::glyphs("\xC7\xD3\xE1\xE3"),
+               QDate(2024, 1, 10),
+               {{QStringLiteral("101"), 120000, 1, QStringLiteral("E1"), QStringLiteral("C1")},
+                {QStringLiteral("102"), 8500, 2, QStringLiteral("E2"), {}}}});
+    Documents::addAccount(conn, {QStringLiteral("K12"),
+                                 QStringLiteral("46"),
+                                 fixtures::glyphs("\xDA\xE1\xED"),
+                                 QDate(2024, 1, 11),
+                                 {{QStringLiteral("103"), 45000, 1, {}, {}}}});
+    Documents::addRecovery(conn, 1, QDate(2024, 2, 1), QStringLiteral("K12"), QStringLiteral("W01"),
+                           {{QStringLiteral("K12 45"), 1, 10000}});
+    Documents::convertAccount(conn, QStringLiteral("K12 45"), QStringLiteral("M03"),
+                              QStringLiteral("7"), 10000, QDate(2024, 3, 1));
+    Documents::addRecovery(conn, 2, QDate(2024, 4, 1), QStringLiteral("M03"), QStringLiteral("W01"),
+                           {{QStringLiteral("M03 7"), 2, 5000}});
+    Documents::addConcession(conn, 1, QDate(2024, 5, 1), QStringLiteral("M03"),
+                             {{QStringLiteral("M03 7"), 2000, {}}});
+    Documents::addReturn(conn, 1, QDate(2024, 6, 1), QStringLiteral("M03"),
+                         {{QStringLiteral("M03 7"), 1000, {}}});
+}
+
+void TstRoutines::currentBalance_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QVariant>("balance");
+    QTest::newRow("converted into") << "M03 7" << QVariant(119000.0);
+    QTest::newRow("code in any case") << "m03 7" << QVariant(119000.0);
+    // The new account's total less the carried amount is what the old one
+    // still owed.
+    QTest::newRow("converted from") << "K12 45" << QVariant(127000.0);
+    QTest::newRow("untouched") << "K12 46" << QVariant(45000.0);
+    QTest::newRow("no header") << "K12 99" << QVariant();
+}
+
+void TstRoutines::currentBalance() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, account);
+    QFETCH(QVariant, balance);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    history(conn);
+    const QVariant got = conn.scalar(QStringLiteral("SELECT FunCurrentBalance(?)"), {account});
+    QCOMPARE(got.isNull(), balance.isNull());
+    if (!balance.isNull())
+        QCOMPARE(got.toDouble(), balance.toDouble());
+}
+
+void TstRoutines::balanceInAListIsOneQuery() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    history(conn);
+    const db::Recordset rs = conn.execute(
+        QStringLiteral("SELECT InsCustomerID, FunCurrentBalance(InsCustomerID) AS Balance, "
+                       "FunGetProduct(InsCustomerID) AS Products FROM InsCustomerHeader "
+                       "WHERE AreaCode = ? ORDER BY InsCustomerID"),
+        {QStringLiteral("k12")});
+    QCOMPARE(rs.recordCount(), 2);
+    QCOMPARE(rs.number(QStringLiteral("Balance")), 127000.0);
+    QCOMPARE(rs.value(1, 1).toDouble(), 45000.0);
+    QCOMPARE(rs.value(1, 2).toString(), fixtures::MasterData::productName(QStringLiteral("103")));
+}
+
+void TstRoutines::productsInLineOrder() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    // Lines entered 102 before 101: line order, not code order.
+    Documents::addAccount(conn, {QStringLiteral("K13"),
+                                 QStringLiteral("1"),
+                                 {},
+                                 QDate(2024, 1, 1),
+                                 {{QStringLiteral("102"), 1, 1, {}, {}},
+                                  {QStringLiteral("101"), 1, 1, {}, {}},
+                                  {QStringLiteral("103"), 1, 1, {}, {}}}});
+    Documents::addAccount(conn,
+                          {QStringLiteral("K13"), QStringLiteral("2"), {}, QDate(2024, 1, 1), {}});
+    using fixtures::MasterData;
+    QCOMPARE(conn.scalar(QStringLiteral("SELECT FunGetProduct(?)"), {QStringLiteral("K13 1")})
+                 .toString(),
+             MasterData::productName("102") + ',' + MasterData::productName("101") + ',' +
+                 MasterData::productName("103"));
+    QVERIFY(
+        conn.scalar(QStringLiteral("SELECT FunGetProduct(?)"), {QStringLiteral("K13 2")}).isNull());
+}
+
+void TstRoutines::customerOfUnit_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("accounts");
+    // The converted account's lines sit on both: the newest comes first.
+    QTest::newRow("engine") << "E2" << QStringList{"M03 7", "K12 45"};
+    QTest::newRow("chassis") << "C1" << QStringList{"M03 7", "K12 45"};
+    QTest::newRow("unknown") << "E9" << QStringList{};
+    QTest::newRow("empty matches no blank engine") << "" << QStringList{};
+}
+
+void TstRoutines::customerOfUnit() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, accounts);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    history(conn);
+    const db::Recordset rs =
+        conn.execute(QStringLiteral("SELECT InsCustomerID FROM FunGetCustomer(?)"), {unit});
+    QStringList got;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        got << rs.value(r, rs.columnIndex(QStringLiteral("InsCustomerID"))).toString();
+    QCOMPARE(got, accounts);
+}
+
+void TstRoutines::installmentBalancesPerConnection() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend, TestDatabase::Storage::File);
+    auto& first = tdb.connection();
+    history(first);
+    auto second = tdb.openAnother();
+
+    first.callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate(2024, 4, 15)});
+    second->callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate(2024, 2, 15)});
+
+    const QString read =
+        QStringLiteral("SELECT Balance FROM InstallmentBalances WHERE InsCustomerID = ?");
+    // As of 15 April: carried 10,000 and paid 5,000; the concession and the
+    // return came later.
+    QCOMPARE(first.scalar(read, {QStringLiteral("M03 7")}).toDouble(), 122000.0);
+    // As of 15 February the new account had nothing against it yet.
+    QCOMPARE(second->scalar(read, {QStringLiteral("M03 7")}).toDouble(), 137000.0);
+    QCOMPARE(second->scalar(read, {QStringLiteral("K12 45")}).toDouble(), 127000.0);
+    QCOMPARE(first.scalar(QStringLiteral("SELECT COUNT(*) FROM InstallmentBalances")).toInt(), 3);
+    // Refilled, not added to.
+    first.callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate(2024, 12, 31)});
+    QCOMPARE(first.scalar(QStringLiteral("SELECT COUNT(*) FROM InstallmentBalances")).toInt(), 3);
+    QCOMPARE(first.scalar(read, {QStringLiteral("M03 7")}).toDouble(), 119000.0);
+    QCOMPARE(second->scalar(read, {QStringLiteral("M03 7")}).toDouble(), 137000.0);
+    // Tools that look at the shared table find it untouched.
+    auto third = tdb.openAnother();
+    QCOMPARE(third->scalar(QStringLiteral("SELECT COUNT(*) FROM InstallmentBalances")).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TstRoutines)
+#include "tst_routines.moc"
