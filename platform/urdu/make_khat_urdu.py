@@ -34,8 +34,8 @@ EXTRA_ROW = re.compile(r"^URDU_EXTRA\((\d+),\s*(\d+)\)\s*$")
 # feature of the source font that gives it (None: the letter's own glyph).
 SHAPE_FEATURES = {0: None, 1: "fina", 2: "medi", 3: "init"}
 
-# Noon ghunna has no joining forms of its own in the source font; joined to the letter
-# after it, it is written as noon.
+# Noon ghunna joined to the letter after it (start and middle shapes) is written as noon,
+# with its dot; only its alone and end shapes are its own.
 JOINING_STAND_IN = {0x06BA: 0x0646}
 
 # Lam followed by alif: one glyph, alone or joined to the letter before it.
@@ -114,7 +114,7 @@ def glyph_for(cmap, features, text, offset):
     char = ord(text)
     if offset == 0:
         return cmap[char]
-    plain = cmap[JOINING_STAND_IN.get(char, char)]
+    plain = cmap[char if offset == 1 else JOINING_STAND_IN.get(char, char)]
     # A letter that never joins the letter after it has no middle or start shape: joined
     # before it shows its end shape, otherwise it stands alone.
     for feature in (SHAPE_FEATURES[offset], "fina" if offset == 2 else None):
@@ -199,6 +199,8 @@ def main(argv):
     os2.ulUnicodeRange1 |= 0b11
     os2.ulCodePageRange1 |= 1
     font["post"].formatType = 2.0
+    # The same inputs give the same file: keep the source font's dates.
+    font.recalcTimestamp = False
     font.save(output_path)
 
 

@@ -43,6 +43,30 @@ private slots:
         QCOMPARE(codes, 153);
     }
 
+    // Each code has a picture of its own (a shape shown for two codes would
+    // be a letter drawn in the wrong form), except where two letters share a
+    // form: D's letter never joins the letter after it, so its middle and
+    // start codes show its end and alone shapes, and noon ghunna joined to the
+    // letter after it is written as noon.
+    void codesHaveTheirOwnGlyphs() {
+        const QRawFont raw = QRawFont::fromFont(urdu::font(24));
+        const auto glyph = [&](int code) {
+            return raw.glyphIndexesForString(QString(QChar(code))).value(0);
+        };
+        const QHash<int, int> shared = {{150, 149}, {151, 148}, {230, 197}, {231, 198}};
+        QHash<quint32, int> codeOfGlyph;
+        for (int code = 0; code < inkfield::UrduKeyboard::CodeCount; ++code) {
+            if (m_keyboard.GlyphBase()[code] == 0 || shared.contains(code))
+                continue;
+            QVERIFY2(
+                !codeOfGlyph.contains(glyph(code)),
+                qPrintable(QString("%1 and %2").arg(codeOfGlyph.value(glyph(code))).arg(code)));
+            codeOfGlyph.insert(glyph(code), code);
+        }
+        for (auto it = shared.begin(); it != shared.end(); ++it)
+            QCOMPARE(glyph(it.key()), glyph(it.value()));
+    }
+
     // Laid out as a widget lays it out, every code of a typed word is drawn by
     // the font itself, in stored order, none of them hidden: the middle shape
     // at 173 is the character U+00AD, which text engines otherwise hide as a
