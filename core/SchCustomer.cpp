@@ -1,0 +1,149 @@
+#include "SchCustomer.h"
+
+#include "Common.h"
+#include "Connection.h"
+#include "Declarations.h"
+#include "KeyCodes.h"
+#include "LineGrid.h"
+#include "LineGridColumn.h"
+#include "SearchQuery.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace core {
+
+namespace {
+
+constexpr char CustomerListSelect[] =
+    "SELECT AreaCode, InsCustomerID, CardNo, Name, FName, PAddress FROM InsCustomerHeader";
+constexpr char CurrentBalanceSql[] = "SELECT FunCurrentBalance(?)";
+constexpr char ProductsSql[] = "SELECT FunGetProduct(?)";
+
+QString shown(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+SchCustomer::SchCustomer()
+    : CodeNameSearch({QStringLiteral("CardNo"), db::Match::Equals, db::Compare::IgnoreCase},
+                     std::nullopt)
+    , m_txtFName(new NameBox(this))
+    , m_lblBalance(new QLabel(this))
+    , m_btnFilter(new QPushButton(QStringLiteral("Filter"), this)) {
+    m_txtFName->setObjectName(QStringLiteral("TxtFName"));
+    m_lblBalance->setObjectName(QStringLiteral("LblBalance"));
+    m_btnFilter->setObjectName(QStringLiteral("BtnFilter"));
+    m_btnFilter->setAutoDefault(false);
+    m_btnFilter->hide();
+    m_txtFName->setGeometry(ui::px(6480), ui::px(960), ui::px(4200), ui::px(480));
+    m_lblBalance->setGeometry(ui::px(240), ui::px(480), ui::px(10000), ui::px(420));
+    m_lblBalance->setFont(QFont(QString::fromLatin1(ui::UrduFontFamily), 14));
+    m_lblBalance->setStyleSheet(QStringLiteral("color: red;"));
+    focus().add(m_txtFName, 2);
+    focus().setTabIndex(Grid(), 3);
+    focus().setTabIndex(BtnSelect(), 4);
+    focus().setTabIndex(BtnClose(), 5);
+    Grid()->setColumns({{.key = QStringLiteral("AreaCode"),
+                         .caption = QStringLiteral("AreaCode"),
+                         .widthTwips = 1200,
+                         .dataField = QStringLiteral("AreaCode")},
+                        {.key = QStringLiteral("ID"),
+                         .caption = QStringLiteral("ID"),
+                         .widthTwips = 1000,
+                         .dataField = QStringLiteral("CardNo")},
+                        {.key = QStringLiteral("Name"),
+                         .caption = QStringLiteral("Name"),
+                         .widthTwips = 2800,
+                         .dataField = QStringLiteral("Name"),
+                         .urdu = true},
+                        {.key = QStringLiteral("FName"),
+                         .caption = QStringLiteral("FName"),
+                         .widthTwips = 2800,
+                         .dataField = QStringLiteral("FName"),
+                         .urdu = true},
+                        {.key = QStringLiteral("Address"),
+                         .caption = QStringLiteral("Address"),
+                         .widthTwips = 3500,
+                         .dataField = QStringLiteral("PAddress"),
+                         .urdu = true}});
+    addDownToGrid(TxtID());
+    connect(m_btnFilter, &QPushButton::clicked, this,
+            [this] { guarded([this] { ApplyFilter(); }); });
+    connect(Grid(), &ui::LineGrid::RowChange, this, [this] { guarded([this] { ShowBalance(); }); });
+    // A click into the father's name box applies the filters.
+    connect(m_txtFName, &inkfield::TextBoxBase::Click, this,
+            [this] { guarded([this] { ApplyFilter(); }); });
+}
+
+void SchCustomer::Form_Load() {
+    clearOutputs();
+    resetBoxes();
+    {
+        SetUp quiet(*this);
+        setBoxText(m_txtFName, QString());
+    }
+    m_nameCondition.clear();
+    m_fNameCondition.clear();
+    m_lblBalance->clear();
+    dropList();
+    LoadList();
+}
+
+void SchCustomer::ApplyFilter() {
+    m_nameCondition = boxText(TxtName());
+    m_fNameCondition = boxText(m_txtFName);
+    LoadList();
+}
+
+void SchCustomer::TxtName_Change() {
+    ApplyFilter();
+}
+
+void SchCustomer::LoadList() {
+    const db::Dialect& dialect = connection().dialect();
+    SearchQuery q{QString::fromLatin1(CustomerListSelect)};
+    const QString area = ParaInAreaCode.trimmed();
+    if (!area.isEmpty())
+        q.where(QStringLiteral("AreaCode = ?"), area);
+    if (!m_nameCondition.isEmpty())
+        q.where(dialect.containsExact(QStringLiteral("Name")), m_nameCondition);
+    if (!m_fNameCondition.isEmpty())
+        q.where(dialect.containsExact(QStringLiteral("FName")), m_fNameCondition);
+    openList(q.sql(), q.params());
+}
+
+void SchCustomer::ShowBalance() {
+    if (!hasRows() || Grid()->currentRow() < 0) {
+        m_lblBalance->clear();
+        return;
+    }
+    const QString account = list().text(QStringLiteral("InsCustomerID"));
+    db::Connection& conn = connection();
+    const QString balance = shown(conn.scalar(QString::fromLatin1(CurrentBalanceSql), {account}));
+    const QString products = shown(conn.scalar(QString::fromLatin1(ProductsSql), {account}));
+    m_lblBalance->setText(balance + ' ' + products);
+}
+
+void SchCustomer::Form_KeyDown(int& keyCode, int shift) {
+    if (keyCode == ui::Key::F12) {
+        keyCode = 0;
+        guarded([this] { ApplyFilter(); });
+        return;
+    }
+    CodeNameSearch::Form_KeyDown(keyCode, shift);
+}
+
+void SchCustomer::takeRow() {
+    ParaOutCID = list().text(QStringLiteral("CardNo"));
+    ParaOutAreaCode = list().text(QStringLiteral("AreaCode"));
+}
+
+void SchCustomer::clearOutputs() {
+    ParaOutCID.clear();
+    ParaOutAreaCode.clear();
+}
+
+} // namespace core

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "SearchBoxes.h"
+#include "SearchWindow.h"
+
+#include <optional>
+
+namespace ui {
+class DatePicker;
+}
+
+namespace core {
+
+// The installment account search of the customer windows: the accounts sold
+// in a date range (today less 90 days to today at first), in card number
+// order, with five filters applied only on Filter or F12, and a finder box
+// that moves to the first card number beginning with its text.
+//
+// Unlike the other searches it is hidden, not unloaded, by Select, Close and
+// Esc, so every customer window's next Open shows the same filters, list and
+// current row. Only the close image unloads it; the next showing starts
+// afresh.
+class SchInsCustomer final : public SearchWindow {
+    Q_OBJECT
+public:
+    SchInsCustomer();
+    static SchInsCustomer& instance() { return SearchWindow::instance<SchInsCustomer>(); }
+
+    // The chosen account number; empty when nothing was chosen.
+    QString ParaOutInsCustomerID;
+
+    CodeBox* TxtAreaCode() const { return m_txtAreaCode; }
+    CodeBox* TxtFilter() const { return m_txtFilter; }
+    NameBox* TxtName() const { return m_txtName; }
+    NameBox* TxtFName() const { return m_txtFName; }
+    NameBox* TxtFrenchiser() const { return m_txtFrenchiser; }
+    NameBox* TxtReceiving() const { return m_txtReceiving; }
+    ui::DatePicker* DtpFrom() const { return m_dtpFrom; }
+    ui::DatePicker* DtpTo() const { return m_dtpTo; }
+    QPushButton* BtnFilter() const { return m_btnFilter; }
+
+    // Takes the filters from their boxes and reloads the list.
+    void Filter();
+
+protected:
+    void Form_Load() override;
+    void takeRow() override;
+    void clearOutputs() override;
+    void endSelect() override;
+    void endClose() override;
+    void ImgExit_Click() override;
+    // The minimise image does nothing here.
+    void ImgMin_Click() override {}
+    void Form_KeyDown(int& keyCode, int shift) override;
+
+private:
+    // The filters as Filter last took them: the value a column is compared
+    // with, none when its box was blank.
+    struct Filters {
+        std::optional<QString> areaCode;
+        std::optional<QString> name;
+        std::optional<QString> fName;
+        std::optional<QString> receiving;
+        std::optional<QString> frenchiser;
+    };
+
+    void LoadList();
+    void hideKeeping();
+
+    CodeBox* m_txtAreaCode;
+    CodeBox* m_txtFilter;
+    NameBox* m_txtName;
+    NameBox* m_txtFName;
+    NameBox* m_txtFrenchiser;
+    NameBox* m_txtReceiving;
+    ui::DatePicker* m_dtpFrom;
+    ui::DatePicker* m_dtpTo;
+    QPushButton* m_btnFilter;
+    Filters m_filters;
+};
+
+} // namespace core

@@ -1,0 +1,458 @@
+// The generic list searches driven as a user drives them: keys into the code
+// and name boxes and the grid, Enter, Esc, the buttons and the close image.
+
+#include "CornerImage.h"
+#include "MasterData.h"
+#include "SchAccounts.h"
+#include "SchArea.h"
+#include "SchBranch.h"
+#include "SchParts.h"
+#include "SchParty.h"
+#include "SchProduct.h"
+#include "SchSector.h"
+#include "SchStaff.h"
+#include "ScriptedMessageBoxes.h"
+#include "SearchTestKit.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace searchtest;
+using fixtures::glyphs;
+
+namespace {
+
+// Two more areas of branch 1 whose codes begin with digits.
+void addDigitAreas(db::Connection& conn) {
+    conn.execute(QStringLiteral("INSERT INTO Areas (AreaCode, AreaName, BranchCode) VALUES "
+                                "('1A', ?, 1), ('21', ?, 1)"),
+                 {glyphs("\xC7\xC8"), glyphs("\xC8\xC7")});
+}
+
+} // namespace
+
+class TestSearchLists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void areaListByBranch_data() {
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("all branches") << "0" << QStringList{"1A", "21", "K12", "K13", "M03", "M04"};
+        QTest::newRow("branch 1") << "1" << QStringList{"1A", "21", "K12", "K13"};
+        QTest::newRow("branch 2, blanks around") << " 2 " << QStringList{"M03", "M04"};
+        QTest::newRow("no such branch") << "9" << QStringList{};
+    }
+    void areaListByBranch() {
+        QFETCH(QString, branch);
+        QFETCH(QStringList, codes);
+        Env env;
+        addDigitAreas(env.conn());
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = branch;
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            QCOMPARE(column(w.Grid(), "ID"), codes);
+            if (!codes.isEmpty()) {
+                QCOMPARE(w.Grid()->currentRow(), 0);
+                QVERIFY(onlyCurrentSelected(w.Grid()));
+                QCOMPARE(w.Grid()->columns().at(1).urdu, true);
+            }
+            QVERIFY(hasFocus(w.TxtID()));
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+        QVERIFY(!s.isVisible());
+        QCOMPARE(s.ParaOutAID, QString());
+    }
+
+    // Each step types into the code box (or deletes from it); the row it
+    // lands on is the current and only selected row.
+    void areaQuickFind_data() {
+        QTest::addColumn<QStringList>("steps"); // text to type, "<" for Backspace
+        QTest::addColumn<QStringList>("current");
+        QTest::newRow("a digit finds the first code beginning with it")
+            << QStringList{"2"} << QStringList{"21"};
+        QTest::newRow("codes regardless of case")
+            << QStringList{"k", "1", "3"} << QStringList{"K12", "K12", "K13"};
+        QTest::newRow("no code begins with it: the last row")
+            << QStringList{"X"} << QStringList{"M04"};
+        QTest::newRow("deleting the text: the first row")
+            << QStringList{"M", "<"} << QStringList{"M03", "1A"};
+        QTest::newRow("a blank alone counts as empty")
+            << QStringList{"M", " "} << QStringList{"M03", "M04"};
+    }
+    void areaQuickFind() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, current);
+        Env env;
+        addDigitAreas(env.conn());
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("0");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            for (int i = 0; i < steps.size(); ++i) {
+                if (steps[i] == "<")
+                    key(w.TxtID(), Qt::Key_Backspace);
+                else
+                    type(w.TxtID(), steps[i]);
+                QCOMPARE(w.Grid()->cellText("ID"), current[i]);
+                QVERIFY(onlyCurrentSelected(w.Grid()));
+            }
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutAID, current.last());
+    }
+
+    void areaNameFindBeginsWithExactGlyphs() {
+        Env env;
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("0");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            // M03's name begins with this glyph; glyph codes are never folded.
+            const QString m03 = fixtures::MasterData::areaName("M03");
+            w.TxtName()->SetText(m03.left(2));
+            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("M03"));
+            w.TxtName()->SetText(m03.mid(1, 2)); // inside, not at the start
+            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("M04"));
+            key(w.TxtName(), Qt::Key_Down);
+            QVERIFY(hasFocus(w.Grid()));
+            key(w.Grid(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutAID, QStringLiteral("M04"));
+    }
+
+    void typingInTheGrid_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box"); // the code box afterwards
+        QTest::addColumn<QString>("current");
+        QTest::newRow("a letter") << "m"
+                                  << "m"
+                                  << "M03";
+        QTest::newRow("a digit") << "2"
+                                 << "2"
+                                 << "21";
+        QTest::newRow("a blank does nothing") << " "
+                                              << "K"
+                                              << "K12";
+        QTest::newRow("punctuation does nothing") << "-"
+                                                  << "K"
+                                                  << "K12";
+    }
+    void typingInTheGrid() {
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        QFETCH(QString, current);
+        Env env;
+        addDigitAreas(env.conn());
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("0");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            type(w.TxtID(), "K");
+            key(w.TxtID(), Qt::Key_Down);
+            QVERIFY(hasFocus(w.Grid()));
+            QTest::keyClicks(w.Grid(), typed);
+            QCOMPARE(w.TxtID()->Text(), box);
+            QCOMPARE(w.Grid()->cellText("ID"), current);
+            QCOMPARE(hasFocus(w.TxtID()), box != "K");
+            QVERIFY(onlyCurrentSelected(w.Grid()));
+            // The next letter goes after the first, not over it.
+            if (box != "K") {
+                type(w.TxtID(), "0");
+                QCOMPARE(w.TxtID()->Text(), box + "0");
+            }
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+    }
+
+    // Select by the button, Enter and a double click; Close by the button
+    // and Esc; the close image leaves what the load set.
+    void selectAndClose_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Enter") << "enter"
+                               << "K13";
+        QTest::newRow("Select button") << "select"
+                                       << "K13";
+        QTest::newRow("double click") << "double"
+                                      << "K13";
+        QTest::newRow("Esc") << "esc"
+                             << "";
+        QTest::newRow("Close button") << "close"
+                                      << "";
+        QTest::newRow("close image") << "image"
+                                     << "";
+    }
+    void selectAndClose() {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        Env env;
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("1");
+        s.ParaOutAID = QStringLiteral("stale");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            QCOMPARE(w.ParaOutAID, QString()); // the load reset it
+            type(w.TxtID(), "K13");
+            if (how == "enter")
+                key(w.TxtID(), Qt::Key_Return);
+            else if (how == "select")
+                QTest::mouseClick(w.BtnSelect(), Qt::LeftButton);
+            else if (how == "double") {
+                const QRect cell = w.Grid()->visualRect(w.Grid()->model()->index(1, 0));
+                QTest::mouseDClick(w.Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+            } else if (how == "esc")
+                key(w.TxtID(), Qt::Key_Escape);
+            else if (how == "close")
+                QTest::mouseClick(w.BtnClose(), Qt::LeftButton);
+            else
+                QTest::mouseClick(w.ImgExit(), Qt::LeftButton);
+            QVERIFY(!w.isVisible());
+        });
+        QCOMPARE(s.ParaOutAID, expected);
+        QVERIFY(!s.isLoaded());
+        QCOMPARE(s.rowCount(), 0); // the list went with the unloading
+    }
+
+    void emptyListSelectsNothing() {
+        Env env;
+        ui::ScriptedMessageBoxes boxes;
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("9");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            key(w.TxtID(), Qt::Key_Return);
+            QTest::mouseClick(w.BtnSelect(), Qt::LeftButton);
+            QTest::mouseDClick(w.Grid()->viewport(), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+            type(w.TxtID(), "K"); // a find on nothing is no failure
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+        QCOMPARE(s.ParaOutAID, QString());
+        QVERIFY(boxes.shown().isEmpty());
+    }
+
+    // A branch code that is not a number never widens the list: the load
+    // fails, is reported, and the window stays with an empty list.
+    void failingLoadLeavesAnEmptyList() {
+        Env env;
+        ui::ScriptedMessageBoxes boxes;
+        boxes.answer(ui::MsgAnswer::Ok);
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("1 OR 1=1");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            QCOMPARE(boxes.shown().size(), 1);
+            QCOMPARE(boxes.last().title, QStringLiteral("Error occured"));
+            QCOMPARE(w.rowCount(), 0);
+            key(w.TxtID(), Qt::Key_Return);
+            QVERIFY(w.isVisible());
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+        QCOMPARE(s.ParaOutAID, QString());
+    }
+
+    void branchList() {
+        Env env;
+        auto& s = core::SchBranch::instance();
+        s.ParaInBranchCode = QStringLiteral("0");
+        run<core::SchBranch>(s, env.owner.get(), [&](core::SchBranch& w) {
+            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"1", "2"}));
+            type(w.TxtID(), "2"); // equals the number
+            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("2"));
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutBranchCode, QStringLiteral("2"));
+        s.ParaInBranchCode = QStringLiteral("1");
+        run<core::SchBranch>(s, env.owner.get(), [&](core::SchBranch& w) {
+            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"1"}));
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutBranchCode, QStringLiteral("1"));
+    }
+
+    // A text that is not a number, where the code is compared with the typed
+    // number, is reported and leaves the row where it was.
+    void numberFindRefusesText() {
+        Env env;
+        ui::ScriptedMessageBoxes boxes;
+        boxes.answer(ui::MsgAnswer::Ok);
+        auto& s = core::SchParts::instance();
+        run<core::SchParts>(s, env.owner.get(), [&](core::SchParts& w) {
+            type(w.TxtID(), "2");
+            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("2"));
+            type(w.TxtID(), "x");
+            QCOMPARE(boxes.shown().size(), 1);
+            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("2"));
+            QVERIFY(w.isVisible());
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+    }
+
+    // The small lists: what each code and name find lands on.
+    void smallListFinds_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("code");    // typed into TxtID, or empty
+        QTest::addColumn<QByteArray>("name"); // glyph codes set into TxtName, or empty
+        QTest::addColumn<QString>("chosen");  // the output after Enter
+        QTest::newRow("parts: code equals") << "parts"
+                                            << "1" << QByteArray("") << "1";
+        QTest::newRow("parts: name begins") << "parts"
+                                            << "" << QByteArray("\xC8\xE1") << "1";
+        QTest::newRow("party: code begins, any case") << "party"
+                                                      << "p0" << QByteArray("") << "P01";
+        QTest::newRow("party: name contains") << "party"
+                                              << "" << QByteArray("\xD1\xDF") << "P01";
+        QTest::newRow("accounts: code begins") << "accounts"
+                                               << "1002" << QByteArray("") << "1002";
+        QTest::newRow("accounts: name contains") << "accounts"
+                                                 << "" << QByteArray("\xED\xD4") << "1001";
+        QTest::newRow("sector: code begins") << "sector"
+                                             << "2" << QByteArray("") << "2";
+        QTest::newRow("sector: name begins") << "sector"
+                                             << "" << QByteArray("\xD4\xE3") << "1";
+        QTest::newRow("sector: name inside is no find") << "sector"
+                                                        << "" << QByteArray("\xE3\xC7") << "2";
+    }
+    void smallListFinds() {
+        QFETCH(QString, search);
+        QFETCH(QString, code);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, chosen);
+        Env env;
+        QString out;
+        auto drive = [&](core::CodeNameSearch& w) {
+            if (!code.isEmpty())
+                type(w.TxtID(), code);
+            if (!name.isEmpty())
+                w.TxtName()->SetText(QString::fromLatin1(name));
+            key(w.TxtID(), Qt::Key_Return);
+        };
+        if (search == "parts") {
+            auto& s = core::SchParts::instance();
+            run<core::SchParts>(s, env.owner.get(), drive);
+            out = s.ParaOutPID;
+        } else if (search == "party") {
+            auto& s = core::SchParty::instance();
+            run<core::SchParty>(s, env.owner.get(), drive);
+            out = s.ParaOutPartyCode;
+        } else if (search == "accounts") {
+            auto& s = core::SchAccounts::instance();
+            run<core::SchAccounts>(s, env.owner.get(), drive);
+            out = s.ParaOutAccountNo;
+        } else {
+            auto& s = core::SchSector::instance();
+            run<core::SchSector>(s, env.owner.get(), [&](core::SchSector& w) {
+                QCOMPARE(w.windowTitle(), QStringLiteral("Search"));
+                key(w.TxtID(), Qt::Key_Down); // no Down into the grid here
+                QVERIFY(hasFocus(w.TxtID()));
+                drive(w);
+            });
+            out = s.ParaOutID;
+        }
+        QCOMPARE(out, chosen);
+    }
+
+    void productStockSummedOverBranches() {
+        Env env;
+        // A product without any stock row is not listed.
+        env.conn().execute(QStringLiteral("INSERT INTO Products (ProductID, ProductName) "
+                                          "VALUES ('104', ?)"),
+                           {glyphs("\xC8\xC8")});
+        auto& s = core::SchProduct::instance();
+        run<core::SchProduct>(s, env.owner.get(), [&](core::SchProduct& w) {
+            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"101", "102", "103"}));
+            QCOMPARE(column(w.Grid(), "Stock"), (QStringList{"14", "5", "7"}));
+            type(w.TxtID(), "103");
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutPID, QStringLiteral("103"));
+    }
+
+    // The name box narrows the query itself (kept in vName); "%" and "_"
+    // are letters like any other.
+    void productNameCondition_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("contains, glyphs exact") << "aB" << QStringList{"101"};
+        QTest::newRow("case is not folded") << "ab" << QStringList{};
+        QTest::newRow("percent matches only itself") << "%" << QStringList{"105"};
+        QTest::newRow("underscore matches only itself") << "_" << QStringList{"105"};
+        QTest::newRow("empty: no condition") << "" << QStringList{"101", "102", "103", "105"};
+    }
+    void productNameCondition() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, ids);
+        Env env;
+        env.conn().execute(QStringLiteral("INSERT INTO Products (ProductID, ProductName) "
+                                          "VALUES ('105', ?)"),
+                           {glyphs("\xC7%_\xC8")});
+        env.conn().execute(QStringLiteral(
+            "INSERT INTO StockInBody (StockID, ProductID, Qty) VALUES (1, '105', 1)"));
+        auto& s = core::SchProduct::instance();
+        run<core::SchProduct>(s, env.owner.get(), [&](core::SchProduct& w) {
+            w.TxtName()->SetText(QStringLiteral("x"));
+            w.TxtName()->SetText(name);
+            QCOMPARE(w.vName, name);
+            QCOMPARE(column(w.Grid(), "ID"), ids);
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+        // The next showing starts without a condition.
+        run<core::SchProduct>(s, env.owner.get(), [&](core::SchProduct& w) {
+            QCOMPARE(w.vName, QString());
+            QCOMPARE(w.Grid()->rowCount(), 4);
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+    }
+
+    void staffConditions_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QStringList>("ids");
+        const QStringList field{"AM1", "AM2", "D01", "D02", "R02", "SAM1", "SAM2", "W01"};
+        QTest::newRow("any") << int(core::StaffKind::Any) << ""
+                             << QStringList{"AM1", "AM2", "CM1",  "D01",  "D02", "FR1",
+                                            "MC1", "R02", "SAM1", "SAM2", "W01"};
+        QTest::newRow("field workers") << int(core::StaffKind::FieldWorkers) << "" << field;
+        QTest::newRow("mechanics") << int(core::StaffKind::Mechanics) << "" << QStringList{"MC1"};
+        QTest::newRow("not mechanics")
+            << int(core::StaffKind::NotMechanics) << ""
+            << QStringList{"AM1", "AM2", "CM1", "D01", "D02", "FR1", "R02", "SAM1", "SAM2", "W01"};
+        QTest::newRow("franchisers")
+            << int(core::StaffKind::Franchisers) << "" << QStringList{"FR1"};
+        QTest::newRow("field workers of branch 2") << int(core::StaffKind::FieldWorkers) << "2"
+                                                   << QStringList{"AM2", "D02", "R02", "SAM2"};
+        QTest::newRow("branch 0 is every branch")
+            << int(core::StaffKind::FieldWorkers) << "0" << field;
+    }
+    void staffConditions() {
+        QFETCH(int, kind);
+        QFETCH(QString, branch);
+        QFETCH(QStringList, ids);
+        Env env;
+        // Staff of a branch that does not exist are never listed.
+        env.conn().execute(QStringLiteral("INSERT INTO Staff (StaffID, Name, BranchCode, "
+                                          "FieldWorker) VALUES ('X01', 'x', 7, 1)"));
+        auto& s = core::SchStaff::instance();
+        s.ParaInStr = {core::StaffKind(kind), branch};
+        run<core::SchStaff>(s, env.owner.get(), [&](core::SchStaff& w) {
+            QCOMPARE(column(w.Grid(), "ID"), ids);
+            QCOMPARE(w.Grid()->cellText("Branch"),
+                     fixtures::MasterData::branchName(ids.first().endsWith('2') ? 2 : 1));
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutStaffID, ids.first());
+    }
+
+    void staffNameReloads() {
+        Env env;
+        auto& s = core::SchStaff::instance();
+        s.ParaInStr = {core::StaffKind::FieldWorkers};
+        run<core::SchStaff>(s, env.owner.get(), [&](core::SchStaff& w) {
+            w.TxtName()->SetText(glyphs("aB")); // D01's name holds it
+            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"D01"}));
+            w.TxtName()->SetText(QStringLiteral("  ")); // blank: no condition
+            QCOMPARE(w.Grid()->rowCount(), 8);
+            type(w.TxtID(), "sam2");
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutStaffID, QStringLiteral("SAM2"));
+    }
+};
+
+QTEST_MAIN(TestSearchLists)
+#include "tst_schlists.moc"
