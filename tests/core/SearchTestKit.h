@@ -24,7 +24,8 @@ struct Env {
     fixtures::TestDatabase db;
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
 
-    Env() {
+    explicit Env(db::Backend backend = db::Backend::Sqlite)
+        : db(backend) {
         core::Declarations::StoreConnection(&db.connection());
         owner->resize(900, 700);
         owner->show();

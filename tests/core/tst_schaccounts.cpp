@@ -61,6 +61,8 @@ class TestAccountSearches : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { fixtures::addBackendRows(); }
+
     void customerListOfAreaOrEvery_data() {
         QTest::addColumn<QString>("area");
         QTest::addColumn<QStringList>("accounts");
@@ -71,7 +73,8 @@ private slots:
     void customerListOfAreaOrEvery() {
         QFETCH(QString, area);
         QFETCH(QStringList, accounts);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchCustomer::instance();
         s.ParaInAreaCode = area;
@@ -89,7 +92,8 @@ private slots:
 
     // The code box finds an exact card number only.
     void customerExactCardFind() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         for (int i = 3; i <= 12; ++i)
             Documents::addAccount(env.conn(),
@@ -117,7 +121,8 @@ private slots:
     }
 
     void customerBalanceFollowsTheRow() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchCustomer::instance();
         s.ParaInAreaCode = QStringLiteral("K12");
@@ -136,7 +141,8 @@ private slots:
     // Name and father's name conditions: exact glyphs, "%" and "_" only
     // themselves; the father's name takes effect at the next trigger.
     void customerNameConditions() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchCustomer::instance();
         s.ParaInAreaCode = QString();
@@ -162,7 +168,8 @@ private slots:
     }
 
     void profitMonthsWholeFromFirstToLast() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addProfitVoucher(env.conn(), 7, "K12", QDate(2024, 3, 1), 1000, 100, 50);
         addProfitVoucher(env.conn(), 3, "M03", QDate(2024, 5, 31), 500, 0, 0);
         addProfitVoucher(env.conn(), 5, "K12", QDate(2024, 3, 1), 10, 0, 0);
@@ -207,7 +214,8 @@ private slots:
     }
 
     void printEscReturnsEmpty() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         auto& s = core::SchPrint::instance();
         s.Option2()->setVisible(false);
         s.Option3()->setVisible(false);
@@ -235,7 +243,8 @@ private slots:
         QFETCH(QString, preset);
         QFETCH(int, click);
         QFETCH(QString, chosen);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         auto& s = core::SchPrint::instance();
         s.Option1()->setVisible(true);
         if (preset == "B")

@@ -53,13 +53,16 @@ class TestInsCustomerSearch : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { fixtures::addBackendRows(); }
+
     void cleanup() {
         // Each test starts from a window that was never shown.
         delete &core::SchInsCustomer::instance();
     }
 
     void firstShowing() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchInsCustomer::instance();
         run<core::SchInsCustomer>(s, env.owner.get(), [&](core::SchInsCustomer& w) {
@@ -92,7 +95,8 @@ private slots:
     void finder() {
         QFETCH(QString, typed);
         QFETCH(QString, card);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchInsCustomer::instance();
         run<core::SchInsCustomer>(s, env.owner.get(), [&](core::SchInsCustomer& w) {
@@ -134,7 +138,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QByteArray, text);
         QFETCH(QStringList, cardsAfter);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchInsCustomer::instance();
         run<core::SchInsCustomer>(s, env.owner.get(), [&](core::SchInsCustomer& w) {
@@ -155,7 +160,8 @@ private slots:
     }
 
     void dateRange() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchInsCustomer::instance();
         run<core::SchInsCustomer>(s, env.owner.get(), [&](core::SchInsCustomer& w) {
@@ -176,7 +182,8 @@ private slots:
     // Hidden, not unloaded: any asking window sees the same filters, list
     // and current row; only the close image starts afresh.
     void keptBetweenShowings() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addAccounts(env.conn());
         auto& s = core::SchInsCustomer::instance();
         auto first = std::make_unique<QWidget>();

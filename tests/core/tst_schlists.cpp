@@ -35,6 +35,8 @@ class TestSearchLists : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { fixtures::addBackendRows(); }
+
     void areaListByBranch_data() {
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("codes");
@@ -46,7 +48,8 @@ private slots:
     void areaListByBranch() {
         QFETCH(QString, branch);
         QFETCH(QStringList, codes);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addDigitAreas(env.conn());
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = branch;
@@ -83,7 +86,8 @@ private slots:
     void areaQuickFind() {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, current);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addDigitAreas(env.conn());
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = QStringLiteral("0");
@@ -102,7 +106,8 @@ private slots:
     }
 
     void areaNameFindBeginsWithExactGlyphs() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = QStringLiteral("0");
         run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
@@ -140,7 +145,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, box);
         QFETCH(QString, current);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         addDigitAreas(env.conn());
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = QStringLiteral("0");
@@ -183,7 +189,8 @@ private slots:
     void selectAndClose() {
         QFETCH(QString, how);
         QFETCH(QString, expected);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = QStringLiteral("1");
         s.ParaOutAID = QStringLiteral("stale");
@@ -211,7 +218,8 @@ private slots:
     }
 
     void emptyListSelectsNothing() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         ui::ScriptedMessageBoxes boxes;
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = QStringLiteral("9");
@@ -230,7 +238,8 @@ private slots:
     // A branch code that is not a number never widens the list: the load
     // fails, is reported, and the window stays with an empty list.
     void failingLoadLeavesAnEmptyList() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         ui::ScriptedMessageBoxes boxes;
         boxes.answer(ui::MsgAnswer::Ok);
         auto& s = core::SchArea::instance();
@@ -247,7 +256,8 @@ private slots:
     }
 
     void branchList() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         auto& s = core::SchBranch::instance();
         s.ParaInBranchCode = QStringLiteral("0");
         run<core::SchBranch>(s, env.owner.get(), [&](core::SchBranch& w) {
@@ -268,7 +278,8 @@ private slots:
     // A text that is not a number, where the code is compared with the typed
     // number, is reported and leaves the row where it was.
     void numberFindRefusesText() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         ui::ScriptedMessageBoxes boxes;
         boxes.answer(ui::MsgAnswer::Ok);
         auto& s = core::SchParts::instance();
@@ -313,7 +324,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QByteArray, name);
         QFETCH(QString, chosen);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         QString out;
         auto drive = [&](core::CodeNameSearch& w) {
             if (!code.isEmpty())
@@ -348,7 +360,8 @@ private slots:
     }
 
     void productStockSummedOverBranches() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         // A product without any stock row is not listed.
         env.conn().execute(QStringLiteral("INSERT INTO Products (ProductID, ProductName) "
                                           "VALUES ('104', ?)"),
@@ -377,7 +390,8 @@ private slots:
     void productNameCondition() {
         QFETCH(QString, name);
         QFETCH(QStringList, ids);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         env.conn().execute(QStringLiteral("INSERT INTO Products (ProductID, ProductName) "
                                           "VALUES ('105', ?)"),
                            {glyphs("\xC7%_\xC8")});
@@ -423,7 +437,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, branch);
         QFETCH(QStringList, ids);
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         // Staff of a branch that does not exist are never listed.
         env.conn().execute(QStringLiteral("INSERT INTO Staff (StaffID, Name, BranchCode, "
                                           "FieldWorker) VALUES ('X01', 'x', 7, 1)"));
@@ -439,7 +454,8 @@ private slots:
     }
 
     void staffNameReloads() {
-        Env env;
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
         auto& s = core::SchStaff::instance();
         s.ParaInStr = {core::StaffKind::FieldWorkers};
         run<core::SchStaff>(s, env.owner.get(), [&](core::SchStaff& w) {
