@@ -269,6 +269,12 @@ void InnerTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void InnerTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button would paste the selection clipboard straight into the
+    // line edit, past the key filter.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     const bool click = m_pressed && !m_doubled && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());

@@ -128,15 +128,6 @@ void UTxt::Shown() {
     m_keyboard.BuildKeyTables();
 }
 
-bool UTxt::eventFilter(QObject* watched, QEvent* event) {
-    // The middle button pastes the selection clipboard straight into a line
-    // edit on some desktops.
-    if (watched == T() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
-        return true;
-    return TextBoxBase::eventFilter(watched, event);
-}
-
 // ---- stored properties ----
 
 void UTxt::InitProperties() {

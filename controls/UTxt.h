@@ -79,7 +79,6 @@ protected:
     bool MandatoryColorsRepaint() const override { return false; }
     void KeyStep(int& keyAscii) override;
     void Shown() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void registerProperties();
