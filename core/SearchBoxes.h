@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Txt.h"
+#include "UTxt.h"
 
 #include <QObject>
 #include <QString>
@@ -10,9 +11,7 @@ namespace core {
 // The text boxes of the search windows: a code box and an Urdu name box.
 // Everything the searches do with them goes through here.
 using CodeBox = inkfield::Txt;
-// The Urdu box joins here once the control library has it; until then the
-// plain box holds the glyph codes unchanged.
-using NameBox = inkfield::Txt;
+using NameBox = inkfield::UTxt;
 
 inline QString boxText(const inkfield::TextBoxBase* box) {
     return box->Text();

@@ -143,11 +143,12 @@ private slots:
         addAccounts(env.conn());
         auto& s = core::SchInsCustomer::instance();
         run<core::SchInsCustomer>(s, env.owner.get(), [&](core::SchInsCustomer& w) {
-            inkfield::TextBoxBase* target = box == "area"         ? w.TxtAreaCode()
-                                            : box == "name"       ? w.TxtName()
-                                            : box == "fname"      ? w.TxtFName()
-                                            : box == "frenchiser" ? w.TxtFrenchiser()
-                                                                  : w.TxtReceiving();
+            inkfield::TextBoxBase* target =
+                box == "area"         ? static_cast<inkfield::TextBoxBase*>(w.TxtAreaCode())
+                : box == "name"       ? w.TxtName()
+                : box == "fname"      ? w.TxtFName()
+                : box == "frenchiser" ? w.TxtFrenchiser()
+                                      : w.TxtReceiving();
             target->SetText(QString::fromLatin1(text));
             QCOMPARE(cards(w).size(), 4); // typing alone changes nothing
             key(target, Qt::Key_F12);
