@@ -208,7 +208,9 @@ private slots:
             key(w.TxtFilter(), Qt::Key_Escape);
         });
         QCOMPARE(s.ParaOutInsCustomerID, QString());
+        QVERIFY(s.isLoaded()); // Esc hid it too
         run<core::SchInsCustomer>(s, env.owner.get(), [&](core::SchInsCustomer& w) {
+            QCOMPARE(cards(w), (QStringList{"10", "3", "5"}));
             QTest::mouseClick(w.ImgExit(), Qt::LeftButton);
         });
         QVERIFY(!s.isLoaded());
