@@ -1,6 +1,8 @@
 #include "Forms.h"
 
 #include "Declarations.h"
+#include "FrmConvertArea.h"
+#include "WindowOpeners.h"
 
 #include <QVariant>
 
@@ -41,7 +43,8 @@ void Forms::ConcessionForm() {
     notBuilt("ConcessionForm");
 }
 void Forms::ConvertAreaForm() {
-    notBuilt("ConvertAreaForm");
+    static QPointer<FrmConvertArea> shared;
+    core::showShared(shared);
 }
 void Forms::GatePassForm() {
     notBuilt("GatePassForm");
@@ -85,7 +88,7 @@ void Forms::StockInDetailForm() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {};
+    return {QStringLiteral("ConvertAreaForm")};
 }
 
 } // namespace dealdesk
