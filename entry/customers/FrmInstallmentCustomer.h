@@ -1,0 +1,324 @@
+#pragma once
+
+#include "FrameWindow.h"
+#include "LineBatch.h"
+#include "Recordset.h"
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace inkfield {
+class Txt;
+class UTxt;
+class TextBoxBase;
+} // namespace inkfield
+
+namespace core {
+enum class StaffKind;
+}
+
+namespace ui {
+class DatePicker;
+class LineGrid;
+} // namespace ui
+
+namespace dealdesk {
+
+// The Urdu text box of the window's names, addresses and remarks.
+using UrduBox = inkfield::UTxt;
+
+// The entry window of installment customer accounts: one account (a sale or
+// an order of goods to one customer in one area) spread over four pages -
+// customer and staff, city and installment, products, guarantor.
+//
+// Modes (SetMode): 1 new, 2 changed, 3 opened. The window opens in mode 1;
+// typing into a box or finding a staff code switches to 2; Open with a chosen
+// account enters 3; Clear, a save and a remove go back to 1.
+//
+// Keys: Enter as Tab; Ctrl+S/W/Q/O/R run Save, Clear, Close, Open and Remove
+// while their button is visible and enabled; Ctrl+N and Ctrl+P turn the page;
+// F1 in a code box opens its search; F12 in the product box moves to ">>".
+// Closing while Save is enabled asks first.
+//
+// Every control is a public member named as the window's code names it, and
+// carries that name as its object name.
+class FrmInstallmentCustomer : public ui::FrameWindow {
+    Q_OBJECT
+public:
+    explicit FrmInstallmentCustomer(QWidget* parent = nullptr);
+    ~FrmInstallmentCustomer() override;
+
+    int GetMode() const { return m_mode; }
+    int CurrentPage() const { return m_currentPage; }
+    bool IsNewAccount() const { return m_isNewAccount; }
+    bool LineIsNew() const { return m_lineIsNew; }
+    bool GridHasFocus() const { return m_gridHasFocus; }
+    // The account's lines as the window holds them until the save writes them.
+    const db::LineBatch& LineBatch() const { return m_lineBatch; }
+
+    void SetMode(int mode) override;
+    void ShowPage(int page);
+    void ClearControls();
+    // Fills the window from the account whose number stands in
+    // TxtInsCustomerID. False when no such account could be shown; the window
+    // then stays as it was.
+    bool LoadInsCustomer();
+
+    // The code lookups: mode 1 checks the typed code, 2 comes from F1, 3 from
+    // the "..." button (both open the search first). True when the code in the
+    // box was found.
+    bool LookupArea(int mode);
+    bool LookupSector(int mode);
+    bool LookupFrenchiser(int mode);
+    bool LookupReceiving(int mode);
+    bool LookupAreaManager(int mode);
+    bool LookupSecretaryAreaManager(int mode);
+    bool LookupCheckingManager(int mode);
+    bool LookupDriver(int mode);
+
+    // The product lines.
+    bool LookupProduct(int mode);
+    void ComputeAmount();
+    void AddLine();
+    void ShowLine();
+    void ClearLine();
+    void LoadLines();
+    void ShowChassisOwner(inkfield::Txt* box);
+
+    // Save, remove and the account numbering.
+    bool ValidateEntry();
+    QString NextCardNo();
+
+    // The button row.
+    void BtnOpen_Click();
+    void BtnClear_Click();
+    void BtnSave_Click();
+    void BtnDelete_Click();
+    void BtnClose_Click();
+    void BtnMoveForward_Click();
+    void BtnMoveBackward_Click();
+
+    // Pages 0 to 3 and the button row in front of them.
+    std::array<QWidget*, 4> Pic{};
+    QPushButton* BtnOpen = nullptr;
+    QPushButton* BtnClear = nullptr;
+    QPushButton* BtnSave = nullptr;
+    QPushButton* BtnDelete = nullptr;
+    QPushButton* BtnClose = nullptr;
+    QPushButton* BtnMoveBackward = nullptr;
+    QPushButton* BtnMoveForward = nullptr;
+
+    // Page 0: customer and staff.
+    inkfield::Txt* TxtAreaCode = nullptr;
+    inkfield::Txt* TxtSectorID = nullptr;
+    inkfield::Txt* TxtFrenchiserCode = nullptr;
+    inkfield::Txt* TxtReceivingCode = nullptr;
+    inkfield::Txt* TxtAMCode = nullptr;
+    inkfield::Txt* TxtSAMCode = nullptr;
+    inkfield::Txt* TxtCMCode = nullptr;
+    inkfield::Txt* TxtDriverCode = nullptr;
+    UrduBox* TxtAreaName = nullptr;
+    UrduBox* TxtSectorName = nullptr;
+    UrduBox* TxtFrenchiserName = nullptr;
+    UrduBox* TxtReceivingName = nullptr;
+    UrduBox* TxtAMStaffName = nullptr;
+    UrduBox* TxtSAMStaffName = nullptr;
+    UrduBox* TxtCMStaffName = nullptr;
+    UrduBox* TxtDriverName = nullptr;
+    QPushButton* BtnArea = nullptr;
+    QPushButton* BtnSector = nullptr;
+    QPushButton* BtnFrenchiser = nullptr;
+    QPushButton* BtnReceiving = nullptr;
+    QPushButton* BtnAM = nullptr;
+    QPushButton* BtnSAM = nullptr;
+    QPushButton* BtnCM = nullptr;
+    QPushButton* BtnDriver = nullptr;
+    QFrame* Frame1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    QRadioButton* OptOrder = nullptr;
+    QRadioButton* OptSale = nullptr;
+    QRadioButton* OptOld = nullptr;
+    QRadioButton* OptSmallVehicle = nullptr;
+    QRadioButton* OptLargeVehicle = nullptr;
+    QLabel* Label10 = nullptr; // large vehicle
+    QLabel* Label11 = nullptr; // small vehicle
+    QLabel* Label12 = nullptr; // sale
+    QLabel* Label13 = nullptr; // order
+    QLabel* Label14 = nullptr; // old
+    inkfield::Txt* TxtID = nullptr;
+    UrduBox* TxtName = nullptr;
+    UrduBox* TxtFName = nullptr;
+    UrduBox* TxtCast = nullptr;
+    ui::DatePicker* DtpDOB = nullptr;
+    inkfield::Txt* TxtNICNew = nullptr;
+    UrduBox* TxtPAddress = nullptr;
+    UrduBox* TxtTAddress = nullptr;
+    inkfield::Txt* TxtInsCustomerID = nullptr;
+
+    // Page 1: city, phones, dates and installment.
+    UrduBox* TxtCity = nullptr;
+    UrduBox* TxtJAddress = nullptr;
+    inkfield::Txt* TxtPhoneHouse = nullptr;
+    inkfield::Txt* TxtPhoneJob = nullptr;
+    inkfield::Txt* TxtMobile = nullptr;
+    ui::DatePicker* DtpSaleDate = nullptr;
+    inkfield::Txt* TxtPromiseDate = nullptr;
+    inkfield::Txt* TxtMonthlyInstallment = nullptr;
+    inkfield::Txt* TxtPreviousAccount = nullptr;
+    ui::DatePicker* DtpChangeDate = nullptr;
+
+    // Page 2: the line row, the grid and the total.
+    inkfield::Txt* TxtProductID = nullptr;
+    QPushButton* BtnProduct = nullptr;
+    UrduBox* TxtProductName = nullptr;
+    inkfield::Txt* TxtEngineNo = nullptr;
+    inkfield::Txt* TxtChasisNo = nullptr;
+    inkfield::Txt* TxtVehicleNo = nullptr;
+    UrduBox* TxtColour = nullptr;
+    inkfield::Txt* TxtPrice = nullptr;
+    inkfield::Txt* TxtQty = nullptr;
+    inkfield::Txt* TxtAmount = nullptr;
+    inkfield::Txt* TxtTotalAmount = nullptr;
+    ui::LineGrid* Grid = nullptr;
+    QMenu* MnuDelete = nullptr;
+    QAction* mniRemoveRow = nullptr;
+
+    // Page 3: guarantor.
+    UrduBox* TxtGName = nullptr;
+    UrduBox* TxtGFName = nullptr;
+    UrduBox* TxtGCast = nullptr;
+    inkfield::Txt* TxtGNICNew = nullptr;
+    ui::DatePicker* DtpGDOB = nullptr;
+    inkfield::Txt* TxtGPhoneNo = nullptr;
+    UrduBox* TxtGCity = nullptr;
+    UrduBox* TxtGHAddress = nullptr;
+    UrduBox* TxtGJAddress = nullptr;
+
+protected:
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_QueryUnload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // One code box of the customer page, with its name box, its "..." button
+    // and its lookup.
+    struct CodeBox {
+        enum class Empty {
+            OpensSearch, // leaving it empty opens the search
+            Passes,      // an empty (trimmed) code passes
+            PassesBare   // only a box without any character passes
+        };
+        inkfield::Txt* code;
+        UrduBox* name;
+        QPushButton* button;
+        bool (FrmInstallmentCustomer::*lookup)(int);
+        Empty empty;
+        core::StaffKind staff;
+        // The control the focus moves to once a code was found.
+        std::function<QWidget*(bool fromButton)> next;
+    };
+    struct BoxSpec {
+        int maxLength = 0;
+        bool required = false;
+        bool nc = false; // kept on Clear
+        bool disabled = false;
+        int masked = 0;
+        bool rightAlign = false;
+    };
+
+    // Layout (positions in twips).
+    inkfield::Txt* txt(QWidget* page, const char* name, int left, int top, int width, int tabIndex,
+                       const BoxSpec& spec);
+    UrduBox* utxt(QWidget* page, const char* name, int left, int top, int width, int tabIndex,
+                  const BoxSpec& spec);
+    void setUpBox(inkfield::TextBoxBase* box, const char* name, int left, int top, int width,
+                  int tabIndex, const BoxSpec& spec);
+    QLabel* urduLabel(QWidget* page, const char* keys, int left, int top, int width);
+    QPushButton* dotsButton(QWidget* page, const char* name, int left, int top, int tabIndex);
+    ui::DatePicker* datePicker(QWidget* page, const char* name, int left, int top, int width,
+                               int tabIndex);
+    QRadioButton* option(QFrame* frame, const char* name, const char* keys, int left, int tabIndex,
+                         QLabel*& caption, const char* captionName);
+    void raiseButtonRow();
+    void buildPage0();
+    void buildPage1();
+    void buildPage2();
+    void buildPage3();
+    void buildButtonRow();
+    void wireCodeBoxes();
+    void wireLines();
+    void wireOptions();
+    void Form_Load();
+    void fillFromHeader(const db::Recordset& rs);
+
+    // Focus moves of the window's code: only to a control that is enabled
+    // (and, where the rule says so, visible).
+    void focusIfEnabled(QWidget* control, bool mustBeVisible = false);
+
+    // The code lookups' shared steps.
+    bool lookupStaff(int mode, const CodeBox& box);
+    bool openStaffSearch(int mode, const CodeBox& box);
+    void codeBoxChanged(const CodeBox& box);
+    void codeBoxValidate(const CodeBox& box, bool& cancel);
+    void codeButtonClick(const CodeBox& box);
+    void codeBoxF1(const CodeBox& box);
+    const CodeBox* codeBoxOf(QWidget* control) const;
+    void markChanged();
+    void setVehicleOptions(bool enabled);
+    static void unselect(QRadioButton* option);
+
+    // The product line row and grid.
+    void TxtProductID_Change();
+    void TxtProductID_Validate(bool& cancel);
+    void TxtProductID_LostFocus();
+    void TxtQty_LostFocus();
+    void Grid_GotFocus();
+    void Grid_LostFocus();
+    void Grid_RowChange();
+    void Grid_MouseUp(int button, int shift);
+    void Grid_BeforeDelete(bool& cancel, bool& dispPromptMsg);
+    void mniRemoveRow_Click();
+    void chooseLineState();
+    bool gridOnBlankRow() const;
+    void openLineBatch(const QString& account);
+
+    // The card number box.
+    void TxtID_GotFocus();
+    void TxtID_LostFocus();
+    void TxtID_Validate(bool& cancel);
+    bool cardReservedByOldAccount(const QString& card);
+
+    // Save and remove.
+    void wireCardBox();
+    bool saveAccount();
+    void writeHeader(db::Connection& conn, const QString& account);
+    void showNumberClash();
+    void removeAccount();
+
+    int m_mode = 0;
+    int m_currentPage = 0;
+    bool m_isNewAccount = true;
+    bool m_lineIsNew = true;
+    bool m_gridHasFocus = false;
+    db::LineBatch m_lineBatch;
+    std::vector<CodeBox> m_codeBoxes;
+    QPointer<QWidget> m_pendingFocus;
+    // The driver code for which leaving the box has already offered the
+    // search: the focus leaves the box after it, whatever was chosen.
+    std::optional<QString> m_driverSearchedFor;
+    QPointer<QWidget> m_pressedPage;
+};
+
+} // namespace dealdesk
