@@ -2,6 +2,7 @@
 
 #include "Declarations.h"
 #include "FrmConvertArea.h"
+#include "FrmInstallmentCustomer.h"
 #include "WindowOpeners.h"
 
 #include <QVariant>
@@ -50,7 +51,7 @@ void Forms::GatePassForm() {
     notBuilt("GatePassForm");
 }
 void Forms::InstallmentCustomerForm() {
-    notBuilt("InstallmentCustomerForm");
+    core::openNew<FrmInstallmentCustomer>();
 }
 void Forms::RecoveryVoucherForm() {
     notBuilt("RecoveryVoucherForm");
@@ -88,7 +89,7 @@ void Forms::StockInDetailForm() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("ConvertAreaForm")};
+    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm")};
 }
 
 } // namespace dealdesk
