@@ -81,6 +81,14 @@ const QString DeleteConversionSql =
 const QString DeleteBalanceSql =
     QStringLiteral("DELETE FROM PreviousBalances WHERE InsCustomerID = ? AND ConvertAccount = 1");
 
+// What has been entered against the new account since the conversion:
+// removing it then would leave those rows pointing at no account.
+const QString NewAccountInUseSql =
+    QStringLiteral("SELECT (SELECT COUNT(*) FROM RecoveryBody WHERE InsCustomerID = ?) + "
+                   "(SELECT COUNT(*) FROM ConcessionBody WHERE InsCustomerID = ?) + "
+                   "(SELECT COUNT(*) FROM ReturnBody WHERE InsCustomerID = ?) + "
+                   "(SELECT COUNT(*) FROM ConvertArea WHERE FromInsCustomerID = ?)");
+
 const QString AlertTitle = QStringLiteral("Alert");
 
 constexpr int ButtonTop = 8280;
@@ -599,6 +607,14 @@ void FrmConvertArea::removeConversion() {
     {
         ui::Hourglass wait;
         db::Transaction tx(conn);
+        const QString to = m_loadedTo;
+        if (conn.scalar(NewAccountInUseSql, {to, to, to, to}).toInt() > 0) {
+            tx.rollback();
+            ui::msgBox(QStringLiteral("Vouchers or a later conversion stand against the new "
+                                      "account. Remove them before removing this conversion."),
+                       ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, AlertTitle, this);
+            return;
+        }
         conn.execute(UnlinkOldSql, {m_loadedFrom});
         conn.execute(DeleteLinesSql, {m_loadedTo});
         conn.execute(DeleteHeaderSql, {m_loadedTo});

@@ -524,13 +524,14 @@ void TstConvertArea::unknownCardOpensCustomerSearch() {
     }
 }
 
-enum class Answer { No, YesWithoutRight, Yes };
+enum class Answer { No, YesWithoutRight, YesButInUse, Yes };
 Q_DECLARE_METATYPE(Answer)
 
 void TstConvertArea::removeConversion_data() {
     QTest::addColumn<Answer>("answer");
     QTest::newRow("not confirmed") << Answer::No;
     QTest::newRow("no delete right") << Answer::YesWithoutRight;
+    QTest::newRow("new account has a voucher") << Answer::YesButInUse;
     QTest::newRow("removed") << Answer::Yes;
 }
 
@@ -569,6 +570,9 @@ void TstConvertArea::removeConversion() {
 
     if (answer == Answer::YesWithoutRight)
         s.rights.deleteKeys.clear();
+    if (answer == Answer::YesButInUse)
+        Documents::addRecovery(s.conn(), 2, QDate::currentDate(), QStringLiteral("M03"),
+                               QStringLiteral("W01"), {{QStringLiteral("M03 7"), 9, 20.0}});
     s.boxes.answer(answer == Answer::No ? ui::MsgAnswer::No : ui::MsgAnswer::Yes);
     s.click(w.BtnDelete);
     QCOMPARE(s.boxes.shown().first().text, QStringLiteral("Do you want to remove this record?"));
@@ -597,6 +601,10 @@ void TstConvertArea::removeConversion() {
             QCOMPARE(s.boxes.last().text,
                      QStringLiteral("You are not authorized to delete a posted record"));
             QCOMPARE(s.boxes.last().title, QStringLiteral("Error"));
+        } else if (answer == Answer::YesButInUse) {
+            QVERIFY(
+                s.boxes.last().text.startsWith(QLatin1String("Vouchers or a later conversion")));
+            QVERIFY(!s.conn().inTransaction());
         } else {
             QCOMPARE(s.boxes.shown().size(), 1);
         }
