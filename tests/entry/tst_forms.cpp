@@ -2,11 +2,15 @@
 #include "Declarations.h"
 #include "Forms.h"
 #include "FrameWindow.h"
+#include "FrmInstallmentCustomer.h"
+#include "ScriptedMessageBoxes.h"
 #include "ScriptedRights.h"
+#include "TestDatabase.h"
 #include "WindowOpeners.h"
 
 #include <QMetaMethod>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,6 +102,37 @@ private slots:
         auto* fake = reinterpret_cast<db::Connection*>(&forms); // only stored, never used
         QVERIFY(QMetaObject::invokeMethod(&forms, "InitializeClass", Q_ARG(db::Connection*, fake)));
         QCOMPARE(core::Declarations::DbConnection(), fake);
+    }
+
+    void viewOnlyGovernsWindowsOpenedAfterwards() {
+        fixtures::TestDatabase db;
+        rights::ScriptedRights sec;
+        sec.allRights = true;
+        ui::ScriptedMessageBoxes boxes;
+        dealdesk::Forms forms;
+        forms.InitializeClass(&db.connection());
+        forms.InitializeSecurity(&sec);
+        auto opened = [] {
+            QList<dealdesk::FrmInstallmentCustomer*> out;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<dealdesk::FrmInstallmentCustomer*>(w))
+                    out << f;
+            return out;
+        };
+        forms.InstallmentCustomerForm();
+        QCOMPARE(opened().size(), 1);
+        QPointer<dealdesk::FrmInstallmentCustomer> before = opened().first();
+        forms.InitializeServer(true);
+        forms.InstallmentCustomerForm();
+        QCOMPARE(opened().size(), 2); // a new window each call
+        dealdesk::FrmInstallmentCustomer* after =
+            opened().first() == before ? opened().last() : opened().first();
+        QVERIFY(!before->BtnSave->isHidden() && !before->BtnDelete->isHidden());
+        QVERIFY(after->BtnSave->isHidden() && after->BtnDelete->isHidden());
+        QVERIFY(!before->parentWidget());
+        for (auto* w : opened())
+            delete w;
+        forms.InitializeServer(false);
     }
 
     void newWindowEachCall() {
