@@ -35,7 +35,7 @@ const QString LinesShownSql =
     QStringLiteral("SELECT p.ProductName AS ProductName, b.* FROM InsCustomerBody b "
                    "LEFT JOIN Products p ON p.ProductID = b.ProductID "
                    "WHERE b.InsCustomerID = ? ORDER BY b.serialno");
-const QString ChassisOwnerSql = QStringLiteral("SELECT FunGetCustomer(?) AS InsCustomerID");
+const QString ChassisOwnerSql = QStringLiteral("SELECT InsCustomerID FROM FunGetCustomer(?)");
 
 const QString ID = QStringLiteral("ID");
 
