@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using dealdesk::FrmInstallmentCustomer;
 using fixtures::MasterData;
@@ -573,6 +574,50 @@ private slots:
         s.boxes.answer(ui::MsgAnswer::Yes);
         w2.BtnClose->click();
         QVERIFY(!w2.isVisible());
+    }
+
+    // The row's buttons but ">>" skip the check of the box being left.
+    void buttonsThatSkipTheBoxCheck() {
+        kit::Session s;
+        FrmInstallmentCustomer& w = s.open();
+        QTRY_COMPARE(w.focus().activeControl(), w.TxtAreaCode);
+        kit::type("Q9"); // no such area
+        QTest::mouseClick(w.BtnClear, Qt::LeftButton);
+        kit::settle();
+        QCOMPARE(s.modal.shownCount(), 0);
+        QCOMPARE(w.GetMode(), 1);
+        kit::focusTo(w, w.TxtAreaCode);
+        s.modal.then(kit::cancel());
+        QTest::mouseClick(w.BtnMoveForward, Qt::LeftButton);
+        kit::settle();
+        QCOMPARE(s.modal.shownCount(), 1);
+        QCOMPARE(w.CurrentPage(), 0); // the check kept the focus, and the click
+        QCOMPARE(w.focus().activeControl(), w.TxtAreaCode);
+    }
+
+    void draggingByThePagePicture() {
+        kit::Session s;
+        FrmInstallmentCustomer& w = s.open();
+        QSignalSpy drags(&w, &ui::FrameWindow::DragStarted);
+        QWidget* page = w.Pic[0];
+        const QPoint empty(400, 500); // background between the boxes and the buttons
+        QVERIFY(page->childAt(empty) == nullptr);
+        QTest::mousePress(page, Qt::LeftButton, {}, empty);
+        QMouseEvent move(QEvent::MouseMove, QPointF(empty + QPoint(5, 5)),
+                         page->mapToGlobal(QPointF(empty + QPoint(5, 5))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &move);
+        QTest::mouseRelease(page, Qt::LeftButton, {}, empty);
+        QCOMPARE(drags.count(), 1);
+        // Not from a label.
+        QWidget* label = page->childAt(QPoint(760, 60));
+        QVERIFY(qobject_cast<QLabel*>(label));
+        QTest::mousePress(label, Qt::LeftButton);
+        QMouseEvent onLabel(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &onLabel);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QCOMPARE(drags.count(), 1);
     }
 
     // With --screenshots DIR, a picture of each page, to look at the layout.
