@@ -576,6 +576,39 @@ private slots:
         QVERIFY(!w2.isVisible());
     }
 
+    void theProductCode() {
+        kit::Session s;
+        FrmInstallmentCustomer& w = s.open();
+        kit::type("K12");
+        kit::enter();
+        w.ShowPage(2);
+        kit::settle();
+        QCOMPARE(w.focus().activeControl(), w.TxtProductID);
+        // Unknown: the search opens; nothing chosen keeps the focus here.
+        kit::type("999");
+        s.modal.then(kit::cancel());
+        kit::enter();
+        QCOMPARE(s.modal.shownCount(), 1);
+        QCOMPARE(w.focus().activeControl(), w.TxtProductID);
+        // F1: the chosen product's rate and one unit, then the quantity.
+        s.modal.then(kit::choose("102"));
+        kit::key(Qt::Key_F1);
+        QCOMPARE(w.TxtProductID->Text(), "102");
+        QCOMPARE(w.TxtProductName->Text(), MasterData::productName("102"));
+        QCOMPARE(w.TxtPrice->Text(), "8500");
+        QCOMPARE(w.TxtQty->Text(), "1");
+        QCOMPARE(w.TxtAmount->Text(), "8500");
+        QCOMPARE(w.focus().activeControl(), w.TxtQty);
+        // Leaving the quantity towards the price adds nothing.
+        kit::key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(w.focus().activeControl(), w.TxtPrice);
+        QCOMPARE(w.Grid->rowCount(), 1);
+        kit::focusTo(w, w.TxtProductID);
+        kit::key(Qt::Key_F12);
+        QCOMPARE(w.focus().activeControl(), w.BtnMoveForward);
+        QCOMPARE(s.modal.unexpectedCount(), 0);
+    }
+
     // The row's buttons but ">>" skip the check of the box being left.
     void buttonsThatSkipTheBoxCheck() {
         kit::Session s;
