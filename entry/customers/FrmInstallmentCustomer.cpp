@@ -242,8 +242,8 @@ void FrmInstallmentCustomer::buildPage0() {
          false},
         {"TxtReceivingCode", "BtnReceiving", "TxtReceivingName", "wswl knndo", 3, 3, 53, false,
          false},
-        {"TxtAMCode", "BtnAM", "TxtAMStaffName", "ae aim", 4, 4, 54, false, false},
-        {"TxtSAMCode", "BtnSAM", "TxtSAMStaffName", "aes ae aim", 5, 5, 55, false, false},
+        {"TxtAMCode", "BtnAM", "TxtAMStaffName", "ay aim", 4, 4, 54, false, false},
+        {"TxtSAMCode", "BtnSAM", "TxtSAMStaffName", "ays ay aim", 5, 5, 55, false, false},
         {"TxtCMCode", "BtnCM", "TxtCMStaffName", "si aim", 6, 6, 56, true, true},
         {"TxtDriverCode", "BtnDriver", "TxtDriverName", "Draiwr", 8, 10, 57, true, true},
     };
