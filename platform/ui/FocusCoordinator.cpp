@@ -177,14 +177,16 @@ bool FocusCoordinator::moveFocus(QWidget* target) {
         return target != nullptr;
     if (!validateActive(target))
         return false;
+    // Vetted until the focus arrives: when Validate showed a search, the
+    // window may be inactive now, and the focus reaches the target only when
+    // the window is activated again.
     m_vetted = target;
     giveFocus(target, Qt::TabFocusReason);
-    const bool moved = m_active == target;
-    m_vetted = nullptr;
-    return moved;
+    return true;
 }
 
 void FocusCoordinator::activate(QWidget* control) {
+    m_vetted = nullptr;
     QPointer<QWidget> previous = m_active;
     m_active = control;
     if (previous) {
@@ -209,16 +211,24 @@ void FocusCoordinator::focusChanged(QWidget*, QWidget* now) {
     QWidget* b = controlOf(now);
     if (b == m_active)
         return;
-    if (b != m_vetted && !validateActive(b)) {
-        {
-            BusyScope busy(m_busy);
-            giveFocus(m_active, Qt::OtherFocusReason);
+    if (b != m_vetted) {
+        if (!validateActive(b)) {
+            {
+                BusyScope busy(m_busy);
+                giveFocus(m_active, Qt::OtherFocusReason);
+            }
+            // A click that moved the focus is refused with it; the press is
+            // still on its way to the widget.
+            m_refusePress = true;
+            QTimer::singleShot(0, this, [this] { m_refusePress = false; });
+            return;
         }
-        // A click that moved the focus is refused with it; the press is
-        // still on its way to the widget.
-        m_refusePress = true;
-        QTimer::singleShot(0, this, [this] { m_refusePress = false; });
-        return;
+        // Validate may have moved the focus itself; that move stands.
+        QWidget* f = QApplication::focusWidget();
+        if (belongs(f) && controlOf(f) != b)
+            b = controlOf(f);
+        if (b == m_active)
+            return;
     }
     activate(b);
 }

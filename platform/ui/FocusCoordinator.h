@@ -51,7 +51,8 @@ public:
     bool tabNext(bool backwards = false);
     // The control after (before) `from` in tab order, wrapping around.
     QWidget* nextControl(QWidget* from, bool backwards = false) const;
-    // Moves the focus to a control under the rule; false when refused.
+    // Moves the focus to a control under the rule; false when refused. When
+    // the window is not active the focus arrives once it is activated again.
     bool moveFocus(QWidget* target);
 
 protected:

@@ -135,10 +135,21 @@ bool FrameWindow::previewKey(QWidget* target, QKeyEvent* event) {
 }
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && !m_replaying && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->window() == this)
+    if (!watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto* w = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyRelease) {
+        m_previewed = nullptr; // the key's press, if any, has ended its travel
+    } else if (event->type() == QEvent::KeyPress && !m_replaying && w->window() == this) {
+        // A key the control ignores travels on to its parents as the same
+        // event; the window previews it once, where it was first delivered.
+        const bool travelling = event == m_previewed && m_previewedAt && w != m_previewedAt &&
+                                w->isAncestorOf(m_previewedAt);
+        if (!travelling) {
+            m_previewed = event;
+            m_previewedAt = w;
             return previewKey(w, static_cast<QKeyEvent*>(event));
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

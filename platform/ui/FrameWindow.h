@@ -3,6 +3,7 @@
 #include "FocusCoordinator.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace ui {
@@ -82,6 +83,8 @@ private:
     bool m_pressOnBackground = false;
     bool m_dragging = false;
     bool m_replaying = false;
+    const QEvent* m_previewed = nullptr; // the key press being delivered
+    QPointer<QWidget> m_previewedAt;
 };
 
 } // namespace ui

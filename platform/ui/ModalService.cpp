@@ -39,6 +39,13 @@ void placeOverOwner(QWidget* window, QWidget* owner) {
     window->setWindowModality(Qt::WindowModal);
 }
 
+// The owner is active again once the modal window has gone, as after a
+// dialog: its focused control gets the focus back at once.
+void giveBackActivation(QWidget* owner) {
+    if (owner && owner->isVisible())
+        owner->window()->activateWindow();
+}
+
 class EventLoopModal final : public ModalService {
 public:
     void showModal(QWidget* window, QWidget* owner) override {
@@ -57,6 +64,7 @@ public:
             loop.exec(QEventLoop::DialogExec);
         if (guard)
             guard->removeEventFilter(&watcher);
+        giveBackActivation(owner);
     }
 };
 
@@ -109,6 +117,7 @@ void ScriptedModal::showModal(QWidget* window, QWidget* owner) {
     }
     if (guard && guard->isVisible())
         guard->close();
+    giveBackActivation(owner);
 }
 
 } // namespace ui

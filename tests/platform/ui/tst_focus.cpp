@@ -1,4 +1,5 @@
 #include "FocusCoordinator.h"
+#include "ModalService.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -136,6 +137,25 @@ private slots:
         QCOMPARE(fx.focused(), QStringLiteral("ok"));
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(validated, 3);
+    }
+
+    void validateThatShowsASearchRunsOnce() {
+        Fixture fx;
+        QVERIFY(fx.show());
+        ui::ScriptedModal modal;
+        QWidget search;
+        modal.then([](QWidget* w) { w->close(); });
+        int validated = 0;
+        fx.focus.onValidate(fx.a, [&](bool&) {
+            ++validated;
+            ui::showModal(&search, &fx.window); // a code not found opens its search
+        });
+        fx.a->setFocus();
+        QTest::keyClick(fx.a, Qt::Key_Tab);
+        QTRY_COMPARE(fx.focused(), QStringLiteral("b"));
+        QCOMPARE(fx.focus.activeControl(), fx.b);
+        QCOMPARE(validated, 1);
+        QCOMPARE(modal.shownCount(), 1);
     }
 
     void controlWithoutValidationIsReachedWithoutValidate() {

@@ -187,6 +187,29 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    void ignoredKeyIsPreviewedOnce() {
+        // A key the focused control ignores travels on to its parents.
+        struct Counting final : ui::FrameWindow {
+            Counting()
+                : ui::FrameWindow(ui::FrameKind::Entry) {
+                inner = new QWidget(this);
+                inner->setFocusPolicy(Qt::StrongFocus);
+                inner->setGeometry(10, 40, 50, 20);
+                focus().add(inner, 0);
+            }
+            void Form_KeyDown(int& code, int) override {
+                if (code == 116)
+                    ++f5;
+            }
+            QWidget* inner;
+            int f5 = 0;
+        } w;
+        showActive(&w);
+        w.inner->setFocus();
+        QTest::keyClick(w.inner, Qt::Key_F5);
+        QCOMPARE(w.f5, 1);
+    }
+
     void failingKeyHandlerIsReported() {
         // A window whose key handler throws keeps running and reports once.
         struct Failing final : ui::FrameWindow {
