@@ -177,6 +177,9 @@ Connection::Connection(const QString& description)
         QStringList options;
         QStringList shown;
         d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
+        // Amounts are doubles in the windows, as SQLite's REAL gives them;
+        // the driver would otherwise hand NUMERIC over as text.
+        d->db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
         for (const auto& [key, value] : parsePairs(text)) {
             if (key != QLatin1String("password"))
                 shown << key + '=' + value;

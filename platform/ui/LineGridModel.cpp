@@ -46,7 +46,13 @@ QVariant LineGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         const QVariant v = value(index.row(), index.column());
-        return v.isNull() ? QString() : v.toString();
+        if (v.isNull())
+            return QString();
+        // Every digit of a binary double is noise to a reader (1234.56 less
+        // 1000.1 would show as 234.45999999999992).
+        if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+            return QString::number(v.toDouble(), 'g', 15);
+        return v.toString();
     }
     case Qt::FontRole:
         return c.urdu ? QVariant(m_urduFont) : QVariant();

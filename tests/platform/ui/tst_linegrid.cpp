@@ -215,6 +215,10 @@ private slots:
         QCOMPARE(g.cell("Amount").toDouble(), 250.5);
         QCOMPARE(g.cellText("insCustomerId"), "A1 C3");
         QCOMPARE(g.model()->index(2, 2).data().toString(), "250.5");
+        g.setCell("Amount", 1234.56 - 1000.1); // no binary noise on show
+        QCOMPARE(g.model()->index(2, 2).data().toString(), "234.46");
+        g.setCell("Amount", 1500.0);
+        QCOMPARE(g.model()->index(2, 2).data().toString(), "1500");
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.setCell("Qty", 1));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.cell("Qty"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.appendRow({{"Qty", 1}}));
