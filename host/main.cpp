@@ -19,10 +19,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -38,6 +40,12 @@ QString databaseDescription(const QCommandLineParser& args) {
     if (args.isSet(QStringLiteral("database")))
         return QFileInfo(args.value(QStringLiteral("database"))).absoluteFilePath();
     const QString setting = QSettings().value(QStringLiteral("database/connection")).toString();
+    if (setting.contains(QRegularExpression(QStringLiteral("(^|\\s)password\\s*="),
+                                            QRegularExpression::CaseInsensitiveOption)))
+        // A settings file is plain text; the server's password belongs in
+        // the password file of the PostgreSQL client (~/.pgpass).
+        throw std::runtime_error("The setting database/connection must not hold a password: "
+                                 "put it in ~/.pgpass (or the file PGPASSFILE names) instead.");
     if (!setting.isEmpty())
         return setting;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

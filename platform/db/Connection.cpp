@@ -168,81 +168,97 @@ struct Connection::Impl {
 Connection::Connection(const QString& description)
     : d(std::make_unique<Impl>()) {
     d->name = QStringLiteral("db-connection-%1").arg(++connectionCounter);
-    if (looksLikePostgres(description)) {
-        d->backend = Backend::Postgres;
-        QString text = description;
-        if (text.startsWith(QLatin1String("postgres:")))
-            text = text.mid(9);
-        QString schema;
-        QStringList options;
-        QStringList shown;
-        d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
-        // Amounts are doubles in the windows, as SQLite's REAL gives them;
-        // the driver would otherwise hand NUMERIC over as text.
-        d->db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        for (const auto& [key, value] : parsePairs(text)) {
-            if (key != QLatin1String("password"))
-                shown << key + '=' + value;
-            if (key == QLatin1String("host"))
-                d->db.setHostName(value);
-            else if (key == QLatin1String("port"))
-                d->db.setPort(value.toInt());
-            else if (key == QLatin1String("dbname"))
-                d->db.setDatabaseName(value);
-            else if (key == QLatin1String("user"))
-                d->db.setUserName(value);
-            else if (key == QLatin1String("password"))
-                d->db.setPassword(value);
-            else if (key == QLatin1String("schema"))
-                schema = value;
-            else
-                options << key + '=' + value;
+    try {
+        if (looksLikePostgres(description)) {
+            d->backend = Backend::Postgres;
+            QString text = description;
+            if (text.startsWith(QLatin1String("postgres:")))
+                text = text.mid(9);
+            QString schema;
+            QStringList options;
+            QStringList shown;
+            d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
+            // Amounts are doubles in the windows, as SQLite's REAL gives them;
+            // the driver would otherwise hand NUMERIC over as text.
+            d->db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+            for (const auto& [key, value] : parsePairs(text)) {
+                if (key != QLatin1String("password"))
+                    shown << key + '=' + value;
+                if (key == QLatin1String("host"))
+                    d->db.setHostName(value);
+                else if (key == QLatin1String("port"))
+                    d->db.setPort(value.toInt());
+                else if (key == QLatin1String("dbname"))
+                    d->db.setDatabaseName(value);
+                else if (key == QLatin1String("user"))
+                    d->db.setUserName(value);
+                else if (key == QLatin1String("password"))
+                    d->db.setPassword(value);
+                else if (key == QLatin1String("schema"))
+                    schema = value;
+                else
+                    options << key + '=' + value;
+            }
+            d->description = shown.join(' ');
+            d->db.setConnectOptions(options.join(';'));
+            d->dialect = Dialect(Backend::Postgres);
+            if (!d->db.open()) {
+                const QString text = d->db.lastError().text();
+                d->db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(d->name);
+                throw Error(text);
+            }
+            // Notices ("relation already exists, skipping") are no news to a
+            // user; libpq would print them on the console.
+            d->plain(QStringLiteral("SET client_min_messages TO warning"));
+            if (!schema.isEmpty()) {
+                if (!isIdentifier(schema))
+                    throw Error(
+                        QStringLiteral("The schema name %1 is not a plain name.").arg(schema));
+                d->plain(
+                    QStringLiteral("SET search_path TO %1, public").arg(d->dialect.quote(schema)));
+            }
+        } else {
+            QString path = description;
+            if (path.startsWith(QLatin1String("sqlite:")))
+                path = path.mid(7);
+            d->description = path;
+            d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
+            d->db.setDatabaseName(path);
+            // Another connection's save holds the write lock for a moment; wait
+            // for it rather than fail at once.
+            d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            if (!d->db.open()) {
+                const QString text = d->db.lastError().text();
+                d->db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(d->name);
+                throw Error(text);
+            }
+            const QVariant handle = d->db.driver()->handle();
+            sqlite3* raw = nullptr;
+            if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+                raw = *static_cast<sqlite3* const*>(handle.constData());
+            if (!raw)
+                throw Error(QStringLiteral("The SQLite driver gave no connection handle."));
+            d->routines = std::make_unique<SqliteRoutines>(raw);
+            if (path != QLatin1String(":memory:") && !path.isEmpty()) {
+                // Readers do not block a writer, nor a writer its readers.
+                QSqlQuery q(d->db);
+                q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            }
         }
-        d->description = shown.join(' ');
-        d->db.setConnectOptions(options.join(';'));
-        d->dialect = Dialect(Backend::Postgres);
-        if (!d->db.open()) {
-            const QString text = d->db.lastError().text();
-            d->db = QSqlDatabase();
+    } catch (...) {
+        // Nothing of a connection that failed to open stays registered with
+        // the driver, or open on the server.
+        if (d->routines)
+            d->routines->release();
+        d->routines.reset();
+        if (d->db.isValid())
+            d->db.close();
+        d->db = QSqlDatabase();
+        if (QSqlDatabase::contains(d->name))
             QSqlDatabase::removeDatabase(d->name);
-            throw Error(text);
-        }
-        // Notices ("relation already exists, skipping") are no news to a
-        // user; libpq would print them on the console.
-        d->plain(QStringLiteral("SET client_min_messages TO warning"));
-        if (!schema.isEmpty()) {
-            if (!isIdentifier(schema))
-                throw Error(QStringLiteral("The schema name %1 is not a plain name.").arg(schema));
-            d->plain(QStringLiteral("SET search_path TO %1, public").arg(d->dialect.quote(schema)));
-        }
-    } else {
-        QString path = description;
-        if (path.startsWith(QLatin1String("sqlite:")))
-            path = path.mid(7);
-        d->description = path;
-        d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
-        d->db.setDatabaseName(path);
-        // Another connection's save holds the write lock for a moment; wait
-        // for it rather than fail at once.
-        d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!d->db.open()) {
-            const QString text = d->db.lastError().text();
-            d->db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(d->name);
-            throw Error(text);
-        }
-        const QVariant handle = d->db.driver()->handle();
-        sqlite3* raw = nullptr;
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            raw = *static_cast<sqlite3* const*>(handle.constData());
-        if (!raw)
-            throw Error(QStringLiteral("The SQLite driver gave no connection handle."));
-        d->routines = std::make_unique<SqliteRoutines>(raw);
-        if (path != QLatin1String(":memory:") && !path.isEmpty()) {
-            // Readers do not block a writer, nor a writer its readers.
-            QSqlQuery q(d->db);
-            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        }
+        throw;
     }
 }
 
@@ -333,11 +349,19 @@ Recordset Connection::run(const QString& sql, const Params& params) {
         int count = 0;
         while (q.next()) {
             if (convert) {
-                for (int i = 0; i < n; ++i)
-                    rows.cells.push_back(convertCell(q.value(i), kinds[static_cast<size_t>(i)]));
+                for (int i = 0; i < n; ++i) {
+                    const QVariant v = q.value(i);
+                    rows.cells.push_back(
+                        v.isNull() ? QVariant() : convertCell(v, kinds[static_cast<size_t>(i)]));
+                }
             } else {
-                for (int i = 0; i < n; ++i)
-                    rows.cells.push_back(q.value(i));
+                for (int i = 0; i < n; ++i) {
+                    // A NULL reads as a plain null on both backends (SQLite
+                    // types every NULL as text), so a value read and written
+                    // back stays NULL instead of becoming empty text.
+                    const QVariant v = q.value(i);
+                    rows.cells.push_back(v.isNull() ? QVariant() : v);
+                }
             }
             ++count;
         }

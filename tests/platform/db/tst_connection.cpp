@@ -34,6 +34,7 @@ private slots:
     void nestedBeginRefused();
     void scalarOfNoRowIsNull();
     void emptyTextIsNotNull();
+    void nullReadAndWrittenBackStaysNull();
 };
 
 void TstConnection::quoteInCodeMatchesNothing_data() {
@@ -298,6 +299,26 @@ void TstConnection::emptyTextIsNotNull() {
         1);
     conn.execute(QStringLiteral("UPDATE StockInDetailHeader SET Description = ?"), {QVariant()});
     QVERIFY(conn.scalar(QStringLiteral("SELECT Description FROM StockInDetailHeader")).isNull());
+}
+
+void TstConnection::nullReadAndWrittenBackStaysNull() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    conn.execute(QStringLiteral("INSERT INTO InsCustomerHeader (InsCustomerID) VALUES ('K12 1')"));
+    db::Recordset rs =
+        conn.execute(QStringLiteral("SELECT AutoCard, DOB, Name, TotalAmount FROM "
+                                    "InsCustomerHeader WHERE InsCustomerID = 'K12 1'"));
+    conn.execute(
+        QStringLiteral("INSERT INTO InsCustomerHeader (InsCustomerID, AutoCard, DOB, Name, "
+                       "TotalAmount) VALUES ('K12 2', ?, ?, ?, ?)"),
+        {rs.value(QStringLiteral("AutoCard")), rs.value(QStringLiteral("DOB")),
+         rs.value(QStringLiteral("Name")), rs.value(QStringLiteral("TotalAmount"))});
+    QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader WHERE "
+                                        "InsCustomerID = 'K12 2' AND AutoCard IS NULL AND DOB IS "
+                                        "NULL AND Name IS NULL AND TotalAmount IS NULL"))
+                 .toInt(),
+             1);
 }
 
 QTEST_GUILESS_MAIN(TstConnection)
