@@ -39,19 +39,27 @@ FocusCoordinator::~FocusCoordinator() {
         qApp->removeEventFilter(this);
 }
 
+FocusCoordinator::Info& FocusCoordinator::entry(QWidget* control) {
+    auto it = m_info.find(control);
+    if (it == m_info.end()) {
+        it = m_info.insert(control, Info{});
+        connect(control, &QObject::destroyed, this, [this, control] { m_info.remove(control); });
+    }
+    return *it;
+}
+
 void FocusCoordinator::add(QWidget* control, int tabIndex, bool causes) {
-    Info& i = m_info[control];
+    Info& i = entry(control);
     i.tabIndex = tabIndex;
     i.causesValidation = causes;
-    connect(control, &QObject::destroyed, this, [this, control] { m_info.remove(control); });
 }
 
 void FocusCoordinator::setTabIndex(QWidget* control, int tabIndex) {
-    m_info[control].tabIndex = tabIndex;
+    entry(control).tabIndex = tabIndex;
 }
 
 void FocusCoordinator::setCausesValidation(QWidget* control, bool causes) {
-    m_info[control].causesValidation = causes;
+    entry(control).causesValidation = causes;
 }
 
 bool FocusCoordinator::causesValidation(QWidget* control) const {
@@ -60,19 +68,19 @@ bool FocusCoordinator::causesValidation(QWidget* control) const {
 }
 
 void FocusCoordinator::setTabStop(QWidget* control, bool tabStop) {
-    m_info[control].tabStop = tabStop;
+    entry(control).tabStop = tabStop;
 }
 
 void FocusCoordinator::onValidate(QWidget* control, ValidateHandler handler) {
-    m_info[control].validate = std::move(handler);
+    entry(control).validate = std::move(handler);
 }
 
 void FocusCoordinator::onGotFocus(QWidget* control, Handler handler) {
-    m_info[control].gotFocus = std::move(handler);
+    entry(control).gotFocus = std::move(handler);
 }
 
 void FocusCoordinator::onLostFocus(QWidget* control, Handler handler) {
-    m_info[control].lostFocus = std::move(handler);
+    entry(control).lostFocus = std::move(handler);
 }
 
 bool FocusCoordinator::belongs(const QWidget* widget) const {

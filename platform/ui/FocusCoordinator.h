@@ -68,6 +68,7 @@ private:
         Handler lostFocus;
     };
 
+    Info& entry(QWidget* control); // registers on first use
     void focusChanged(QWidget* old, QWidget* now);
     bool belongs(const QWidget* widget) const;
     bool isContainer(const QWidget* w) const;
