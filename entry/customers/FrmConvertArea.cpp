@@ -219,7 +219,7 @@ void FrmConvertArea::buildControls() {
 
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPointSizeF(8.25);
-    struct Spec {
+    struct ButtonDef {
         QPushButton** button;
         const char* name;
         const char* caption;
@@ -228,14 +228,14 @@ void FrmConvertArea::buildControls() {
         bool causesValidation;
         void (FrmConvertArea::*click)();
     };
-    const Spec specs[] = {
+    const ButtonDef buttons[] = {
         {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, &FrmConvertArea::BtnOpen_Click},
         {&BtnClear, "BtnClear", "Clear", 4320, 7, false, &FrmConvertArea::BtnClear_Click},
         {&BtnSave, "BtnSave", "Save", 5640, 5, true, &FrmConvertArea::BtnSave_Click},
         {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, &FrmConvertArea::BtnDelete_Click},
         {&BtnClose, "BtnClose", "Close", 8280, 9, false, &FrmConvertArea::BtnClose_Click},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonDef& s : buttons) {
         auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
         b->setObjectName(QString::fromLatin1(s.name));
         b->setFont(buttonFont);
