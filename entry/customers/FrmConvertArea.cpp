@@ -1,5 +1,6 @@
 #include "FrmConvertArea.h"
 
+#include "ButtonRow.h"
 #include "Common.h"
 #include "Connection.h"
 #include "CornerImage.h"
@@ -219,33 +220,16 @@ void FrmConvertArea::buildControls() {
 
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPointSizeF(8.25);
-    struct ButtonDef {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        int left;
-        int tab;
-        bool causesValidation;
-        void (FrmConvertArea::*click)();
-    };
-    const ButtonDef buttons[] = {
-        {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, &FrmConvertArea::BtnOpen_Click},
-        {&BtnClear, "BtnClear", "Clear", 4320, 7, false, &FrmConvertArea::BtnClear_Click},
-        {&BtnSave, "BtnSave", "Save", 5640, 5, true, &FrmConvertArea::BtnSave_Click},
-        {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, &FrmConvertArea::BtnDelete_Click},
-        {&BtnClose, "BtnClose", "Close", 8280, 9, false, &FrmConvertArea::BtnClose_Click},
-    };
-    for (const ButtonDef& s : buttons) {
-        auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
-        b->setObjectName(QString::fromLatin1(s.name));
-        b->setFont(buttonFont);
-        setTwipsGeometry(b, s.left, ButtonTop, ButtonWidth, ButtonHeight);
-        focus().add(b, s.tab, s.causesValidation);
-        const auto click = s.click;
-        connect(b, &QPushButton::clicked, this,
-                [this, click] { core::guarded([&] { (this->*click)(); }); });
-        *s.button = b;
-    }
+    core::addButtonRow(
+        *this,
+        {
+            {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, [this] { BtnOpen_Click(); }},
+            {&BtnClear, "BtnClear", "Clear", 4320, 7, false, [this] { BtnClear_Click(); }},
+            {&BtnSave, "BtnSave", "Save", 5640, 5, true, [this] { BtnSave_Click(); }},
+            {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, [this] { BtnDelete_Click(); }},
+            {&BtnClose, "BtnClose", "Close", 8280, 9, false, [this] { BtnClose_Click(); }},
+        },
+        {ButtonTop, ButtonWidth, ButtonHeight, buttonFont, std::nullopt});
 
     focus().onValidate(TxtOldCardNo, [this](bool& cancel) {
         core::guarded([&] { TxtOldCardNo_Validate(cancel); });

@@ -1,5 +1,6 @@
 #include "FrmInstallmentCustomer.h"
 
+#include "ButtonRow.h"
 #include "Common.h"
 #include "Connection.h"
 #include "CornerImage.h"
@@ -470,41 +471,20 @@ void FrmInstallmentCustomer::buildPage3() {
 void FrmInstallmentCustomer::buildButtonRow() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
-    struct Spec {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        int left;
-        int tab;
-        bool causesValidation;
-        void (FrmInstallmentCustomer::*click)();
-    };
-    const Spec specs[] = {
-        {&BtnOpen, "BtnOpen", "Open", 1545, 41, false, &FrmInstallmentCustomer::BtnOpen_Click},
-        {&BtnClear, "BtnClear", "Clear", 2880, 40, false, &FrmInstallmentCustomer::BtnClear_Click},
-        {&BtnSave, "BtnSave", "Save", 4200, 39, false, &FrmInstallmentCustomer::BtnSave_Click},
-        {&BtnDelete, "BtnDelete", "Remove", 5520, 42, false,
-         &FrmInstallmentCustomer::BtnDelete_Click},
-        {&BtnClose, "BtnClose", "Close", 6840, 43, false, &FrmInstallmentCustomer::BtnClose_Click},
-        {&BtnMoveBackward, "BtnMoveBackward", "<<", 8880, 44, false,
-         &FrmInstallmentCustomer::BtnMoveBackward_Click},
-        {&BtnMoveForward, "BtnMoveForward", ">>", 10395, 29, true,
-         &FrmInstallmentCustomer::BtnMoveForward_Click},
-    };
-    for (const Spec& s : specs) {
-        auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
-        b->setObjectName(QString::fromLatin1(s.name));
-        b->setFont(font);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, QColor(0xe0, 0xe0, 0xe0));
-        b->setPalette(p);
-        setTwipsGeometry(b, s.left, ButtonTop, ButtonWidth, ButtonHeight);
-        focus().add(b, s.tab, s.causesValidation);
-        const auto click = s.click;
-        connect(b, &QPushButton::clicked, this,
-                [this, click] { core::guarded([&] { (this->*click)(); }); });
-        *s.button = b;
-    }
+    core::addButtonRow(
+        *this,
+        {
+            {&BtnOpen, "BtnOpen", "Open", 1545, 41, false, [this] { BtnOpen_Click(); }},
+            {&BtnClear, "BtnClear", "Clear", 2880, 40, false, [this] { BtnClear_Click(); }},
+            {&BtnSave, "BtnSave", "Save", 4200, 39, false, [this] { BtnSave_Click(); }},
+            {&BtnDelete, "BtnDelete", "Remove", 5520, 42, false, [this] { BtnDelete_Click(); }},
+            {&BtnClose, "BtnClose", "Close", 6840, 43, false, [this] { BtnClose_Click(); }},
+            {&BtnMoveBackward, "BtnMoveBackward", "<<", 8880, 44, false,
+             [this] { BtnMoveBackward_Click(); }},
+            {&BtnMoveForward, "BtnMoveForward", ">>", 10395, 29, true,
+             [this] { BtnMoveForward_Click(); }},
+        },
+        {ButtonTop, ButtonWidth, ButtonHeight, font, QColor(0xe0, 0xe0, 0xe0)});
 }
 
 void FrmInstallmentCustomer::raiseButtonRow() {
