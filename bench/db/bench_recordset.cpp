@@ -3,6 +3,7 @@
 // data; on SQLite always, on PostgreSQL when TEST_PG names a server.
 // Prints the times and the ratio list / raw.
 
+#include "BenchSupport.h"
 #include "Connection.h"
 #include "Recordset.h"
 #include "TestDatabase.h"
@@ -26,17 +27,6 @@ constexpr int kRounds = 5;
 const QString kList = QStringLiteral(
     "SELECT AreaCode, InsCustomerID, CardNo, Name, FName, PAddress FROM InsCustomerHeader");
 
-double bestOf(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    return *std::min_element(times.begin(), times.end());
-}
-
 void fill(db::Connection& conn) {
     // One statement makes the rows on the server: the time is the list's.
     conn.execute(QStringLiteral(
@@ -49,37 +39,6 @@ void fill(db::Connection& conn) {
                   QString::fromLatin1("\xE1\xC7\xE5\xE6\xD1 ")});
 }
 
-QSqlDatabase rawDatabase(db::Backend backend, const QString& description) {
-    if (backend == db::Backend::Sqlite) {
-        QSqlDatabase raw =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        raw.setDatabaseName(description);
-        raw.open();
-        return raw;
-    }
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
-    QString schema;
-    for (const QString& pair : description.split(' ', Qt::SkipEmptyParts)) {
-        const QString key = pair.section('=', 0, 0);
-        const QString value = pair.section('=', 1);
-        if (key == QLatin1String("host"))
-            raw.setHostName(value);
-        else if (key == QLatin1String("port"))
-            raw.setPort(value.toInt());
-        else if (key == QLatin1String("dbname"))
-            raw.setDatabaseName(value);
-        else if (key == QLatin1String("user"))
-            raw.setUserName(value);
-        else if (key == QLatin1String("password"))
-            raw.setPassword(value);
-        else if (key == QLatin1String("schema"))
-            schema = value;
-    }
-    raw.open();
-    QSqlQuery(raw).exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
-    return raw;
-}
-
 void run(db::Backend backend) {
     fixtures::TestDatabase tdb(backend, fixtures::TestDatabase::Storage::File, false);
     db::Connection& conn = tdb.connection();
@@ -87,9 +46,9 @@ void run(db::Backend backend) {
     const QString last = QString::number(kRows);
     const QString name = QString::fromLatin1("\xC7\xD3\xE1\xE3 ") + QString::number(kRows - 1);
 
-    const double openOnly = bestOf([&] { conn.execute(kList); });
+    const double openOnly = bench::bestOf(kRounds, [&] { conn.execute(kList); });
     db::Recordset kept = conn.execute(kList);
-    const double findOnly = bestOf([&] {
+    const double findOnly = bench::bestOf(kRounds, [&] {
         kept.find(QStringLiteral("CardNo"), db::Match::Equals, last, db::Compare::IgnoreCase);
         kept.find(QStringLiteral("Name"), db::Match::Contains, name);
     });
@@ -98,7 +57,7 @@ void run(db::Backend backend) {
 
     int listCount = 0;
     bool listFound = false;
-    const double list = bestOf([&] {
+    const double list = bench::bestOf(kRounds, [&] {
         db::Recordset rs = conn.execute(kList);
         listCount = rs.recordCount();
         listFound =
@@ -107,12 +66,12 @@ void run(db::Backend backend) {
     });
 
     {
-        QSqlDatabase raw = rawDatabase(backend, tdb.description());
+        QSqlDatabase raw = bench::rawDatabase(backend, tdb.description());
         int rawCount = 0;
         bool rawFound = false;
         // What a window would do without the layer: step once through the
         // rows, counting and testing the two columns it searches.
-        const double rawSearch = bestOf([&] {
+        const double rawSearch = bench::bestOf(kRounds, [&] {
             QSqlQuery q(raw);
             q.setForwardOnly(backend == db::Backend::Sqlite);
             q.exec(kList);
@@ -128,7 +87,7 @@ void run(db::Backend backend) {
             rawFound = card && urdu;
         });
         // The same, keeping every field, as a snapshot must.
-        const double rawKeep = bestOf([&] {
+        const double rawKeep = bench::bestOf(kRounds, [&] {
             QSqlQuery q(raw);
             q.setForwardOnly(backend == db::Backend::Sqlite);
             q.exec(kList);

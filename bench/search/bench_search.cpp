@@ -10,6 +10,7 @@
 // the database layer, the window's open (show to first paint; also its
 // slowest round), the ratio open/raw, and the find.
 
+#include "BenchSupport.h"
 #include "Connection.h"
 #include "Declarations.h"
 #include "LineGrid.h"
@@ -58,20 +59,6 @@ const QString kAccountList = QStringLiteral(
     "LEFT OUTER JOIN Staff r ON r.StaffID = h.ReceivingCode "
     "WHERE h.SaleDate BETWEEN ? AND ? ORDER BY h.CardNo");
 
-// The best of a few rounds: the machine is shared, and the best round is the
-// one least disturbed.
-double best(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // The counter i of n(i) as text of six digits.
 QString sixDigits(db::Backend backend) {
     return backend == db::Backend::Sqlite ? QStringLiteral("printf('%06d', i)")
@@ -118,41 +105,10 @@ void fill(db::Connection& conn) {
                                     "1000, 1, 1000 FROM n"));
 }
 
-QSqlDatabase rawDatabase(db::Backend backend, const QString& description) {
-    if (backend == db::Backend::Sqlite) {
-        QSqlDatabase raw =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        raw.setDatabaseName(description);
-        raw.open();
-        return raw;
-    }
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
-    QString schema;
-    for (const QString& pair : description.split(' ', Qt::SkipEmptyParts)) {
-        const QString key = pair.section('=', 0, 0);
-        const QString value = pair.section('=', 1);
-        if (key == QLatin1String("host"))
-            raw.setHostName(value);
-        else if (key == QLatin1String("port"))
-            raw.setPort(value.toInt());
-        else if (key == QLatin1String("dbname"))
-            raw.setDatabaseName(value);
-        else if (key == QLatin1String("user"))
-            raw.setUserName(value);
-        else if (key == QLatin1String("password"))
-            raw.setPassword(value);
-        else if (key == QLatin1String("schema"))
-            schema = value;
-    }
-    raw.open();
-    QSqlQuery(raw).exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
-    return raw;
-}
-
 // The query straight through Qt SQL, every field of every row kept.
 double rawQuery(QSqlDatabase& raw, db::Backend backend, const QString& sql,
                 const QVariantList& params, int* count) {
-    return best([&] {
+    return bench::bestOf(kRounds, [&] {
         QSqlQuery q(raw);
         q.setForwardOnly(true);
         q.prepare(sql);
@@ -198,7 +154,7 @@ double findAtEnd(W& w, const std::function<void(W&)>& before,
                  const std::function<void(W&, bool)>& find, QString* landed) {
     before(w);
     w.show();
-    const double ms = best([&] {
+    const double ms = bench::bestOf(kRounds, [&] {
         find(w, false);
         find(w, true);
     });
@@ -222,7 +178,7 @@ void run(db::Backend backend) {
     fill(conn);
     core::Declarations::StoreConnection(&conn);
     const QByteArray name = fixtures::TestDatabase::backendName(backend).toLatin1();
-    QSqlDatabase raw = rawDatabase(backend, tdb.description());
+    QSqlDatabase raw = bench::rawDatabase(backend, tdb.description());
     const QString lastCode = QStringLiteral("%1").arg(rows, 6, 10, QChar('0'));
     int rawCount = 0;
     int count = 0;
@@ -240,7 +196,7 @@ void run(db::Backend backend) {
                 s.TxtID()->SetText(end ? QStringLiteral("A") + lastCode : QString());
             },
             &landed);
-        const double list = best([&] { conn.execute(kAreaList); });
+        const double list = bench::bestOf(kRounds, [&] { conn.execute(kAreaList); });
         report(name, "SchArea", rawCount, r, list, count, open, slowest, find, landed);
     }
     {
@@ -252,7 +208,7 @@ void run(db::Backend backend) {
             w, before,
             [&](core::SchProduct& s, bool end) { s.TxtID()->SetText(end ? lastCode : QString()); },
             &landed);
-        const double list = best([&] { conn.execute(kProductList); });
+        const double list = bench::bestOf(kRounds, [&] { conn.execute(kProductList); });
         report(name, "SchProduct", rawCount, r, list, count, open, slowest, find, landed);
     }
     {
@@ -266,7 +222,7 @@ void run(db::Backend backend) {
                 s.TxtID()->SetText(end ? QString::number(rows) : QString());
             },
             &landed);
-        const double list = best([&] { conn.execute(kCustomerList); });
+        const double list = bench::bestOf(kRounds, [&] { conn.execute(kCustomerList); });
         report(name, "SchCustomer", rawCount, r, list, count, open, slowest, find, landed);
     }
     {
@@ -283,7 +239,9 @@ void run(db::Backend backend) {
                 s.TxtFilter()->SetText(end ? QStringLiteral("99999") : QString());
             },
             &landed);
-        const double list = best([&] { conn.execute(kAccountList, {today.addDays(-90), today}); });
+        const double list = bench::bestOf(kRounds, [&] {
+            conn.execute(kAccountList, {today.addDays(-90), today});
+        });
         report(name, "SchInsCustomer", rawCount, r, list, count, open, slowest, find, landed);
     }
     core::Declarations::reset();

@@ -359,8 +359,10 @@ Recordset Connection::run(const QString& sql, const Params& params) {
                     // A NULL reads as a plain null on both backends (SQLite
                     // types every NULL as text), so a value read and written
                     // back stays NULL instead of becoming empty text.
-                    const QVariant v = q.value(i);
-                    rows.cells.push_back(v.isNull() ? QVariant() : v);
+                    QVariant v = q.value(i);
+                    if (v.isNull())
+                        v = QVariant();
+                    rows.cells.push_back(std::move(v));
                 }
             }
             ++count;
