@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 #include <cmath>
 
@@ -254,27 +253,10 @@ void FrmConvertArea::Form_Load() {
     SetMode(1);
 }
 
-void FrmConvertArea::showEvent(QShowEvent* event) {
-    ui::FrameWindow::showEvent(event);
-    // The focus that a mode chose while the window was still hidden.
-    if (m_pendingFocus) {
-        QPointer<QWidget> target = m_pendingFocus;
-        m_pendingFocus = nullptr;
-        QTimer::singleShot(0, this, [this, target] {
-            if (target && controlEnabled(target) && target->isVisible())
-                focus().moveFocus(target);
-        });
-    }
-}
-
 void FrmConvertArea::focusTo(QWidget* control) {
     if (!control || !controlEnabled(control) || !control->isVisibleTo(this))
         return;
-    if (!isVisible()) {
-        m_pendingFocus = control;
-        return;
-    }
-    focus().moveFocus(control);
+    focusWhenShown(control);
 }
 
 // ---------------------------------------------------------------- modes

@@ -76,8 +76,6 @@ public:
     QPushButton* BtnClose = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildControls();
     void Form_Load();
@@ -107,7 +105,6 @@ private:
     QString m_loadedTo;
     QString m_loadedNewArea;
     QString m_loadedNewCard;
-    QPointer<QWidget> m_pendingFocus;
 };
 
 } // namespace dealdesk

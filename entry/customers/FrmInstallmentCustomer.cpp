@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace dealdesk {
 
@@ -553,29 +552,12 @@ void FrmInstallmentCustomer::Form_Load() {
     }
 }
 
-void FrmInstallmentCustomer::showEvent(QShowEvent* event) {
-    ui::FrameWindow::showEvent(event);
-    // The focus that new mode chose while the window was still hidden.
-    if (m_pendingFocus) {
-        QPointer<QWidget> target = m_pendingFocus;
-        m_pendingFocus = nullptr;
-        QTimer::singleShot(0, this, [this, target] {
-            if (target && controlEnabled(target) && target->isVisible())
-                focus().moveFocus(target);
-        });
-    }
-}
-
 void FrmInstallmentCustomer::focusIfEnabled(QWidget* control, bool mustBeVisible) {
     if (!control || !controlEnabled(control))
         return;
     if (mustBeVisible && !control->isVisibleTo(this))
         return;
-    if (!isVisible()) {
-        m_pendingFocus = control;
-        return;
-    }
-    focus().moveFocus(control);
+    focusWhenShown(control);
 }
 
 // ---------------------------------------------------------------- modes and pages

@@ -209,7 +209,6 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_QueryUnload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // One code box of the customer page, with its name box, its "..." button
@@ -314,7 +313,6 @@ private:
     bool m_gridHasFocus = false;
     db::LineBatch m_lineBatch;
     std::vector<CodeBox> m_codeBoxes;
-    QPointer<QWidget> m_pendingFocus;
     // The driver code for which leaving the box has already offered the
     // search: the focus leaves the box after it, whatever was chosen.
     std::optional<QString> m_driverSearchedFor;

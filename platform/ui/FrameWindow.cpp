@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace ui {
@@ -66,6 +67,16 @@ void FrameWindow::startDrag() {
     emit DragStarted();
     if (QWindow* w = windowHandle())
         w->startSystemMove();
+}
+
+void FrameWindow::focusWhenShown(QWidget* control) {
+    if (!control)
+        return;
+    if (isVisible()) {
+        m_focus->moveFocus(control);
+        return;
+    }
+    m_pendingFocus = control;
 }
 
 void FrameWindow::SetMode(int) {}
@@ -208,6 +219,16 @@ void FrameWindow::showEvent(QShowEvent* event) {
         centre();
     }
     QWidget::showEvent(event);
+    if (m_pendingFocus) {
+        // Once the window system has shown the window: a control can take
+        // the focus only then.
+        QPointer<QWidget> target = m_pendingFocus;
+        m_pendingFocus = nullptr;
+        QTimer::singleShot(0, this, [this, target] {
+            if (target && target->isVisible() && target->isEnabled())
+                m_focus->moveFocus(target);
+        });
+    }
 }
 
 } // namespace ui

@@ -41,6 +41,10 @@ public:
     CornerImage* ImgExit() const { return m_imgExit; }
     CornerImage* ImgMin() const { return m_imgMin; }
 
+    // Moves the focus to a control under the focus rule; while the window is
+    // still hidden (a mode set while it loads), once it has been shown.
+    void focusWhenShown(QWidget* control);
+
     // Hands the window to the window manager's move loop, as a caption drag.
     void startDrag();
 
@@ -79,6 +83,7 @@ private:
     CornerImage* m_imgExit = nullptr;
     CornerImage* m_imgMin = nullptr;
     QPixmap m_background;
+    QPointer<QWidget> m_pendingFocus;
     bool m_placed = false;
     bool m_pressOnBackground = false;
     bool m_dragging = false;
