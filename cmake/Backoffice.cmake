@@ -2,6 +2,10 @@
 
 function(backoffice_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # Text reaches QString only through explicit literals or conversions, so
+    # an 8-bit glyph string is never decoded behind our back.
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_FOREACH)
     if(BACKOFFICE_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
@@ -11,7 +15,6 @@ endfunction()
 function(backoffice_library target)
     cmake_parse_arguments(L "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
     add_library(${target} STATIC ${L_SOURCES})
-    target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${target} PRIVATE ${L_LIBS} PUBLIC ${L_PUBLIC_LIBS})
     backoffice_warnings(${target})
 endfunction()

@@ -1,4 +1,4 @@
-#include "ControlError.h"
+#include "controls/ControlError.h"
 
 namespace inkfield {
 

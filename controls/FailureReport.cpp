@@ -1,6 +1,6 @@
-#include "FailureReport.h"
+#include "controls/FailureReport.h"
 
-#include "Guarded.h"
+#include "ui/Guarded.h"
 
 namespace inkfield {
 

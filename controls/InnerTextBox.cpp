@@ -1,8 +1,8 @@
-#include "InnerTextBox.h"
+#include "controls/InnerTextBox.h"
 
-#include "KeyCodes.h"
-#include "OleColor.h"
-#include "Twips.h"
+#include "ui/KeyCodes.h"
+#include "ui/OleColor.h"
+#include "ui/Twips.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "MemoryPropertyBag.h"
+#include "controls/MemoryPropertyBag.h"
 
-#include "VariantConvert.h"
+#include "controls/VariantConvert.h"
 
 namespace inkfield {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InkfieldExport.h"
-#include "PropertyBag.h"
+#include "controls/InkfieldExport.h"
+#include "controls/PropertyBag.h"
 
 #include <QList>
 #include <QPair>

@@ -1,11 +1,11 @@
-#include "TextBoxBase.h"
+#include "controls/TextBoxBase.h"
 
-#include "ControlError.h"
-#include "FailureReport.h"
-#include "InnerTextBox.h"
-#include "PropertyBag.h"
-#include "Twips.h"
-#include "VariantConvert.h"
+#include "controls/ControlError.h"
+#include "controls/FailureReport.h"
+#include "controls/InnerTextBox.h"
+#include "controls/PropertyBag.h"
+#include "controls/VariantConvert.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QFocusEvent>

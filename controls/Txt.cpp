@@ -1,9 +1,9 @@
-#include "Txt.h"
+#include "controls/Txt.h"
 
-#include "ControlError.h"
-#include "InnerTextBox.h"
-#include "PropertyBag.h"
-#include "VariantConvert.h"
+#include "controls/ControlError.h"
+#include "controls/InnerTextBox.h"
+#include "controls/PropertyBag.h"
+#include "controls/VariantConvert.h"
 
 namespace inkfield {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InkfieldEnums.h"
-#include "InkfieldExport.h"
-#include "TextBoxBase.h"
+#include "controls/InkfieldEnums.h"
+#include "controls/InkfieldExport.h"
+#include "controls/TextBoxBase.h"
 
 #include <QVariant>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "UTxt.h"
+#include "controls/UTxt.h"
 
-#include "ControlError.h"
-#include "InnerTextBox.h"
-#include "KeyCodes.h"
-#include "PropertyBag.h"
-#include "UrduFont.h"
-#include "VariantConvert.h"
+#include "controls/ControlError.h"
+#include "controls/InnerTextBox.h"
+#include "controls/PropertyBag.h"
+#include "controls/VariantConvert.h"
+#include "ui/KeyCodes.h"
+#include "urdu/UrduFont.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InkfieldExport.h"
-#include "TextBoxBase.h"
-#include "UrduKeyboard.h"
+#include "controls/InkfieldExport.h"
+#include "controls/TextBoxBase.h"
+#include "controls/UrduKeyboard.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "UrduKeyboard.h"
+#include "controls/UrduKeyboard.h"
 
 namespace inkfield {
 
@@ -20,7 +20,7 @@ struct Extra {
 #define URDU_REFUSED(key) Row{key, 0, 0},
 #define URDU_EXTRA(code, base)
 constexpr Row Rows[] = {
-#include "UrduKeys.def"
+#include "controls/UrduKeys.def"
 };
 #undef URDU_KEY
 #undef URDU_REFUSED
@@ -30,7 +30,7 @@ constexpr Row Rows[] = {
 #define URDU_REFUSED(key)
 #define URDU_EXTRA(code, base) Extra{code, base},
 constexpr Extra Extras[] = {
-#include "UrduKeys.def"
+#include "controls/UrduKeys.def"
 };
 #undef URDU_KEY
 #undef URDU_REFUSED

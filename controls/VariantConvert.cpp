@@ -1,6 +1,6 @@
-#include "VariantConvert.h"
+#include "controls/VariantConvert.h"
 
-#include "ControlError.h"
+#include "controls/ControlError.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InkfieldExport.h"
+#include "controls/InkfieldExport.h"
 
 #include <QFont>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ButtonRow.h"
+#include "core/ButtonRow.h"
 
-#include "Common.h"
-#include "FrameWindow.h"
-#include "Twips.h"
+#include "core/Common.h"
+#include "ui/FrameWindow.h"
+#include "ui/Twips.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
-#include "CodeNameSearch.h"
+#include "core/CodeNameSearch.h"
 
-#include "Common.h"
-#include "LineGrid.h"
-#include "Twips.h"
+#include "core/Common.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
 
 #include <QPushButton>
 

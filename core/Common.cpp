@@ -1,6 +1,6 @@
-#include "Common.h"
+#include "core/Common.h"
 
-#include "FailureReport.h"
+#include "controls/FailureReport.h"
 
 namespace core {
 

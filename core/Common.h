@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Guarded.h"
+#include "ui/Guarded.h"
 
 #include <QString>
 #include <utility>
@@ -15,8 +15,7 @@ void ShowError(const QString& description);
 // Runs an event handler's body and reports any failure through ShowError.
 // Whatever the body opened with RAII (a transaction) is rolled back first,
 // as the stack unwinds.
-template <class F>
-bool guarded(F&& body) {
+template <class F> bool guarded(F&& body) {
     try {
         std::forward<F>(body)();
         return true;

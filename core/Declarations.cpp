@@ -1,6 +1,6 @@
-#include "Declarations.h"
+#include "core/Declarations.h"
 
-#include "RightsObject.h"
+#include "rights/RightsObject.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "FillReportHeader.h"
+#include "core/FillReportHeader.h"
 
-#include "Declarations.h"
-#include "PictureObject.h"
-#include "TextObject.h"
+#include "core/Declarations.h"
+#include "report/PictureObject.h"
+#include "report/TextObject.h"
 
 namespace core {
 

@@ -1,9 +1,9 @@
-#include "Guards.h"
+#include "core/Guards.h"
 
-#include "Connection.h"
-#include "Declarations.h"
-#include "MessageBoxService.h"
-#include "RightsObject.h"
+#include "core/Declarations.h"
+#include "db/Connection.h"
+#include "rights/RightsObject.h"
+#include "ui/MessageBoxService.h"
 
 namespace core::guards {
 

@@ -1,11 +1,11 @@
-#include "RptReportViewer.h"
+#include "core/RptReportViewer.h"
 
-#include "BoxObject.h"
-#include "Common.h"
-#include "Hourglass.h"
-#include "Report.h"
-#include "ReportPreview.h"
-#include "TextObject.h"
+#include "core/Common.h"
+#include "report/BoxObject.h"
+#include "report/Report.h"
+#include "report/ReportPreview.h"
+#include "report/TextObject.h"
+#include "ui/Hourglass.h"
 
 #include <QStyle>
 #include <QVBoxLayout>

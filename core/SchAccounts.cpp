@@ -1,6 +1,6 @@
-#include "SchAccounts.h"
+#include "core/SchAccounts.h"
 
-#include "LineGrid.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

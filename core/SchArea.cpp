@@ -1,6 +1,6 @@
-#include "SchArea.h"
+#include "core/SchArea.h"
 
-#include "LineGrid.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeNameSearch.h"
+#include "core/CodeNameSearch.h"
 
 namespace core {
 

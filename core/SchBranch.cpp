@@ -1,6 +1,6 @@
-#include "SchBranch.h"
+#include "core/SchBranch.h"
 
-#include "LineGrid.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

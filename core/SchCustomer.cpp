@@ -1,13 +1,13 @@
-#include "SchCustomer.h"
+#include "core/SchCustomer.h"
 
-#include "Common.h"
-#include "Connection.h"
-#include "Declarations.h"
-#include "KeyCodes.h"
-#include "LineGrid.h"
-#include "LineGridColumn.h"
-#include "SearchQuery.h"
-#include "Twips.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "core/SearchQuery.h"
+#include "db/Connection.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/LineGridColumn.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -124,7 +124,7 @@ void SchCustomer::ShowBalance() {
     db::Connection& conn = connection();
     const QString balance = shown(conn.scalar(QString::fromLatin1(CurrentBalanceSql), {account}));
     const QString products = shown(conn.scalar(QString::fromLatin1(ProductsSql), {account}));
-    m_lblBalance->setText(balance + ' ' + products);
+    m_lblBalance->setText(balance + u' ' + products);
 }
 
 void SchCustomer::Form_KeyDown(int& keyCode, int shift) {

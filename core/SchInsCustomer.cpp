@@ -1,13 +1,13 @@
-#include "SchInsCustomer.h"
+#include "core/SchInsCustomer.h"
 
-#include "Common.h"
-#include "Connection.h"
-#include "DatePicker.h"
-#include "Declarations.h"
-#include "KeyCodes.h"
-#include "LineGrid.h"
-#include "SearchQuery.h"
-#include "Twips.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "core/SearchQuery.h"
+#include "db/Connection.h"
+#include "ui/DatePicker.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
 
 #include <QDate>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "SchPartnershipProfit.h"
+#include "core/SchPartnershipProfit.h"
 
-#include "Common.h"
-#include "DatePicker.h"
-#include "LineGrid.h"
-#include "SearchQuery.h"
-#include "Twips.h"
+#include "core/Common.h"
+#include "core/SearchQuery.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
 
 #include <QPushButton>
 

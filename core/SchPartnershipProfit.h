@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SearchBoxes.h"
-#include "SearchWindow.h"
+#include "core/SearchBoxes.h"
+#include "core/SearchWindow.h"
 
 #include <cstdint>
 

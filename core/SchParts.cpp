@@ -1,6 +1,6 @@
-#include "SchParts.h"
+#include "core/SchParts.h"
 
-#include "LineGrid.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
-#include "SchParty.h"
+#include "core/SchParty.h"
 
-#include "LineGrid.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

@@ -1,10 +1,10 @@
-#include "SchPrint.h"
+#include "core/SchPrint.h"
 
-#include "Common.h"
-#include "KeyCodes.h"
-#include "ModalService.h"
-#include "SearchWindow.h"
-#include "Twips.h"
+#include "core/Common.h"
+#include "core/SearchWindow.h"
+#include "ui/KeyCodes.h"
+#include "ui/ModalService.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

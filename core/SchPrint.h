@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameWindow.h"
+#include "ui/FrameWindow.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "SchProduct.h"
+#include "core/SchProduct.h"
 
-#include "Connection.h"
-#include "Declarations.h"
-#include "LineGrid.h"
-#include "SearchQuery.h"
+#include "core/Declarations.h"
+#include "core/SearchQuery.h"
+#include "db/Connection.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
-#include "SchSector.h"
+#include "core/SchSector.h"
 
-#include "LineGrid.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

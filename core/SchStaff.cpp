@@ -1,9 +1,9 @@
-#include "SchStaff.h"
+#include "core/SchStaff.h"
 
-#include "Connection.h"
-#include "Declarations.h"
-#include "LineGrid.h"
-#include "SearchQuery.h"
+#include "core/Declarations.h"
+#include "core/SearchQuery.h"
+#include "db/Connection.h"
+#include "ui/LineGrid.h"
 
 namespace core {
 

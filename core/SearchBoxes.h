@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Txt.h"
-#include "UTxt.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Backend.h"
+#include "db/Backend.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,7 @@ public:
         if (!m_conditions.isEmpty())
             text += QStringLiteral(" WHERE ") + m_conditions.join(QStringLiteral(" AND "));
         if (!tail.isEmpty())
-            text += ' ' + tail;
+            text += u' ' + tail;
         return text;
     }
     const db::Params& params() const { return m_params; }

@@ -1,13 +1,13 @@
-#include "SearchWindow.h"
+#include "core/SearchWindow.h"
 
-#include "Common.h"
-#include "Declarations.h"
-#include "Hourglass.h"
-#include "KeyCodes.h"
-#include "LineGrid.h"
-#include "LineGridList.h"
-#include "ModalService.h"
-#include "Twips.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "ui/Hourglass.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/LineGridList.h"
+#include "ui/ModalService.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FrameWindow.h"
-#include "Recordset.h"
+#include "db/Recordset.h"
+#include "ui/FrameWindow.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 // The register entry and factory of the entry-forms library.
-#include "ComponentEntry.h"
-#include "Forms.h"
+#include "components/ComponentEntry.h"
+#include "entry/Forms.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "Forms.h"
+#include "entry/Forms.h"
 
-#include "Declarations.h"
-#include "FrmConvertArea.h"
-#include "FrmInstallmentCustomer.h"
-#include "WindowOpeners.h"
+#include "core/Declarations.h"
+#include "core/WindowOpeners.h"
+#include "entry/customers/FrmConvertArea.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
 
 #include <QVariant>
 

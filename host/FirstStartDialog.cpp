@@ -1,4 +1,4 @@
-#include "FirstStartDialog.h"
+#include "host/FirstStartDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

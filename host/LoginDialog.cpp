@@ -1,6 +1,6 @@
-#include "LoginDialog.h"
+#include "host/LoginDialog.h"
 
-#include "Guarded.h"
+#include "ui/Guarded.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

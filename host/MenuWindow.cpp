@@ -1,6 +1,6 @@
-#include "MenuWindow.h"
+#include "host/MenuWindow.h"
 
-#include "Guarded.h"
+#include "ui/Guarded.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "Startup.h"
+#include "host/Startup.h"
 
-#include "Connection.h"
-#include "DemoData.h"
-#include "Error.h"
-#include "Installer.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "host/DemoData.h"
+#include "server/Installer.h"
 
 namespace host {
 

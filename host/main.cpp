@@ -4,16 +4,16 @@
 // and shows a menu of their windows.
 //
 //   menu [--database FILE] [--open MEMBER]
-#include "Connection.h"
-#include "CreateObject.h"
-#include "FirstStartDialog.h"
-#include "LoginDialog.h"
-#include "MenuWindow.h"
-#include "MessageBoxService.h"
-#include "Startup.h"
-#include "UrduFont.h"
-#include "UserRights.h"
-#include "UserStore.h"
+#include "components/CreateObject.h"
+#include "db/Connection.h"
+#include "host/FirstStartDialog.h"
+#include "host/LoginDialog.h"
+#include "host/MenuWindow.h"
+#include "host/Startup.h"
+#include "rights/UserRights.h"
+#include "rights/UserStore.h"
+#include "ui/MessageBoxService.h"
+#include "urdu/UrduFont.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

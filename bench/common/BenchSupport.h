@@ -2,7 +2,7 @@
 
 // What the benchmarks share: timing by rounds, and the raw Qt SQL connection
 // that each compares the system's own path against, on the same data.
-#include "Backend.h"
+#include "db/Backend.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -41,9 +41,9 @@ inline QSqlDatabase rawDatabase(db::Backend backend, const QString& description)
     }
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
     QString schema;
-    for (const QString& pair : description.split(' ', Qt::SkipEmptyParts)) {
-        const QString key = pair.section('=', 0, 0);
-        const QString value = pair.section('=', 1);
+    for (const QString& pair : description.split(u' ', Qt::SkipEmptyParts)) {
+        const QString key = pair.section(u'=', 0, 0);
+        const QString value = pair.section(u'=', 1);
         if (key == QLatin1String("host"))
             raw.setHostName(value);
         else if (key == QLatin1String("port"))

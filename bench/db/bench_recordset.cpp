@@ -3,10 +3,10 @@
 // data; on SQLite always, on PostgreSQL when TEST_PG names a server.
 // Prints the times and the ratio list / raw.
 
-#include "BenchSupport.h"
-#include "Connection.h"
-#include "Recordset.h"
-#include "TestDatabase.h"
+#include "bench/common/BenchSupport.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "tests/fixtures/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

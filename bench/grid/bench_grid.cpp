@@ -7,9 +7,9 @@
 // read-only list over an SQLite table (its query timed apart). Prints, per
 // case, the median time of the grid, of the plain view, and their ratio.
 
-#include "Connection.h"
-#include "LineGrid.h"
-#include "LineGridList.h"
+#include "db/Connection.h"
+#include "ui/LineGrid.h"
+#include "ui/LineGridList.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -33,11 +33,13 @@ public:
         : m_rows(std::make_shared<std::vector<QVariantList>>()) {
         m_rows->reserve(count);
         for (int i = 0; i < count; ++i)
-            m_rows->push_back({QString("A%1").arg(i, 6, 10, QChar('0')),
-                               QString("area name %1").arg(i), i * 1.5});
+            m_rows->push_back({QString(QStringLiteral("A%1")).arg(i, 6, 10, QChar(u'0')),
+                               QString(QStringLiteral("area name %1")).arg(i), i * 1.5});
     }
     int rowCount() const { return int(m_rows->size()); }
-    QStringList columnNames() const { return {"AreaCode", "AreaName", "Stock"}; }
+    QStringList columnNames() const {
+        return {QStringLiteral("AreaCode"), QStringLiteral("AreaName"), QStringLiteral("Stock")};
+    }
     QVariant value(int row, int column) const { return (*m_rows)[row][column]; }
     int currentRow() const { return *m_pos; }
     void setCurrentRow(int row) { *m_pos = row; }
@@ -109,14 +111,18 @@ template <class List> void runCase(const char* title, const std::function<List()
     for (int run = 0; run < runs; ++run) {
         ui::LineGrid grid;
         grid.resize(800, 600);
-        grid.setColumns(
-            {{.key = "ID", .caption = "Code", .widthTwips = 1500, .dataField = "AreaCode"},
-             {.key = "Name",
-              .caption = "Name",
-              .widthTwips = 4500,
-              .dataField = "AreaName",
-              .urdu = true},
-             {.key = "Stock", .caption = "Stock", .widthTwips = 1200}});
+        grid.setColumns({{.key = QStringLiteral("ID"),
+                          .caption = QStringLiteral("Code"),
+                          .widthTwips = 1500,
+                          .dataField = QStringLiteral("AreaCode")},
+                         {.key = QStringLiteral("Name"),
+                          .caption = QStringLiteral("Name"),
+                          .widthTwips = 4500,
+                          .dataField = QStringLiteral("AreaName"),
+                          .urdu = true},
+                         {.key = QStringLiteral("Stock"),
+                          .caption = QStringLiteral("Stock"),
+                          .widthTwips = 1200}});
         grid.show();
         QTableView raw;
         raw.resize(800, 600);
@@ -178,18 +184,19 @@ int main(int argc, char** argv) {
     runCase<MemoryList>(
         "list in memory", [&] { return memory; }, runs);
 
-    db::Connection conn(":memory:");
-    conn.execute("CREATE TABLE Areas (AreaCode TEXT, AreaName TEXT, Stock REAL)");
+    db::Connection conn(QStringLiteral(":memory:"));
+    conn.execute(QStringLiteral("CREATE TABLE Areas (AreaCode TEXT, AreaName TEXT, Stock REAL)"));
     conn.begin();
     for (int i = 0; i < count; ++i)
-        conn.execute(
-            "INSERT INTO Areas VALUES (?, ?, ?)",
-            {QString("A%1").arg(i, 6, 10, QChar('0')), QString("area name %1").arg(i), i * 1.5});
+        conn.execute(QStringLiteral("INSERT INTO Areas VALUES (?, ?, ?)"),
+                     {QString(QStringLiteral("A%1")).arg(i, 6, 10, QChar(u'0')),
+                      QString(QStringLiteral("area name %1")).arg(i), i * 1.5});
     conn.commit();
     runCase<db::Recordset>(
         "read-only list over an SQLite table",
         [&] {
-            return conn.execute("SELECT AreaCode, AreaName, Stock FROM Areas ORDER BY AreaCode");
+            return conn.execute(
+                QStringLiteral("SELECT AreaCode, AreaName, Stock FROM Areas ORDER BY AreaCode"));
         },
         runs);
     return 0;

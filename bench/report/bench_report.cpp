@@ -1,12 +1,12 @@
 // Lays out and writes to PDF a 5,000-row receipts report grouped by area and
 // staff member, and prints the pages per second of each step.
-#include "FieldObject.h"
-#include "LineObject.h"
-#include "MemoryTable.h"
-#include "PdfOutput.h"
-#include "Report.h"
-#include "SummaryObject.h"
-#include "TextObject.h"
+#include "report/FieldObject.h"
+#include "report/LineObject.h"
+#include "report/MemoryTable.h"
+#include "report/PdfOutput.h"
+#include "report/Report.h"
+#include "report/SummaryObject.h"
+#include "report/TextObject.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,44 +22,54 @@ class ReceiptsReport : public Report {
 public:
     ReceiptsReport() {
         addSection(SectionArea::ReportHeader, 40)
-            .add<FieldObject>("FldTitle", QRectF(0, 0, 400, 30), FieldObject::Source::Title);
+            .add<FieldObject>(QStringLiteral("FldTitle"), QRectF(0, 0, 400, 30),
+                              FieldObject::Source::Title);
         Section& ph = addSection(SectionArea::PageHeader, 22);
-        ph.add<TextObject>("LblNo", QRectF(0, 0, 60, 18), "Receipt");
-        ph.add<TextObject>("LblName", QRectF(70, 0, 200, 18), "Customer");
-        ph.add<TextObject>("LblAmount", QRectF(380, 0, 100, 18), "Amount");
-        ph.add<LineObject>("LinHead", QRectF(0, 20, 523, 0));
-        addGroup("AreaCode", 20, 20);
-        addGroup("StaffID", 18, 18);
-        groupHeader(1).add<FieldObject>("FldArea", QRectF(0, 0, 200, 20),
-                                        FieldObject::Source::Column, "AreaCode");
-        groupHeader(2).add<FieldObject>("FldStaff", QRectF(20, 0, 200, 18),
-                                        FieldObject::Source::Column, "StaffID");
+        ph.add<TextObject>(QStringLiteral("LblNo"), QRectF(0, 0, 60, 18),
+                           QStringLiteral("Receipt"));
+        ph.add<TextObject>(QStringLiteral("LblName"), QRectF(70, 0, 200, 18),
+                           QStringLiteral("Customer"));
+        ph.add<TextObject>(QStringLiteral("LblAmount"), QRectF(380, 0, 100, 18),
+                           QStringLiteral("Amount"));
+        ph.add<LineObject>(QStringLiteral("LinHead"), QRectF(0, 20, 523, 0));
+        addGroup(QStringLiteral("AreaCode"), 20, 20);
+        addGroup(QStringLiteral("StaffID"), 18, 18);
+        groupHeader(1).add<FieldObject>(QStringLiteral("FldArea"), QRectF(0, 0, 200, 20),
+                                        FieldObject::Source::Column, QStringLiteral("AreaCode"));
+        groupHeader(2).add<FieldObject>(QStringLiteral("FldStaff"), QRectF(20, 0, 200, 18),
+                                        FieldObject::Source::Column, QStringLiteral("StaffID"));
         Section& d = addSection(SectionArea::Detail, 14);
-        d.add<FieldObject>("FldNo", QRectF(0, 0, 60, 14), FieldObject::Source::Column, "ReceiptNo");
-        d.add<FieldObject>("FldName", QRectF(70, 0, 200, 14), FieldObject::Source::Column,
-                           "CustomerName");
-        d.add<FieldObject>("FldDate", QRectF(280, 0, 90, 14), FieldObject::Source::Column,
-                           "ReceiptDate");
-        d.add<FieldObject>("FldAmount", QRectF(380, 0, 100, 14), FieldObject::Source::Column,
-                           "Amount")
+        d.add<FieldObject>(QStringLiteral("FldNo"), QRectF(0, 0, 60, 14),
+                           FieldObject::Source::Column, QStringLiteral("ReceiptNo"));
+        d.add<FieldObject>(QStringLiteral("FldName"), QRectF(70, 0, 200, 14),
+                           FieldObject::Source::Column, QStringLiteral("CustomerName"));
+        d.add<FieldObject>(QStringLiteral("FldDate"), QRectF(280, 0, 90, 14),
+                           FieldObject::Source::Column, QStringLiteral("ReceiptDate"));
+        d.add<FieldObject>(QStringLiteral("FldAmount"), QRectF(380, 0, 100, 14),
+                           FieldObject::Source::Column, QStringLiteral("Amount"))
             .setNumberFormat(2, true);
         groupFooter(2)
-            .add<SummaryObject>("SumStaff", QRectF(380, 0, 100, 18), "Amount", SummaryKind::Sum)
+            .add<SummaryObject>(QStringLiteral("SumStaff"), QRectF(380, 0, 100, 18),
+                                QStringLiteral("Amount"), SummaryKind::Sum)
             .setNumberFormat(2, true);
         groupFooter(1)
-            .add<SummaryObject>("SumArea", QRectF(380, 0, 100, 20), "Amount", SummaryKind::Sum)
+            .add<SummaryObject>(QStringLiteral("SumArea"), QRectF(380, 0, 100, 20),
+                                QStringLiteral("Amount"), SummaryKind::Sum)
             .setNumberFormat(2, true);
         addSection(SectionArea::ReportFooter, 20)
-            .add<SummaryObject>("SumAll", QRectF(380, 0, 100, 20), "Amount", SummaryKind::Sum)
+            .add<SummaryObject>(QStringLiteral("SumAll"), QRectF(380, 0, 100, 20),
+                                QStringLiteral("Amount"), SummaryKind::Sum)
             .setNumberFormat(2, true);
         addSection(SectionArea::PageFooter, 20)
-            .add<FieldObject>("FldPage", QRectF(0, 0, 523, 20), FieldObject::Source::PageNofM);
+            .add<FieldObject>(QStringLiteral("FldPage"), QRectF(0, 0, 523, 20),
+                              FieldObject::Source::PageNofM);
     }
 };
 
 std::shared_ptr<MemoryTable> receipts(int rows) {
-    auto t = std::make_shared<MemoryTable>(
-        QStringList{"AreaCode", "StaffID", "ReceiptNo", "CustomerName", "ReceiptDate", "Amount"});
+    auto t = std::make_shared<MemoryTable>(QStringList{
+        QStringLiteral("AreaCode"), QStringLiteral("StaffID"), QStringLiteral("ReceiptNo"),
+        QStringLiteral("CustomerName"), QStringLiteral("ReceiptDate"), QStringLiteral("Amount")});
     t->reserve(rows);
     for (int i = 0; i < rows; ++i)
         t->addRow({QStringLiteral("AR%1").arg(i / 500, 2, 10, QLatin1Char('0')),
@@ -85,7 +95,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
         ReceiptsReport report;
         report.setDataSource(data);
-        report.setReportTitle("Receipts");
+        report.setReportTitle(QStringLiteral("Receipts"));
         QElapsedTimer timer;
         timer.start();
         const RenderedDocument doc = report.render();

@@ -10,15 +10,15 @@
 // the database layer, the window's open (show to first paint; also its
 // slowest round), the ratio open/raw, and the find.
 
-#include "BenchSupport.h"
-#include "Connection.h"
-#include "Declarations.h"
-#include "LineGrid.h"
-#include "SchArea.h"
-#include "SchCustomer.h"
-#include "SchInsCustomer.h"
-#include "SchProduct.h"
-#include "TestDatabase.h"
+#include "bench/common/BenchSupport.h"
+#include "core/Declarations.h"
+#include "core/SchArea.h"
+#include "core/SchCustomer.h"
+#include "core/SchInsCustomer.h"
+#include "core/SchProduct.h"
+#include "db/Connection.h"
+#include "tests/fixtures/TestDatabase.h"
+#include "ui/LineGrid.h"
 
 #include <QApplication>
 #include <QDate>
@@ -179,7 +179,7 @@ void run(db::Backend backend) {
     core::Declarations::StoreConnection(&conn);
     const QByteArray name = fixtures::TestDatabase::backendName(backend).toLatin1();
     QSqlDatabase raw = bench::rawDatabase(backend, tdb.description());
-    const QString lastCode = QStringLiteral("%1").arg(rows, 6, 10, QChar('0'));
+    const QString lastCode = QStringLiteral("%1").arg(rows, 6, 10, QChar(u'0'));
     int rawCount = 0;
     int count = 0;
     double slowest = 0;

@@ -1,22 +1,22 @@
-#include "FrmConvertArea.h"
+#include "entry/customers/FrmConvertArea.h"
 
-#include "ButtonRow.h"
-#include "Common.h"
-#include "Connection.h"
-#include "CornerImage.h"
-#include "DatePicker.h"
-#include "Declarations.h"
-#include "Guards.h"
-#include "Hourglass.h"
-#include "LineGridColumn.h"
-#include "MessageBoxService.h"
-#include "SchConvertArea.h"
-#include "SchCustomer.h"
-#include "Transaction.h"
-#include "Twips.h"
-#include "Txt.h"
-#include "UTxt.h"
-#include "UrduText.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/ButtonRow.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "core/Guards.h"
+#include "core/SchCustomer.h"
+#include "db/Connection.h"
+#include "db/Transaction.h"
+#include "entry/customers/SchConvertArea.h"
+#include "ui/CornerImage.h"
+#include "ui/DatePicker.h"
+#include "ui/Hourglass.h"
+#include "ui/LineGridColumn.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
+#include "urdu/UrduText.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -401,8 +401,8 @@ bool FrmConvertArea::checkEntry() {
     if (numberOf(TxtRemain->Text()) <= 0)
         return refuse(QStringLiteral("This Old Card No. Has Not Sufficient Amount to Convert."),
                       TxtNewCardNo);
-    const QString oldNumber = oldArea() + ' ' + oldCard();
-    const QString newNumber = newArea() + ' ' + newCard();
+    const QString oldNumber = oldArea() + u' ' + oldCard();
+    const QString newNumber = newArea() + u' ' + newCard();
     if (count(HeaderExistsSql, oldNumber) == 0)
         return refuse(QStringLiteral("Please Enter The Valid Old Card No."), TxtOldCardNo);
     if (count(ConvertedSql, oldNumber) > 0)
@@ -429,10 +429,10 @@ void FrmConvertArea::BtnSave_Click() {
 
 void FrmConvertArea::convert() {
     db::Connection& conn = core::connection();
-    const QString oldNumber = oldArea() + ' ' + oldCard();
-    const QString newNumber = newArea() + ' ' + newCard();
-    const QString fromId = oldArea().toUpper() + ' ' + oldCard().toUpper();
-    const QString toId = newArea().toUpper() + ' ' + newCard().toUpper();
+    const QString oldNumber = oldArea() + u' ' + oldCard();
+    const QString newNumber = newArea() + u' ' + newCard();
+    const QString fromId = oldArea().toUpper() + u' ' + oldCard().toUpper();
+    const QString toId = newArea().toUpper() + u' ' + newCard().toUpper();
     const QDate today = QDate::currentDate();
     {
         ui::Hourglass wait;
@@ -457,7 +457,7 @@ void FrmConvertArea::convert() {
         }
         const double previous = total - remain;
 
-        conn.execute(LinkOldSql, {newCard() + ' ' + newArea(), oldNumber});
+        conn.execute(LinkOldSql, {newCard() + u' ' + newArea(), oldNumber});
 
         // The new header is the old one, whole, with its number, area and
         // card changed, linked back and marked an old account. The column
@@ -480,7 +480,7 @@ void FrmConvertArea::convert() {
                 params << newCard();
             } else if (c == QLatin1String("previousaccount")) {
                 values << QStringLiteral("?");
-                params << QString(oldCard() + ' ' + oldArea());
+                params << QString(oldCard() + u' ' + oldArea());
             } else if (c == QLatin1String("sale") || c == QLatin1String("order")) {
                 values << QStringLiteral("0");
             } else if (c == QLatin1String("old")) {
@@ -528,7 +528,7 @@ bool FrmConvertArea::LoadConversion() {
     db::Connection& conn = core::connection();
     db::Recordset rs = conn.execute(SchConvertArea::conversionSelect(conn.dialect()) +
                                         QStringLiteral(" WHERE c.FromInsCustomerID = ?"),
-                                    {oldArea() + ' ' + oldCard()});
+                                    {oldArea() + u' ' + oldCard()});
     if (rs.recordCount() == 0) {
         // Removed by someone else since it was listed: nothing of it is
         // shown, and nothing is left for Remove to act on.

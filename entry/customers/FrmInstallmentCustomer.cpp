@@ -1,20 +1,20 @@
-#include "FrmInstallmentCustomer.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
 
-#include "ButtonRow.h"
-#include "Common.h"
-#include "Connection.h"
-#include "CornerImage.h"
-#include "DatePicker.h"
-#include "Declarations.h"
-#include "KeyCodes.h"
-#include "LineGrid.h"
-#include "MessageBoxService.h"
-#include "NumberText.h"
-#include "SchInsCustomer.h"
-#include "Twips.h"
-#include "Txt.h"
-#include "UTxt.h"
-#include "UrduCaption.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/ButtonRow.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "core/SchInsCustomer.h"
+#include "db/Connection.h"
+#include "entry/customers/NumberText.h"
+#include "entry/customers/UrduCaption.h"
+#include "ui/CornerImage.h"
+#include "ui/DatePicker.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QFrame>
@@ -392,42 +392,45 @@ void FrmInstallmentCustomer::buildPage2() {
     Grid->setLayoutDirection(Qt::RightToLeft);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = "ID", .caption = urduCaption("kwD"), .widthTwips = 900, .urduCaption = true},
-        {.key = "Name",
+        {.key = QStringLiteral("ID"),
+         .caption = urduCaption("kwD"),
+         .widthTwips = 900,
+         .urduCaption = true},
+        {.key = QStringLiteral("Name"),
          .caption = urduCaption("prwDkT"),
          .widthTwips = 2400,
          .urdu = true,
          .urduCaption = true},
-        {.key = "EngineNo",
+        {.key = QStringLiteral("EngineNo"),
          .caption = urduCaption("anjn nmbr"),
          .widthTwips = 1500,
          .urduCaption = true,
          .alignment = right},
-        {.key = "ChasisNo",
+        {.key = QStringLiteral("ChasisNo"),
          .caption = urduCaption("cisi nmbr"),
          .widthTwips = 1500,
          .urduCaption = true,
          .alignment = right},
-        {.key = "VehicleNo",
+        {.key = QStringLiteral("VehicleNo"),
          .caption = urduCaption("gaRi nmbr"),
          .widthTwips = 1200,
          .urduCaption = true},
-        {.key = "Colour",
+        {.key = QStringLiteral("Colour"),
          .caption = urduCaption("rng"),
          .widthTwips = 900,
          .urdu = true,
          .urduCaption = true},
-        {.key = "Price",
+        {.key = QStringLiteral("Price"),
          .caption = urduCaption("qimt"),
          .widthTwips = 1000,
          .urduCaption = true,
          .alignment = right},
-        {.key = "Qty",
+        {.key = QStringLiteral("Qty"),
          .caption = urduCaption("tedad"),
          .widthTwips = 600,
          .urduCaption = true,
          .alignment = right},
-        {.key = "Amount",
+        {.key = QStringLiteral("Amount"),
          .caption = urduCaption("rqm"),
          .widthTwips = 1100,
          .urduCaption = true,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FrameWindow.h"
-#include "LineBatch.h"
-#include "Recordset.h"
+#include "db/LineBatch.h"
+#include "db/Recordset.h"
+#include "ui/FrameWindow.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,18 +1,18 @@
 // The products page: the line row above the grid, the account's lines held
 // in LineBatch until the save writes them, and the total.
-#include "FrmInstallmentCustomer.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
 
-#include "Common.h"
-#include "Connection.h"
-#include "Declarations.h"
-#include "Guarded.h"
-#include "KeyCodes.h"
-#include "LineGrid.h"
-#include "MessageBoxService.h"
-#include "NumberText.h"
-#include "SchProduct.h"
-#include "Txt.h"
-#include "UTxt.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "core/SchProduct.h"
+#include "db/Connection.h"
+#include "entry/customers/NumberText.h"
+#include "ui/Guarded.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/MessageBoxService.h"
 
 #include <QAction>
 #include <QCursor>

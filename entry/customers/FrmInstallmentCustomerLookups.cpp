@@ -1,19 +1,19 @@
 // The code boxes of the customer page: the area, the sector and the six staff
 // roles, each checked against its master table when it is left, with the
 // search behind F1 and its "..." button.
-#include "FrmInstallmentCustomer.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
 
-#include "Common.h"
-#include "Connection.h"
-#include "Declarations.h"
-#include "Guarded.h"
-#include "NumberText.h"
-#include "RightsObject.h"
-#include "SchArea.h"
-#include "SchSector.h"
-#include "SchStaff.h"
-#include "Txt.h"
-#include "UTxt.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "core/SchArea.h"
+#include "core/SchSector.h"
+#include "core/SchStaff.h"
+#include "db/Connection.h"
+#include "entry/customers/NumberText.h"
+#include "rights/RightsObject.h"
+#include "ui/Guarded.h"
 
 #include <QPushButton>
 #include <QRadioButton>

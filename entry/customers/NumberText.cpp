@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "entry/customers/NumberText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchWindow.h"
+#include "core/SearchWindow.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "UrduCaption.h"
+#include "entry/customers/UrduCaption.h"
 
-#include "UrduText.h"
+#include "urdu/UrduText.h"
 
 namespace dealdesk {
 

@@ -1,6 +1,6 @@
-#include "CreateObject.h"
+#include "components/CreateObject.h"
 
-#include "ComponentEntry.h"
+#include "components/ComponentEntry.h"
 
 #include <QLibrary>
 

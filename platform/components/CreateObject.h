@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Registry.h"
+#include "components/Registry.h"
 
 #include <QObject>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Registry.h"
+#include "components/Registry.h"
 
-#include "ComponentEntry.h"
+#include "components/ComponentEntry.h"
 
 #include <QDir>
 #include <QFileInfo>

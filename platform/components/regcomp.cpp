@@ -3,7 +3,7 @@
 // -s: silent, nothing printed; -u: unregister. Exit codes: 0 done, 1 bad
 // usage, 3 the file cannot be loaded or is no component library, 5 the
 // registry cannot be written.
-#include "Registry.h"
+#include "components/Registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

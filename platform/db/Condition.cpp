@@ -1,4 +1,4 @@
-#include "Condition.h"
+#include "db/Condition.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "Connection.h"
+#include "db/Connection.h"
 
-#include "Error.h"
-#include "RecordsetData.h"
-#include "SqliteRoutines.h"
+#include "db/Error.h"
+#include "db/RecordsetData.h"
+#include "db/SqliteRoutines.h"
 
 #include <QAtomicInteger>
 #include <QHash>
@@ -45,7 +45,7 @@ QList<QPair<QString, QString>> parsePairs(const QString& text) {
             ++i;
         if (i >= n)
             break;
-        const qsizetype eq = text.indexOf('=', i);
+        const qsizetype eq = text.indexOf(u'=', i);
         if (eq < 0)
             throw Error(QStringLiteral("The connection description is not key=value pairs."));
         const QString key = text.mid(i, eq - i).trimmed();
@@ -53,10 +53,10 @@ QList<QPair<QString, QString>> parsePairs(const QString& text) {
         while (i < n && text.at(i).isSpace())
             ++i;
         QString value;
-        if (i < n && text.at(i) == '\'') {
+        if (i < n && text.at(i) == u'\'') {
             ++i;
-            while (i < n && text.at(i) != '\'') {
-                if (text.at(i) == '\\' && i + 1 < n)
+            while (i < n && text.at(i) != u'\'') {
+                if (text.at(i) == u'\\' && i + 1 < n)
                     ++i;
                 value += text.at(i++);
             }
@@ -183,7 +183,7 @@ Connection::Connection(const QString& description)
             d->db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
             for (const auto& [key, value] : parsePairs(text)) {
                 if (key != QLatin1String("password"))
-                    shown << key + '=' + value;
+                    shown << key + u'=' + value;
                 if (key == QLatin1String("host"))
                     d->db.setHostName(value);
                 else if (key == QLatin1String("port"))
@@ -197,10 +197,10 @@ Connection::Connection(const QString& description)
                 else if (key == QLatin1String("schema"))
                     schema = value;
                 else
-                    options << key + '=' + value;
+                    options << key + u'=' + value;
             }
-            d->description = shown.join(' ');
-            d->db.setConnectOptions(options.join(';'));
+            d->description = shown.join(u' ');
+            d->db.setConnectOptions(options.join(u';'));
             d->dialect = Dialect(Backend::Postgres);
             if (!d->db.open()) {
                 const QString text = d->db.lastError().text();
@@ -399,7 +399,7 @@ void Connection::callProcedure(const QString& name, const Params& params) {
     QStringList marks;
     for (qsizetype i = 0; i < params.size(); ++i)
         marks << QStringLiteral("?");
-    run(QStringLiteral("SELECT %1(%2)").arg(name, marks.join(", ")), params);
+    run(QStringLiteral("SELECT %1(%2)").arg(name, marks.join(QStringLiteral(", "))), params);
 }
 
 void Connection::begin() {

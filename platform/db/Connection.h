@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Backend.h"
-#include "Dialect.h"
-#include "Recordset.h"
+#include "db/Backend.h"
+#include "db/Dialect.h"
+#include "db/Recordset.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Dialect.h"
+#include "db/Dialect.h"
 
-#include "Error.h"
+#include "db/Error.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,16 +12,16 @@ Dialect::Dialect(Backend backend)
 
 QString Dialect::quote(const QString& identifier) const {
     QString name = identifier;
-    name.replace('"', QLatin1String("\"\""));
+    name.replace(u'"', QLatin1String("\"\""));
     // PostgreSQL folds unquoted names to lower case; quoting in lower case
     // keeps a quoted reserved word the same column as everywhere else.
     if (m_backend == Backend::Postgres)
         name = name.toLower();
-    return '"' + name + '"';
+    return u'"' + name + u'"';
 }
 
 QString Dialect::translate(const QString& sql) const {
-    if (!sql.contains('[') && !sql.contains('{'))
+    if (!sql.contains(u'[') && !sql.contains(u'{'))
         return sql;
     QString out;
     out.reserve(sql.size() + 16);
@@ -35,34 +35,34 @@ QString Dialect::translate(const QString& sql) const {
     };
     while (i < n) {
         const QChar c = sql.at(i);
-        if (c == '\'') {
+        if (c == u'\'') {
             // '' inside a literal is a quote; scanning to the next quote and
             // going on handles it.
             out += c;
             ++i;
             copyUntil(QStringLiteral("'"));
-        } else if (c == '"') {
+        } else if (c == u'"') {
             out += c;
             ++i;
             copyUntil(QStringLiteral("\""));
-        } else if (c == '-' && i + 1 < n && sql.at(i + 1) == '-') {
+        } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
             copyUntil(QStringLiteral("\n"));
-        } else if (c == '/' && i + 1 < n && sql.at(i + 1) == '*') {
+        } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
             out += QLatin1String("/*");
             i += 2;
             copyUntil(QStringLiteral("*/"));
-        } else if (c == '$' && i + 1 < n && sql.at(i + 1) == '$') {
+        } else if (c == u'$' && i + 1 < n && sql.at(i + 1) == u'$') {
             out += QLatin1String("$$");
             i += 2;
             copyUntil(QStringLiteral("$$"));
-        } else if (c == '[') {
-            const qsizetype close = sql.indexOf(']', i);
+        } else if (c == u'[') {
+            const qsizetype close = sql.indexOf(u']', i);
             if (close < 0)
                 throw Error(QStringLiteral("Unclosed [ in a command: %1").arg(sql));
             out += quote(sql.mid(i + 1, close - i - 1));
             i = close + 1;
-        } else if (c == '{') {
-            const qsizetype close = sql.indexOf('}', i);
+        } else if (c == u'{') {
+            const qsizetype close = sql.indexOf(u'}', i);
             if (close < 0)
                 throw Error(QStringLiteral("Unclosed { in a command: %1").arg(sql));
             const QString token = sql.mid(i + 1, close - i - 1);
@@ -95,8 +95,8 @@ QString Dialect::escapeLike(const QString& text) {
     QString out;
     out.reserve(text.size() + 4);
     for (const QChar c : text) {
-        if (c == '\\' || c == '%' || c == '_')
-            out += '\\';
+        if (c == u'\\' || c == u'%' || c == u'_')
+            out += u'\\';
         out += c;
     }
     return out;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Backend.h"
+#include "db/Backend.h"
 
 #include <QString>
 #include <QVariant>
@@ -32,13 +32,14 @@ public:
     // An exact substring test of a text column (Urdu glyph text): instr on
     // SQLite, strpos on PostgreSQL, never LIKE. placeholder stands for the
     // bound text; the test is true for an empty text.
-    QString containsExact(const QString& column, const QString& placeholder = "?") const;
+    QString containsExact(const QString& column,
+                          const QString& placeholder = QStringLiteral("?")) const;
 
     // LIKE patterns made of a user's text: %, _ and the escape character are
     // escaped, so the text matches itself only. Use with likeEscape().
     static QString escapeLike(const QString& text);
-    static QString likeBegins(const QString& text) { return escapeLike(text) + '%'; }
-    static QString likeContains(const QString& text) { return '%' + escapeLike(text) + '%'; }
+    static QString likeBegins(const QString& text) { return escapeLike(text) + u'%'; }
+    static QString likeContains(const QString& text) { return u'%' + escapeLike(text) + u'%'; }
     // The clause to write after every LIKE ? that takes one of the above.
     static QString likeEscape() { return QStringLiteral(" ESCAPE '\\'"); }
 

@@ -1,9 +1,9 @@
-#include "HeaderRecord.h"
+#include "db/HeaderRecord.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "RecordsetData.h"
-#include "WriteSql.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/RecordsetData.h"
+#include "db/WriteSql.h"
 
 #include <vector>
 
@@ -128,7 +128,8 @@ void HeaderRecord::update() {
             names.isEmpty()
                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dialect.quote(d->table))
                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(dialect.quote(d->table), names.join(", "), marks.join(", "));
+                      .arg(dialect.quote(d->table), names.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", ")));
         if (identity >= 0)
             sql += QStringLiteral(" RETURNING %1").arg(dialect.quote(d->identity));
         const Recordset rs = conn.execute(sql, params);
@@ -156,10 +157,11 @@ void HeaderRecord::update() {
                                                params);
             }
         }
-        const Recordset rs = conn.execute(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                .arg(dialect.quote(d->table), sets.join(", "), where.join(QLatin1String(" AND "))),
-            params);
+        const Recordset rs =
+            conn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                             .arg(dialect.quote(d->table), sets.join(QStringLiteral(", ")),
+                                  where.join(QLatin1String(" AND "))),
+                         params);
         if (rs.rowsAffected() != 1)
             throw Error(QStringLiteral("The %1 row was changed or removed by another user since it "
                                        "was read; it was not saved.")

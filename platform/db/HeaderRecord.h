@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Backend.h"
-#include "FieldAccess.h"
+#include "db/Backend.h"
+#include "db/FieldAccess.h"
 
 #include <QString>
 #include <QStringList>

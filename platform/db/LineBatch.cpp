@@ -1,10 +1,10 @@
-#include "LineBatch.h"
+#include "db/LineBatch.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "RecordsetData.h"
-#include "Transaction.h"
-#include "WriteSql.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/RecordsetData.h"
+#include "db/Transaction.h"
+#include "db/WriteSql.h"
 
 #include <vector>
 
@@ -174,7 +174,7 @@ struct LineBatch::State {
                         write_sql::equals(*conn, columns.columns.at(c), line.original.at(c), p);
             }
             expectOne(conn->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                        .arg(quotedTable, sets.join(", "), where),
+                                        .arg(quotedTable, sets.join(QStringLiteral(", ")), where),
                                     p));
         }
         std::vector<std::pair<size_t, QVariant>> numbered;
@@ -198,7 +198,8 @@ struct LineBatch::State {
             QString sql = names.isEmpty()
                               ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quotedTable, names.join(", "), marks.join(", "));
+                                    .arg(quotedTable, names.join(QStringLiteral(", ")),
+                                         marks.join(QStringLiteral(", ")));
             const bool readBack = identityColumn >= 0 && line.values.at(identityColumn).isNull();
             if (readBack)
                 sql += QStringLiteral(" RETURNING %1").arg(dialect.quote(identity));

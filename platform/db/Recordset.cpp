@@ -1,8 +1,8 @@
-#include "Recordset.h"
+#include "db/Recordset.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "RecordsetData.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/RecordsetData.h"
 
 namespace db {
 

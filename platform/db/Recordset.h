@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Backend.h"
-#include "Condition.h"
-#include "FieldAccess.h"
+#include "db/Backend.h"
+#include "db/Condition.h"
+#include "db/FieldAccess.h"
 
 #include <QList>
 #include <QStringList>

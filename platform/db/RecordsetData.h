@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Backend.h"
-#include "Condition.h"
-#include "Recordset.h"
+#include "db/Backend.h"
+#include "db/Condition.h"
+#include "db/Recordset.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "SqliteRoutines.h"
+#include "db/SqliteRoutines.h"
 
-#include "Error.h"
+#include "db/Error.h"
 
 #include <sqlite3.h>
 
@@ -244,10 +244,11 @@ void SqliteRoutines::addTable(const QString& name, int argumentCount, const QStr
     module->columnCount = static_cast<int>(columns.size());
     QStringList declared;
     for (const QString& c : columns)
-        declared << '"' + QString(c).replace('"', QLatin1String("\"\"")) + '"';
+        declared << u'"' + QString(c).replace(u'"', QLatin1String("\"\"")) + u'"';
     for (int i = 0; i < argumentCount; ++i)
         declared << QStringLiteral("arg%1 HIDDEN").arg(i + 1);
-    module->declaration = QStringLiteral("CREATE TABLE x(%1)").arg(declared.join(", ")).toUtf8();
+    module->declaration =
+        QStringLiteral("CREATE TABLE x(%1)").arg(declared.join(QStringLiteral(", "))).toUtf8();
     sqlite3_module& m = module->module;
     m.iVersion = 0;
     m.xCreate = nullptr; // eponymous only: exists as soon as it is named

@@ -1,6 +1,6 @@
-#include "Transaction.h"
+#include "db/Transaction.h"
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 namespace db {
 

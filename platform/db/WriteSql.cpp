@@ -1,7 +1,7 @@
-#include "WriteSql.h"
+#include "db/WriteSql.h"
 
-#include "Connection.h"
-#include "Error.h"
+#include "db/Connection.h"
+#include "db/Error.h"
 
 #include <QRegularExpression>
 

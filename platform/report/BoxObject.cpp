@@ -1,4 +1,4 @@
-#include "BoxObject.h"
+#include "report/BoxObject.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "DataSource.h"
+#include "report/DataSource.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "FieldObject.h"
+#include "report/FieldObject.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextObject.h"
+#include "report/TextObject.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "LineObject.h"
+#include "report/LineObject.h"
 
 namespace report {
 

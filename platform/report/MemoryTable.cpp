@@ -1,6 +1,6 @@
-#include "MemoryTable.h"
+#include "report/MemoryTable.h"
 
-#include "ReportError.h"
+#include "report/ReportError.h"
 
 namespace report {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataSource.h"
+#include "report/DataSource.h"
 
 #include <QStringList>
 #include <QVariantList>

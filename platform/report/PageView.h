@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RenderedPage.h"
+#include "report/RenderedPage.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "PdfOutput.h"
+#include "report/PdfOutput.h"
 
-#include "PagePainter.h"
-#include "ReportError.h"
+#include "report/PagePainter.h"
+#include "report/ReportError.h"
 
 #include <QPageLayout>
 #include <QPageSize>

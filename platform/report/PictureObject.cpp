@@ -1,4 +1,4 @@
-#include "PictureObject.h"
+#include "report/PictureObject.h"
 
 #include <QImageReader>
 

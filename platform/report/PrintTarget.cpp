@@ -1,8 +1,8 @@
-#include "PrintTarget.h"
+#include "report/PrintTarget.h"
 
-#include "PagePainter.h"
-#include "PdfOutput.h"
-#include "ReportError.h"
+#include "report/PagePainter.h"
+#include "report/PdfOutput.h"
+#include "report/ReportError.h"
 
 #include <QDir>
 #include <QFile>

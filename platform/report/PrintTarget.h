@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RenderedDocument.h"
-#include "ReportTypes.h"
+#include "report/RenderedDocument.h"
+#include "report/ReportTypes.h"
 
 namespace report {
 

@@ -1,6 +1,6 @@
-#include "RenderedDocument.h"
+#include "report/RenderedDocument.h"
 
-#include "ReportError.h"
+#include "report/ReportError.h"
 
 namespace report {
 

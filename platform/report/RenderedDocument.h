@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RenderedPage.h"
-#include "ReportTypes.h"
+#include "report/RenderedPage.h"
+#include "report/ReportTypes.h"
 
 #include <vector>
 

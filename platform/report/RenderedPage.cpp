@@ -1,4 +1,4 @@
-#include "RenderedPage.h"
+#include "report/RenderedPage.h"
 
 namespace report {
 

@@ -1,16 +1,16 @@
-#include "Renderer.h"
+#include "report/Renderer.h"
 
-#include "BoxObject.h"
-#include "FieldObject.h"
-#include "LineObject.h"
-#include "OleColor.h"
-#include "PictureObject.h"
-#include "Report.h"
-#include "ReportError.h"
-#include "Section.h"
-#include "SubreportObject.h"
-#include "SummaryObject.h"
-#include "TextObject.h"
+#include "report/BoxObject.h"
+#include "report/FieldObject.h"
+#include "report/LineObject.h"
+#include "report/PictureObject.h"
+#include "report/Report.h"
+#include "report/ReportError.h"
+#include "report/Section.h"
+#include "report/SubreportObject.h"
+#include "report/SummaryObject.h"
+#include "report/TextObject.h"
+#include "ui/OleColor.h"
 
 namespace report {
 

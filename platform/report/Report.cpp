@@ -1,8 +1,8 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "PdfOutput.h"
-#include "PrintTarget.h"
-#include "Renderer.h"
+#include "report/PdfOutput.h"
+#include "report/PrintTarget.h"
+#include "report/Renderer.h"
 
 #include <QPageSize>
 

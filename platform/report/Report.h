@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataSource.h"
-#include "RenderedDocument.h"
-#include "ReportTypes.h"
-#include "Section.h"
+#include "report/DataSource.h"
+#include "report/RenderedDocument.h"
+#include "report/ReportTypes.h"
+#include "report/Section.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ReportObject.h"
+#include "report/ReportObject.h"
 
 namespace report {
 

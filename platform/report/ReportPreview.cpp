@@ -1,10 +1,10 @@
-#include "ReportPreview.h"
+#include "report/ReportPreview.h"
 
-#include "Hourglass.h"
-#include "PageView.h"
-#include "PdfOutput.h"
-#include "Report.h"
-#include "ReportError.h"
+#include "report/PageView.h"
+#include "report/PdfOutput.h"
+#include "report/Report.h"
+#include "report/ReportError.h"
+#include "ui/Hourglass.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemoryTable.h"
+#include "report/MemoryTable.h"
 
 #include <memory>
 

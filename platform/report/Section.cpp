@@ -1,4 +1,4 @@
-#include "Section.h"
+#include "report/Section.h"
 
 namespace report {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ReportError.h"
-#include "ReportObject.h"
-#include "ReportTypes.h"
+#include "report/ReportError.h"
+#include "report/ReportObject.h"
+#include "report/ReportTypes.h"
 
 #include <functional>
 #include <memory>

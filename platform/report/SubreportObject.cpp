@@ -1,4 +1,4 @@
-#include "SubreportObject.h"
+#include "report/SubreportObject.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "SummaryObject.h"
+#include "report/SummaryObject.h"
 
 namespace report {
 

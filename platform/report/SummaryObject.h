@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldObject.h"
+#include "report/FieldObject.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "TextObject.h"
+#include "report/TextObject.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "PasswordHash.h"
+#include "rights/PasswordHash.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RightsObject.h"
+#include "rights/RightsObject.h"
 
 #include <QStringList>
 

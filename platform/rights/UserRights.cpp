@@ -1,8 +1,8 @@
-#include "UserRights.h"
+#include "rights/UserRights.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "MessageBoxService.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "ui/MessageBoxService.h"
 
 namespace rights {
 

@@ -1,9 +1,9 @@
-#include "UserStore.h"
+#include "rights/UserStore.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "PasswordHash.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Transaction.h"
+#include "rights/PasswordHash.h"
 
 namespace rights {
 

@@ -1,10 +1,10 @@
-#include "Installer.h"
+#include "server/Installer.h"
 
-#include "Connection.h"
-#include "Error.h"
-#include "Routines.h"
-#include "SchemaText.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Transaction.h"
+#include "server/Routines.h"
+#include "server/SchemaText.h"
 
 namespace server {
 
@@ -38,16 +38,16 @@ QStringList Installer::statements(const QString& text) {
     };
     while (i < n) {
         const QChar c = text.at(i);
-        if (c == '-' && i + 1 < n && text.at(i + 1) == '-') {
-            const qsizetype end = text.indexOf('\n', i);
+        if (c == u'-' && i + 1 < n && text.at(i + 1) == u'-') {
+            const qsizetype end = text.indexOf(u'\n', i);
             i = end < 0 ? n : end + 1;
-            current += '\n';
-        } else if (c == '\'' || c == '"') {
+            current += u'\n';
+        } else if (c == u'\'' || c == u'"') {
             const qsizetype end = text.indexOf(c, i + 1);
             const qsizetype stop = end < 0 ? n : end + 1;
             current += QStringView(text).mid(i, stop - i);
             i = stop;
-        } else if (c == ';') {
+        } else if (c == u';') {
             flush();
             ++i;
         } else {

@@ -1,6 +1,6 @@
-#include "Routines.h"
+#include "server/Routines.h"
 
-#include "Connection.h"
+#include "db/Connection.h"
 
 #include <QString>
 #include <QStringList>
@@ -92,10 +92,10 @@ void installPostgres(db::Connection& conn) {
     QStringList steps;
     for (const QString& step : balancesSteps())
         steps << dialect.translate(forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
-                     ';';
+                     u';';
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION SPInstallmentBalances(p1 date) "
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
-                     .arg(steps.join('\n')));
+                     .arg(steps.join(u'\n')));
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void Routines::attach(db::Connection& conn) {
                 // The date stands once per dated sum; bind it at each.
                 const QString text = forBackend(step, db::Backend::Sqlite, QStringLiteral("?"));
                 db::Params bound;
-                for (qsizetype i = 0; i < text.count('?'); ++i)
+                for (qsizetype i = 0; i < text.count(u'?'); ++i)
                     bound << asOf;
                 c.execute(text, bound);
             }

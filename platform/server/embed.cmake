@@ -2,7 +2,7 @@
 # installer carries them whatever the program's working folder.
 #   cmake -DOUT=<file.cpp> -DNAMES=<a;b> -DFILES=<a.sql;b.sql> -P embed.cmake
 list(LENGTH NAMES count)
-set(body "// Generated from the schema files; do not edit.\n#include \"SchemaText.h\"\n\nnamespace server {\nnamespace {\n")
+set(body "// Generated from the schema files; do not edit.\n#include \"server/SchemaText.h\"\n\nnamespace server {\nnamespace {\n")
 set(table "")
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})

@@ -1,4 +1,4 @@
-#include "BoundGridModel.h"
+#include "ui/BoundGridModel.h"
 
 #include <stdexcept>
 

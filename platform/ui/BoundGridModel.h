@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LineGridModel.h"
-#include "LineGridSource.h"
+#include "ui/LineGridModel.h"
+#include "ui/LineGridSource.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "CornerImage.h"
+#include "ui/CornerImage.h"
 
-#include "Twips.h"
+#include "ui/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

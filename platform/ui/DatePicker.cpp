@@ -1,4 +1,4 @@
-#include "DatePicker.h"
+#include "ui/DatePicker.h"
 
 namespace ui {
 

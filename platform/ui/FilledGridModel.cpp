@@ -1,4 +1,4 @@
-#include "FilledGridModel.h"
+#include "ui/FilledGridModel.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineGridModel.h"
+#include "ui/LineGridModel.h"
 
 #include <QVariantHash>
 

@@ -1,4 +1,4 @@
-#include "FocusCoordinator.h"
+#include "ui/FocusCoordinator.h"
 
 #include <QApplication>
 #include <QKeyEvent>

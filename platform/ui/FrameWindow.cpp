@@ -1,9 +1,9 @@
-#include "FrameWindow.h"
+#include "ui/FrameWindow.h"
 
-#include "CornerImage.h"
-#include "Guarded.h"
-#include "KeyCodes.h"
-#include "Twips.h"
+#include "ui/CornerImage.h"
+#include "ui/Guarded.h"
+#include "ui/KeyCodes.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FocusCoordinator.h"
+#include "ui/FocusCoordinator.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "Guarded.h"
+#include "ui/Guarded.h"
 
-#include "MessageBoxService.h"
+#include "ui/MessageBoxService.h"
 
 #include <QCoreApplication>
 #include <stdexcept>

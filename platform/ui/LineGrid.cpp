@@ -1,11 +1,11 @@
-#include "LineGrid.h"
+#include "ui/LineGrid.h"
 
-#include "BoundGridModel.h"
-#include "FilledGridModel.h"
-#include "FocusCoordinator.h"
-#include "KeyCodes.h"
-#include "MessageBoxService.h"
-#include "Twips.h"
+#include "ui/BoundGridModel.h"
+#include "ui/FilledGridModel.h"
+#include "ui/FocusCoordinator.h"
+#include "ui/KeyCodes.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>

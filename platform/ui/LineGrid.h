@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LineGridColumn.h"
-#include "LineGridModel.h"
-#include "LineGridSource.h"
+#include "ui/LineGridColumn.h"
+#include "ui/LineGridModel.h"
+#include "ui/LineGridSource.h"
 
 #include <QList>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineGridSource.h"
+#include "ui/LineGridSource.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "LineGridModel.h"
+#include "ui/LineGridModel.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineGridColumn.h"
+#include "ui/LineGridColumn.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

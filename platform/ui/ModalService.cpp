@@ -1,4 +1,4 @@
-#include "ModalService.h"
+#include "ui/ModalService.h"
 
 #include <QApplication>
 #include <QEvent>

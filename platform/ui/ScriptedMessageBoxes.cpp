@@ -1,4 +1,4 @@
-#include "ScriptedMessageBoxes.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 namespace ui {
 

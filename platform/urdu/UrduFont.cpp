@@ -1,4 +1,4 @@
-#include "UrduFont.h"
+#include "urdu/UrduFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

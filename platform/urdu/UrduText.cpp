@@ -1,6 +1,6 @@
-#include "UrduText.h"
+#include "urdu/UrduText.h"
 
-#include "UrduKeyboard.h"
+#include "controls/UrduKeyboard.h"
 
 #include <stdexcept>
 
@@ -18,7 +18,7 @@ struct Letter {
 #define URDU_REFUSED(key)
 #define URDU_EXTRA(code, base)
 constexpr Letter Letters[] = {
-#include "UrduKeys.def"
+#include "controls/UrduKeys.def"
 };
 #undef URDU_KEY
 #undef URDU_REFUSED

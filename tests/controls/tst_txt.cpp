@@ -1,12 +1,12 @@
-#include "ControlError.h"
-#include "FailureReport.h"
-#include "FrameWindow.h"
-#include "InnerTextBox.h"
-#include "MemoryPropertyBag.h"
-#include "OleColor.h"
-#include "Twips.h"
-#include "Txt.h"
-#include "VariantConvert.h"
+#include "controls/ControlError.h"
+#include "controls/FailureReport.h"
+#include "controls/InnerTextBox.h"
+#include "controls/MemoryPropertyBag.h"
+#include "controls/Txt.h"
+#include "controls/VariantConvert.h"
+#include "ui/FrameWindow.h"
+#include "ui/OleColor.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,17 +70,17 @@ void type(QWidget* t, const QString& script) {
             continue;
         }
         static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-            {"home", {Qt::Key_Home, Qt::NoModifier}},
-            {"end", {Qt::Key_End, Qt::NoModifier}},
-            {"left", {Qt::Key_Left, Qt::NoModifier}},
-            {"right", {Qt::Key_Right, Qt::NoModifier}},
-            {"bs", {Qt::Key_Backspace, Qt::NoModifier}},
-            {"del", {Qt::Key_Delete, Qt::NoModifier}},
-            {"enter", {Qt::Key_Return, Qt::NoModifier}},
-            {"^c", {Qt::Key_C, Qt::ControlModifier}},
-            {"^v", {Qt::Key_V, Qt::ControlModifier}},
-            {"^x", {Qt::Key_X, Qt::ControlModifier}},
-            {"s-ins", {Qt::Key_Insert, Qt::ShiftModifier}},
+            {QStringLiteral("home"), {Qt::Key_Home, Qt::NoModifier}},
+            {QStringLiteral("end"), {Qt::Key_End, Qt::NoModifier}},
+            {QStringLiteral("left"), {Qt::Key_Left, Qt::NoModifier}},
+            {QStringLiteral("right"), {Qt::Key_Right, Qt::NoModifier}},
+            {QStringLiteral("bs"), {Qt::Key_Backspace, Qt::NoModifier}},
+            {QStringLiteral("del"), {Qt::Key_Delete, Qt::NoModifier}},
+            {QStringLiteral("enter"), {Qt::Key_Return, Qt::NoModifier}},
+            {QStringLiteral("^c"), {Qt::Key_C, Qt::ControlModifier}},
+            {QStringLiteral("^v"), {Qt::Key_V, Qt::ControlModifier}},
+            {QStringLiteral("^x"), {Qt::Key_X, Qt::ControlModifier}},
+            {QStringLiteral("s-ins"), {Qt::Key_Insert, Qt::ShiftModifier}},
         };
         QVERIFY2(keys.contains(tok), qPrintable(tok));
         QTest::keyClick(t, keys.value(tok).first, keys.value(tok).second);
@@ -574,9 +574,10 @@ void TstTxt::dispatchRoundTrip_data() {
     QTest::newRow("Enabled") << Txt::DispEnabled << QVariant(false) << int(QMetaType::Bool);
     QTest::newRow("Locked") << Txt::DispLocked << QVariant(true) << int(QMetaType::Bool);
     QTest::newRow("MaxLength") << Txt::DispMaxLength << QVariant(12) << int(QMetaType::Int);
-    QTest::newRow("PasswordChar") << Txt::DispPasswordChar << QVariant("*")
+    QTest::newRow("PasswordChar") << Txt::DispPasswordChar << QVariant(QStringLiteral("*"))
                                   << int(QMetaType::QString);
-    QTest::newRow("Text") << Txt::DispText << QVariant("abc") << int(QMetaType::QString);
+    QTest::newRow("Text") << Txt::DispText << QVariant(QStringLiteral("abc"))
+                          << int(QMetaType::QString);
     QTest::newRow("Font") << Txt::DispFont << QVariant(font) << int(QMetaType::QFont);
     QTest::newRow("Masked") << Txt::DispMasked << QVariant(5) << int(QMetaType::Int);
     QTest::newRow("DecimalPoint") << Txt::DispDecimalPoint << QVariant(2) << int(QMetaType::UChar);
@@ -663,27 +664,27 @@ void TstTxt::readOrderAndDefaults() {
     Txt box;
     RecordingBag bag;
     box.ReadProperties(bag);
-    const QStringList order = {"Alignment",
-                               "Appearance",
-                               "BackColor",
-                               "Enabled",
-                               "ForeColor",
-                               "Locked",
-                               "MaxLength",
-                               "PasswordChar",
-                               "Text",
-                               "Font",
-                               "Masked",
-                               "DecimalPoint",
-                               "IntegralPoint",
-                               "ActiveBackColor",
-                               "ActiveForeColor",
-                               "DisabledBackColor",
-                               "MandatoryForeColor",
-                               "MandatoryBackColor",
-                               "Mandatory",
-                               "BackColor",
-                               "ForeColor"};
+    const QStringList order = {QStringLiteral("Alignment"),
+                               QStringLiteral("Appearance"),
+                               QStringLiteral("BackColor"),
+                               QStringLiteral("Enabled"),
+                               QStringLiteral("ForeColor"),
+                               QStringLiteral("Locked"),
+                               QStringLiteral("MaxLength"),
+                               QStringLiteral("PasswordChar"),
+                               QStringLiteral("Text"),
+                               QStringLiteral("Font"),
+                               QStringLiteral("Masked"),
+                               QStringLiteral("DecimalPoint"),
+                               QStringLiteral("IntegralPoint"),
+                               QStringLiteral("ActiveBackColor"),
+                               QStringLiteral("ActiveForeColor"),
+                               QStringLiteral("DisabledBackColor"),
+                               QStringLiteral("MandatoryForeColor"),
+                               QStringLiteral("MandatoryBackColor"),
+                               QStringLiteral("Mandatory"),
+                               QStringLiteral("BackColor"),
+                               QStringLiteral("ForeColor")};
     QCOMPARE(bag.reads, order);
     QCOMPARE(bag.readDefaults.at(2).toUInt(), 0x80000005u);
     QCOMPARE(bag.readDefaults.at(19).toUInt(), 0xFFFFFFu);
@@ -752,25 +753,25 @@ void TstTxt::writeOrderAndRoundTrip() {
     box.SetMandatory(1);
     RecordingBag bag;
     box.WriteProperties(bag);
-    const QStringList order = {"Alignment",
-                               "Appearance",
-                               "Enabled",
-                               "Locked",
-                               "MaxLength",
-                               "PasswordChar",
-                               "Text",
-                               "Font",
-                               "Masked",
-                               "DecimalPoint",
-                               "IntegralPoint",
-                               "ActiveBackColor",
-                               "ActiveForeColor",
-                               "DisabledBackColor",
-                               "MandatoryForeColor",
-                               "MandatoryBackColor",
-                               "Mandatory",
-                               "BackColor",
-                               "ForeColor"};
+    const QStringList order = {QStringLiteral("Alignment"),
+                               QStringLiteral("Appearance"),
+                               QStringLiteral("Enabled"),
+                               QStringLiteral("Locked"),
+                               QStringLiteral("MaxLength"),
+                               QStringLiteral("PasswordChar"),
+                               QStringLiteral("Text"),
+                               QStringLiteral("Font"),
+                               QStringLiteral("Masked"),
+                               QStringLiteral("DecimalPoint"),
+                               QStringLiteral("IntegralPoint"),
+                               QStringLiteral("ActiveBackColor"),
+                               QStringLiteral("ActiveForeColor"),
+                               QStringLiteral("DisabledBackColor"),
+                               QStringLiteral("MandatoryForeColor"),
+                               QStringLiteral("MandatoryBackColor"),
+                               QStringLiteral("Mandatory"),
+                               QStringLiteral("BackColor"),
+                               QStringLiteral("ForeColor")};
     QCOMPARE(bag.writes, order);
     QCOMPARE(bag.store.keys(), order);
 

@@ -1,4 +1,4 @@
-#include "UrduKeyboard.h"
+#include "controls/UrduKeyboard.h"
 
 #include <QTest>
 #include <functional>
@@ -205,7 +205,7 @@ private slots:
     void hostDecidesTheKey() {
         FakeBox box;
         box.host = [](int& k) { k = 0; };
-        for (QChar key : QString("bca\b ")) {
+        for (QChar key : QString(QStringLiteral("bca\b "))) {
             int k = key.unicode();
             m_keyboard.KeyStep(k, box);
         }

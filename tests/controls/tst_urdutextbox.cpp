@@ -1,11 +1,11 @@
-#include "ControlError.h"
-#include "FailureReport.h"
-#include "InnerTextBox.h"
-#include "MemoryPropertyBag.h"
-#include "OleColor.h"
-#include "UTxt.h"
-#include "UrduFont.h"
-#include "UrduText.h"
+#include "controls/ControlError.h"
+#include "controls/FailureReport.h"
+#include "controls/InnerTextBox.h"
+#include "controls/MemoryPropertyBag.h"
+#include "controls/UTxt.h"
+#include "ui/OleColor.h"
+#include "urdu/UrduFont.h"
+#include "urdu/UrduText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,12 +85,12 @@ void type(QWidget* t, const QString& script) {
             continue;
         }
         static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-            {"bs", {Qt::Key_Backspace, Qt::NoModifier}},
-            {"del", {Qt::Key_Delete, Qt::NoModifier}},
-            {"enter", {Qt::Key_Return, Qt::NoModifier}},
-            {"^v", {Qt::Key_V, Qt::ControlModifier}},
-            {"s-ins", {Qt::Key_Insert, Qt::ShiftModifier}},
-            {"^z", {Qt::Key_Z, Qt::ControlModifier}},
+            {QStringLiteral("bs"), {Qt::Key_Backspace, Qt::NoModifier}},
+            {QStringLiteral("del"), {Qt::Key_Delete, Qt::NoModifier}},
+            {QStringLiteral("enter"), {Qt::Key_Return, Qt::NoModifier}},
+            {QStringLiteral("^v"), {Qt::Key_V, Qt::ControlModifier}},
+            {QStringLiteral("s-ins"), {Qt::Key_Insert, Qt::ShiftModifier}},
+            {QStringLiteral("^z"), {Qt::Key_Z, Qt::ControlModifier}},
         };
         QVERIFY2(keys.contains(tok), qPrintable(tok));
         QTest::keyClick(t, keys.value(tok).first, keys.value(tok).second);
@@ -119,21 +119,21 @@ public:
     }
 };
 
-const QStringList StoredKeys = {"Enabled",
-                                "Font",
-                                "Appearance",
-                                "Locked",
-                                "MaxLength",
-                                "Text",
-                                "ToolTipText",
-                                "ActiveBackColor",
-                                "ActiveForeColor",
-                                "DisabledBackColor",
-                                "MandatoryForeColor",
-                                "MandatoryBackColor",
-                                "Mandatory",
-                                "BackColor",
-                                "ForeColor"};
+const QStringList StoredKeys = {QStringLiteral("Enabled"),
+                                QStringLiteral("Font"),
+                                QStringLiteral("Appearance"),
+                                QStringLiteral("Locked"),
+                                QStringLiteral("MaxLength"),
+                                QStringLiteral("Text"),
+                                QStringLiteral("ToolTipText"),
+                                QStringLiteral("ActiveBackColor"),
+                                QStringLiteral("ActiveForeColor"),
+                                QStringLiteral("DisabledBackColor"),
+                                QStringLiteral("MandatoryForeColor"),
+                                QStringLiteral("MandatoryBackColor"),
+                                QStringLiteral("Mandatory"),
+                                QStringLiteral("BackColor"),
+                                QStringLiteral("ForeColor")};
 
 } // namespace
 
@@ -154,7 +154,7 @@ private slots:
 
     void newBox() {
         UTxt box;
-        QCOMPARE(box.Font().family(), QString(urdu::FontFamily));
+        QCOMPARE(box.Font().family(), QString::fromLatin1(urdu::FontFamily));
         QCOMPARE(box.Font().pointSizeF(), 9.75);
         QCOMPARE(box.Appearance(), 0);
         QCOMPARE(box.BackColor(), QVariant::fromValue(std::int32_t(0xFFFFFF)));
@@ -218,16 +218,16 @@ private slots:
             Qt::DirectConnection);
         QSignalSpy changes(w.box, &UTxt::Change);
 
-        type(w.box->T(), "bc");
+        type(w.box->T(), QStringLiteral("bc"));
         QCOMPARE(changes.size(), 2);
         changes.clear();
-        type(w.box->T(), "t"); // the newest letter taken off, then the shaped text
+        type(w.box->T(), QStringLiteral("t")); // the newest letter taken off, then the shaped text
         QCOMPARE(changes.size(), 2);
         QCOMPARE(seen, (Codes{'b', 'c', 't'}));
 
         refuse = true;
         changes.clear();
-        type(w.box->T(), "a{bs}");
+        type(w.box->T(), QStringLiteral("a{bs}"));
         QCOMPARE(codes(w.box->Text()), (Codes{78, 136, 76}));
         QCOMPARE(changes.size(), 0);
     }
@@ -238,16 +238,16 @@ private slots:
         w.box->SetMaxLength(3);
         QVERIFY(w.show());
         QVERIFY(w.enter());
-        type(w.box->T(), "a ");
+        type(w.box->T(), QStringLiteral("a "));
         QCOMPARE(codes(w.box->Text()), (Codes{78, 136, 76}));
         QCOMPARE(w.box->T()->selectedText(), w.box->Text());
-        type(w.box->T(), "{bs}");
+        type(w.box->T(), QStringLiteral("{bs}"));
         QCOMPARE(codes(w.box->Text()), (Codes{135, 76}));
 
         int keyPresses = 0;
         connect(w.box, &UTxt::KeyPress, w.box, [&](int&) { ++keyPresses; });
         w.box->SetLocked(true);
-        type(w.box->T(), "a{bs}");
+        type(w.box->T(), QStringLiteral("a{bs}"));
         QCOMPARE(codes(w.box->Text()), (Codes{135, 76}));
         QCOMPARE(keyPresses, 2);
     }
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(w.box->Text(), written);
         QVERIFY(w.enter());
         w.box->T()->deselect();
-        type(w.box->T(), "c");
+        type(w.box->T(), QStringLiteral("c"));
         // 'A' (65) is the alif, which never joins the letter after it.
         QCOMPARE(w.box->Text(), QChar(134) + written);
     }
@@ -366,7 +366,8 @@ private slots:
             QTest::addRow("%s at Mandatory 0", prop) << id << "optional" << true;
             QTest::addRow("%s at Mandatory 1", prop) << id << "required" << false;
             QTest::addRow("%s at focus lost", prop) << id << "focus lost" << true;
-            QTest::addRow("%s when shown", prop) << id << "shown" << (p == "BackColor");
+            QTest::addRow("%s when shown", prop)
+                << id << "shown" << (p == QStringLiteral("BackColor"));
         }
     }
     void badColorFailsWhereApplied() {
@@ -384,7 +385,7 @@ private slots:
         }
         QVERIFY(threw);
         QCOMPARE(w.box->GetProperty(dispId), bad);
-        if (step == "write")
+        if (step == QStringLiteral("write"))
             return;
 
         const auto failsIn = [](auto&& f) {
@@ -395,20 +396,20 @@ private slots:
             }
             return false;
         };
-        if (step == "enabled") {
+        if (step == QStringLiteral("enabled")) {
             QCOMPARE(failsIn([&] { w.box->SetEnabled(true); }), fails);
-        } else if (step == "optional") {
+        } else if (step == QStringLiteral("optional")) {
             QCOMPARE(failsIn([&] { w.box->SetMandatory(0); }), fails);
-        } else if (step == "required") {
+        } else if (step == QStringLiteral("required")) {
             QCOMPARE(failsIn([&] { w.box->SetMandatory(1); }), fails);
-        } else if (step == "shown") {
+        } else if (step == QStringLiteral("shown")) {
             QVERIFY(w.show());
             QCOMPARE(!m_failures.isEmpty(), fails);
             // The box still types after a failed showing.
             QVERIFY(w.enter());
-            type(w.box->T(), "b");
+            type(w.box->T(), QStringLiteral("b"));
             QCOMPARE(codes(w.box->Text()), Codes{73});
-        } else if (step == "focus lost") {
+        } else if (step == QStringLiteral("focus lost")) {
             QVERIFY(w.show());
             m_failures.clear();
             QVERIFY(w.enter());
@@ -430,15 +431,16 @@ private slots:
         fresh.WriteProperties(out);
         QCOMPARE(out.writes, StoredKeys);
         // A new box differs from the defaults in its flat look and its font.
-        QCOMPARE(out.store.keys(), (QStringList{"Font", "Appearance"}));
+        QCOMPARE(out.store.keys(),
+                 (QStringList{QStringLiteral("Font"), QStringLiteral("Appearance")}));
 
         // Values go back in as written, the colour values with their type.
         MemoryPropertyBag stored;
-        stored.setValue("text", text({221, 76}));
-        stored.setValue("tooltiptext", "Name");
-        stored.setValue("mandatory", QVariant::fromValue(std::int16_t(1)));
-        stored.setValue("backcolor", QVariant(double(0xFF)));
-        stored.setValue("maxlength", QVariant::fromValue(std::int16_t(30)));
+        stored.setValue(QStringLiteral("text"), text({221, 76}));
+        stored.setValue(QStringLiteral("tooltiptext"), QStringLiteral("Name"));
+        stored.setValue(QStringLiteral("mandatory"), QVariant::fromValue(std::int16_t(1)));
+        stored.setValue(QStringLiteral("backcolor"), QVariant(double(0xFF)));
+        stored.setValue(QStringLiteral("maxlength"), QVariant::fromValue(std::int16_t(30)));
         UTxt loaded;
         loaded.ReadProperties(stored);
         QCOMPARE(loaded.Text(), text({221, 76}));
@@ -448,8 +450,8 @@ private slots:
         QCOMPARE(loaded.BackColor(), QVariant(double(0xFF)));
         MemoryPropertyBag again;
         loaded.WriteProperties(again);
-        QCOMPARE(again.value("BackColor"), QVariant(double(0xFF)));
-        QCOMPARE(again.value("Mandatory"), QVariant::fromValue(std::int32_t(1)));
+        QCOMPARE(again.value(QStringLiteral("BackColor")), QVariant(double(0xFF)));
+        QCOMPARE(again.value(QStringLiteral("Mandatory")), QVariant::fromValue(std::int32_t(1)));
     }
 
 private:

@@ -3,12 +3,12 @@
 // What the search tests share: a fixture database handed to the core as its
 // connection, an asking window, and a modal showing driven by a script.
 
-#include "Declarations.h"
-#include "InnerTextBox.h"
-#include "LineGrid.h"
-#include "ModalService.h"
-#include "TestDatabase.h"
-#include "Txt.h"
+#include "controls/InnerTextBox.h"
+#include "controls/Txt.h"
+#include "core/Declarations.h"
+#include "tests/fixtures/TestDatabase.h"
+#include "ui/LineGrid.h"
+#include "ui/ModalService.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "Declarations.h"
-#include "Guards.h"
-#include "ScriptedMessageBoxes.h"
-#include "ScriptedRights.h"
-#include "TestDatabase.h"
+#include "core/Declarations.h"
+#include "core/Guards.h"
+#include "rights/ScriptedRights.h"
+#include "tests/fixtures/TestDatabase.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QtTest>
 
@@ -23,13 +23,14 @@ private slots:
         QTest::addColumn<bool>("menuRightAsked");
         QTest::newRow("all rights")
             << true << QStringList{} << QStringList{} << true << true << false;
-        QTest::newRow("modify only")
-            << false << QStringList{"MniGatePass"} << QStringList{} << true << false << true;
+        QTest::newRow("modify only") << false << QStringList{QStringLiteral("MniGatePass")}
+                                     << QStringList{} << true << false << true;
         QTest::newRow("delete only")
-            << false << QStringList{} << QStringList{"MniGatePass"} << false << true << true;
-        QTest::newRow("another window's right")
-            << false << QStringList{"MniSalary"} << QStringList{"MniSalary"} << false << false
+            << false << QStringList{} << QStringList{QStringLiteral("MniGatePass")} << false << true
             << true;
+        QTest::newRow("another window's right")
+            << false << QStringList{QStringLiteral("MniSalary")}
+            << QStringList{QStringLiteral("MniSalary")} << false << false << true;
     }
     void modifyAndDelete() {
         QFETCH(bool, allRights);

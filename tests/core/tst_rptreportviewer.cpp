@@ -1,15 +1,15 @@
-#include "BoxObject.h"
-#include "Declarations.h"
-#include "FieldObject.h"
-#include "FillReportHeader.h"
-#include "LineObject.h"
-#include "MemoryTable.h"
-#include "PictureObject.h"
-#include "PrintTarget.h"
-#include "Report.h"
-#include "ReportPreview.h"
-#include "RptReportViewer.h"
-#include "TextObject.h"
+#include "core/Declarations.h"
+#include "core/FillReportHeader.h"
+#include "core/RptReportViewer.h"
+#include "report/BoxObject.h"
+#include "report/FieldObject.h"
+#include "report/LineObject.h"
+#include "report/MemoryTable.h"
+#include "report/PictureObject.h"
+#include "report/PrintTarget.h"
+#include "report/Report.h"
+#include "report/ReportPreview.h"
+#include "report/TextObject.h"
 
 #include <QImage>
 #include <QSettings>
@@ -39,7 +39,7 @@ public:
 };
 
 std::shared_ptr<HeaderReport> reportOf(QStringList codes) {
-    auto table = std::make_shared<MemoryTable>(QStringList{"Code"});
+    auto table = std::make_shared<MemoryTable>(QStringList{QStringLiteral("Code")});
     for (const QString& c : codes)
         table->addRow({c});
     auto r = std::make_shared<HeaderReport>();
@@ -48,7 +48,7 @@ std::shared_ptr<HeaderReport> reportOf(QStringList codes) {
 }
 
 QStringList shownCodes(const RptReportViewer& viewer) {
-    return viewer.CRViewer1()->document().allTexts("FldCode");
+    return viewer.CRViewer1()->document().allTexts(QStringLiteral("FldCode"));
 }
 
 } // namespace
@@ -74,8 +74,10 @@ private:
 void TstRptReportViewer::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->filePath("settings"));
-    QSettings().setValue(QLatin1String(PrintTarget::PdfFolderKey), m_dir->filePath("prints"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir->filePath(QStringLiteral("settings")));
+    QSettings().setValue(QLatin1String(PrintTarget::PdfFolderKey),
+                         m_dir->filePath(QStringLiteral("prints")));
     Declarations::reset();
 }
 
@@ -98,51 +100,52 @@ void TstRptReportViewer::header() {
     QFETCH(bool, shown);
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    QVERIFY(picture.save(m_dir->filePath("logo.png")));
-    QFile broken(m_dir->filePath("broken.png"));
+    QVERIFY(picture.save(m_dir->filePath(QStringLiteral("logo.png"))));
+    QFile broken(m_dir->filePath(QStringLiteral("broken.png")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("\x89PNG but not really");
     broken.close();
 
     const QString firm = QString::fromLatin1("\xC2\xC5\x42\x20\xA8\xB2");
     Declarations::StoreLogo(logo.isEmpty() ? QString() : m_dir->filePath(logo), firm);
-    auto r = reportOf({"A1", "A2"});
+    auto r = reportOf({QStringLiteral("A1"), QStringLiteral("A2")});
     const RenderedDocument doc = r->render();
-    const auto pictures = doc.page(0).itemsOf("PicLogo");
+    const auto pictures = doc.page(0).itemsOf(QStringLiteral("PicLogo"));
     QCOMPARE(pictures.size(), std::size_t(shown ? 1 : 0));
     if (shown)
         QCOMPARE(pictures.front()->image.size(), QSize(30, 20));
-    const auto name = doc.page(0).itemsOf("TxtFirmName");
+    const auto name = doc.page(0).itemsOf(QStringLiteral("TxtFirmName"));
     QCOMPARE(name.size(), std::size_t(1));
     QCOMPARE(name.front()->text, firm);
-    QCOMPARE(name.front()->font.family(), QString(UrduFontFamily));
+    QCOMPARE(name.front()->font.family(), QString::fromLatin1(UrduFontFamily));
     QVERIFY(name.front()->urdu);
     // The report prints whatever became of the logo.
-    QCOMPARE(doc.allTexts("FldCode"), (QStringList{"A1", "A2"}));
+    QCOMPARE(doc.allTexts(QStringLiteral("FldCode")),
+             (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
     QVERIFY(!r->printOut().destination.isEmpty());
 }
 
 void TstRptReportViewer::headerInPageHeaderOnEveryPage() {
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    QVERIFY(picture.save(m_dir->filePath("logo.png")));
-    Declarations::StoreLogo(m_dir->filePath("logo.png"), "F");
+    QVERIFY(picture.save(m_dir->filePath(QStringLiteral("logo.png"))));
+    Declarations::StoreLogo(m_dir->filePath(QStringLiteral("logo.png")), QStringLiteral("F"));
     HeaderReport r(SectionArea::PageHeader);
-    auto table = std::make_shared<MemoryTable>(QStringList{"Code"});
+    auto table = std::make_shared<MemoryTable>(QStringList{QStringLiteral("Code")});
     for (int i = 0; i < 120; ++i)
         table->addRow({QString::number(i)});
     r.setDataSource(table);
     const RenderedDocument doc = r.render();
     QVERIFY(doc.pageCount() > 1);
     for (const auto& page : doc.pages()) {
-        QCOMPARE(page.texts("TxtFirmName"), QStringList{"F"});
-        QCOMPARE(page.itemsOf("PicLogo").size(), std::size_t(1));
+        QCOMPARE(page.texts(QStringLiteral("TxtFirmName")), QStringList{QStringLiteral("F")});
+        QCOMPARE(page.itemsOf(QStringLiteral("PicLogo")).size(), std::size_t(1));
     }
     // The firm name changed while the library runs reaches the next print.
-    Declarations::StoreLogo(QString(), "G");
+    Declarations::StoreLogo(QString(), QStringLiteral("G"));
     const RenderedDocument again = r.render();
-    QCOMPARE(again.page(0).texts("TxtFirmName"), QStringList{"G"});
-    QVERIFY(again.page(0).itemsOf("PicLogo").empty());
+    QCOMPARE(again.page(0).texts(QStringLiteral("TxtFirmName")), QStringList{QStringLiteral("G")});
+    QVERIFY(again.page(0).itemsOf(QStringLiteral("PicLogo")).empty());
 }
 
 void TstRptReportViewer::reportHolderWithoutWindow() {
@@ -153,7 +156,7 @@ void TstRptReportViewer::reportHolderWithoutWindow() {
     QCOMPARE(viewer.Report(), empty);
     QCOMPARE(empty->render().allTexts(), QStringList{});
 
-    auto r = reportOf({"X"});
+    auto r = reportOf({QStringLiteral("X")});
     viewer.setReport(r);
     QCOMPARE(viewer.Report(), std::shared_ptr<Report>(r));
     QVERIFY(!viewer.isVisible());
@@ -162,22 +165,23 @@ void TstRptReportViewer::reportHolderWithoutWindow() {
 
 void TstRptReportViewer::previewShowsTheReportHeldNow() {
     RptReportViewer& viewer = RptReportViewer::shared();
-    viewer.setReport(reportOf({"first"}));
+    viewer.setReport(reportOf({QStringLiteral("first")}));
     viewer.Show();
     QVERIFY(viewer.isVisible());
     QVERIFY(!viewer.isModal());
     QVERIFY(!viewer.parentWidget());
-    QCOMPARE(viewer.windowTitle(), QString("Previewing Report"));
+    QCOMPARE(viewer.windowTitle(), QString(QStringLiteral("Previewing Report")));
     QVERIFY(viewer.windowState() & Qt::WindowMaximized);
     QVERIFY(!(viewer.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(viewer.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(viewer.CRViewer1()->zoom(), 93);
-    QCOMPARE(shownCodes(viewer), QStringList{"first"});
+    QCOMPARE(shownCodes(viewer), QStringList{QStringLiteral("first")});
 
     viewer.CRViewer1()->setZoom(150);
-    viewer.setReport(reportOf({"second", "voucher"}));
+    viewer.setReport(reportOf({QStringLiteral("second"), QStringLiteral("voucher")}));
     viewer.Show();
-    QCOMPARE(shownCodes(viewer), (QStringList{"second", "voucher"}));
+    QCOMPARE(shownCodes(viewer),
+             (QStringList{QStringLiteral("second"), QStringLiteral("voucher")}));
     QCOMPARE(viewer.CRViewer1()->zoom(), 93);
     QCOMPARE(viewer.CRViewer1()->geometry(), viewer.rect());
 }
@@ -186,16 +190,16 @@ void TstRptReportViewer::closingReleasesTheReport() {
     RptReportViewer& viewer = RptReportViewer::shared();
     std::weak_ptr<HeaderReport> held;
     {
-        auto r = reportOf({"gone"});
+        auto r = reportOf({QStringLiteral("gone")});
         held = r;
         viewer.setReport(r);
     }
-    viewer.setWindowTitle("Customer Report");
+    viewer.setWindowTitle(QStringLiteral("Customer Report"));
     viewer.Show();
-    QCOMPARE(viewer.windowTitle(), QString("Customer Report"));
+    QCOMPARE(viewer.windowTitle(), QString(QStringLiteral("Customer Report")));
     QVERIFY(!held.expired());
     QVERIFY(viewer.close());
-    QCOMPARE(viewer.windowTitle(), QString("Previewing Report"));
+    QCOMPARE(viewer.windowTitle(), QString(QStringLiteral("Previewing Report")));
     QVERIFY(!viewer.isVisible());
     QVERIFY(held.expired());
     QVERIFY(!viewer.hasReport());
@@ -209,7 +213,7 @@ void TstRptReportViewer::modalOverOwner() {
     QWidget owner;
     owner.show();
     RptReportViewer& viewer = RptReportViewer::shared();
-    viewer.setReport(reportOf({"modal"}));
+    viewer.setReport(reportOf({QStringLiteral("modal")}));
     bool wasModal = false;
     QWidget* parentSeen = nullptr;
     QStringList seen;
@@ -222,7 +226,7 @@ void TstRptReportViewer::modalOverOwner() {
     viewer.ShowModal(&owner);
     QVERIFY(wasModal);
     QCOMPARE(parentSeen, &owner);
-    QCOMPARE(seen, QStringList{"modal"});
+    QCOMPARE(seen, QStringList{QStringLiteral("modal")});
     QVERIFY(!viewer.hasReport());
     QVERIFY(!viewer.parentWidget());
 }
@@ -230,14 +234,15 @@ void TstRptReportViewer::modalOverOwner() {
 void TstRptReportViewer::removeObjectColors() {
     auto r = std::make_shared<Report>();
     Section& s = r->addSection(SectionArea::ReportHeader, 40);
-    auto& text = s.add<TextObject>("TxtCaption", QRectF(0, 0, 10, 10));
-    auto& keptText = s.add<TextObject>("NoColourTxt", QRectF(0, 0, 10, 10));
-    auto& field = s.add<FieldObject>("FldTitle", QRectF(0, 0, 10, 10), FieldObject::Source::Title);
-    auto& box = s.add<BoxObject>("BoxFrame", QRectF(0, 0, 10, 10));
-    auto& keptBox = s.add<BoxObject>("noBox", QRectF(0, 0, 10, 10));
-    auto& line = s.add<LineObject>("LinRule", QRectF(0, 0, 10, 0));
+    auto& text = s.add<TextObject>(QStringLiteral("TxtCaption"), QRectF(0, 0, 10, 10));
+    auto& keptText = s.add<TextObject>(QStringLiteral("NoColourTxt"), QRectF(0, 0, 10, 10));
+    auto& field = s.add<FieldObject>(QStringLiteral("FldTitle"), QRectF(0, 0, 10, 10),
+                                     FieldObject::Source::Title);
+    auto& box = s.add<BoxObject>(QStringLiteral("BoxFrame"), QRectF(0, 0, 10, 10));
+    auto& keptBox = s.add<BoxObject>(QStringLiteral("noBox"), QRectF(0, 0, 10, 10));
+    auto& line = s.add<LineObject>(QStringLiteral("LinRule"), QRectF(0, 0, 10, 0));
     Section& d = r->addSection(SectionArea::Detail, 20);
-    auto& detailText = d.add<TextObject>("TxtRow", QRectF(0, 0, 10, 10));
+    auto& detailText = d.add<TextObject>(QStringLiteral("TxtRow"), QRectF(0, 0, 10, 10));
     for (TextObject* t : {&text, &keptText, &static_cast<TextObject&>(field), &detailText})
         t->setBackColor(0x00FF00);
     box.setFillColor(0xFF0000);

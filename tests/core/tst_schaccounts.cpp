@@ -1,15 +1,15 @@
 // The customer card search, the partnership profit search and the
 // print-copies choice.
 
-#include "Connection.h"
-#include "CornerImage.h"
-#include "DatePicker.h"
-#include "Documents.h"
-#include "MasterData.h"
-#include "SchCustomer.h"
-#include "SchPartnershipProfit.h"
-#include "SchPrint.h"
-#include "SearchTestKit.h"
+#include "core/SchCustomer.h"
+#include "core/SchPartnershipProfit.h"
+#include "core/SchPrint.h"
+#include "db/Connection.h"
+#include "tests/core/SearchTestKit.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "ui/CornerImage.h"
+#include "ui/DatePicker.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,11 +29,21 @@ Documents::ProductLine line(const char* product, double price, double qty) {
 // Accounts: K12 1 and K12 2 (lines of products 101 and 102), M03 1.
 void addAccounts(db::Connection& conn) {
     const QDate sold(2024, 3, 5);
-    Documents::addAccount(conn,
-                          {"K12", "1", glyphs("\xC7\xCD\xE3\xCF"), sold, {line("101", 1000, 1)}});
-    Documents::addAccount(conn, {"K12", "2", glyphs("\xDA\xE1\xED"), sold, {line("102", 300, 2)}});
-    Documents::addAccount(conn,
-                          {"M03", "1", glyphs("\xC7\xCD\xE3\xCF %_"), sold, {line("103", 50, 1)}});
+    Documents::addAccount(conn, {QStringLiteral("K12"),
+                                 QStringLiteral("1"),
+                                 glyphs("\xC7\xCD\xE3\xCF"),
+                                 sold,
+                                 {line("101", 1000, 1)}});
+    Documents::addAccount(conn, {QStringLiteral("K12"),
+                                 QStringLiteral("2"),
+                                 glyphs("\xDA\xE1\xED"),
+                                 sold,
+                                 {line("102", 300, 2)}});
+    Documents::addAccount(conn, {QStringLiteral("M03"),
+                                 QStringLiteral("1"),
+                                 glyphs("\xC7\xCD\xE3\xCF %_"),
+                                 sold,
+                                 {line("103", 50, 1)}});
     conn.execute(QStringLiteral("UPDATE InsCustomerHeader SET FName = ? WHERE InsCustomerID = ?"),
                  {glyphs("\xE4\xE6\xD1"), QStringLiteral("M03 1")});
 }
@@ -52,7 +62,7 @@ void addProfitVoucher(db::Connection& conn, int id, const QString& area, const Q
 QString balanceOf(db::Connection& conn, const QString& account) {
     const QVariant b = conn.scalar(QStringLiteral("SELECT FunCurrentBalance(?)"), {account});
     const QVariant p = conn.scalar(QStringLiteral("SELECT FunGetProduct(?)"), {account});
-    return (b.isNull() ? QString() : b.toString()) + ' ' + (p.isNull() ? QString() : p.toString());
+    return (b.isNull() ? QString() : b.toString()) + u' ' + (p.isNull() ? QString() : p.toString());
 }
 
 } // namespace
@@ -66,9 +76,13 @@ private slots:
     void customerListOfAreaOrEvery_data() {
         QTest::addColumn<QString>("area");
         QTest::addColumn<QStringList>("accounts");
-        QTest::newRow("every area") << "" << QStringList{"K12 1", "K12 2", "M03 1"};
-        QTest::newRow("one area") << "K12" << QStringList{"K12 1", "K12 2"};
-        QTest::newRow("area code of any case, blanks around") << " m03 " << QStringList{"M03 1"};
+        QTest::newRow("every area") << QStringLiteral("")
+                                    << QStringList{QStringLiteral("K12 1"), QStringLiteral("K12 2"),
+                                                   QStringLiteral("M03 1")};
+        QTest::newRow("one area") << QStringLiteral("K12")
+                                  << QStringList{QStringLiteral("K12 1"), QStringLiteral("K12 2")};
+        QTest::newRow("area code of any case, blanks around")
+            << QStringLiteral(" m03 ") << QStringList{QStringLiteral("M03 1")};
     }
     void customerListOfAreaOrEvery() {
         QFETCH(QString, area);
@@ -81,7 +95,7 @@ private slots:
         run<core::SchCustomer>(s, env.owner.get(), [&](core::SchCustomer& w) {
             QStringList ids;
             for (int r = 0; r < w.Grid()->rowCount(); ++r)
-                ids << w.Grid()->model()->index(r, 0).data().toString() + ' ' +
+                ids << w.Grid()->model()->index(r, 0).data().toString() + u' ' +
                            w.Grid()->model()->index(r, 1).data().toString();
             ids.sort();
             QCOMPARE(ids, accounts);
@@ -96,18 +110,23 @@ private slots:
         Env env(backend);
         addAccounts(env.conn());
         for (int i = 3; i <= 12; ++i)
-            Documents::addAccount(env.conn(),
-                                  {"K12", QString::number(i), "n", QDate(2024, 3, 5), {}});
+            Documents::addAccount(env.conn(), {QStringLiteral("K12"),
+                                               QString::number(i),
+                                               QStringLiteral("n"),
+                                               QDate(2024, 3, 5),
+                                               {}});
         auto& s = core::SchCustomer::instance();
         s.ParaInAreaCode = QStringLiteral("K12");
         run<core::SchCustomer>(s, env.owner.get(), [&](core::SchCustomer& w) {
-            type(w.TxtID(), "1");
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("1"));
-            type(w.TxtID(), "1"); // "11": not "1", not "12"
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("11"));
+            type(w.TxtID(), QStringLiteral("1"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("1"));
+            type(w.TxtID(), QStringLiteral("1")); // QStringLiteral("11"): not QStringLiteral("1"),
+                                                  // not QStringLiteral("12")
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("11"));
             key(w.TxtID(), Qt::Key_Backspace);
-            type(w.TxtID(), "3");
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("12")); // "13": none, the last row
+            type(w.TxtID(), QStringLiteral("3"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")),
+                     QStringLiteral("12")); // QStringLiteral("13"): none, the last row
             key(w.TxtID(), Qt::Key_Return);
         });
         QCOMPARE(s.ParaOutCID, QStringLiteral("12"));
@@ -127,13 +146,13 @@ private slots:
         auto& s = core::SchCustomer::instance();
         s.ParaInAreaCode = QStringLiteral("K12");
         run<core::SchCustomer>(s, env.owner.get(), [&](core::SchCustomer& w) {
-            type(w.TxtID(), "2");
-            QCOMPARE(w.LblBalance()->text(), balanceOf(env.conn(), "K12 2"));
+            type(w.TxtID(), QStringLiteral("2"));
+            QCOMPARE(w.LblBalance()->text(), balanceOf(env.conn(), QStringLiteral("K12 2")));
             QVERIFY(w.LblBalance()->text().startsWith(QStringLiteral("600 ")));
             key(w.TxtID(), Qt::Key_Down);
             key(w.Grid(), Qt::Key_Up);
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("1"));
-            QCOMPARE(w.LblBalance()->text(), balanceOf(env.conn(), "K12 1"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("1"));
+            QCOMPARE(w.LblBalance()->text(), balanceOf(env.conn(), QStringLiteral("K12 1")));
             key(w.Grid(), Qt::Key_Escape);
         });
     }
@@ -150,7 +169,8 @@ private slots:
             w.TxtName()->SetText(glyphs("\xCD\xE3"));
             QCOMPARE(w.Grid()->rowCount(), 2);
             w.TxtName()->SetText(QStringLiteral("%_"));
-            QCOMPARE(column(w.Grid(), "AreaCode"), (QStringList{"M03"}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("AreaCode")),
+                     (QStringList{QStringLiteral("M03")}));
             w.TxtName()->SetText(QStringLiteral("_"));
             QCOMPARE(w.Grid()->rowCount(), 1);
             w.TxtName()->SetText(QString());
@@ -158,7 +178,8 @@ private slots:
             w.TxtFName()->SetText(glyphs("\xE4\xE6"));
             QCOMPARE(w.Grid()->rowCount(), 3); // not yet
             key(w.TxtID(), Qt::Key_F12);
-            QCOMPARE(column(w.Grid(), "AreaCode"), (QStringList{"M03"}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("AreaCode")),
+                     (QStringList{QStringLiteral("M03")}));
             w.TxtFName()->SetText(QString());
             QTest::mouseClick(w.TxtFName()->T(), Qt::LeftButton); // a click applies it
             QCOMPARE(w.Grid()->rowCount(), 3);
@@ -170,11 +191,11 @@ private slots:
     void profitMonthsWholeFromFirstToLast() {
         FIXTURE_BACKEND(backend);
         Env env(backend);
-        addProfitVoucher(env.conn(), 7, "K12", QDate(2024, 3, 1), 1000, 100, 50);
-        addProfitVoucher(env.conn(), 3, "M03", QDate(2024, 5, 31), 500, 0, 0);
-        addProfitVoucher(env.conn(), 5, "K12", QDate(2024, 3, 1), 10, 0, 0);
-        addProfitVoucher(env.conn(), 9, "K12", QDate(2024, 2, 29), 1, 0, 0);
-        addProfitVoucher(env.conn(), 11, "K12", QDate(2024, 6, 1), 1, 0, 0);
+        addProfitVoucher(env.conn(), 7, QStringLiteral("K12"), QDate(2024, 3, 1), 1000, 100, 50);
+        addProfitVoucher(env.conn(), 3, QStringLiteral("M03"), QDate(2024, 5, 31), 500, 0, 0);
+        addProfitVoucher(env.conn(), 5, QStringLiteral("K12"), QDate(2024, 3, 1), 10, 0, 0);
+        addProfitVoucher(env.conn(), 9, QStringLiteral("K12"), QDate(2024, 2, 29), 1, 0, 0);
+        addProfitVoucher(env.conn(), 11, QStringLiteral("K12"), QDate(2024, 6, 1), 1, 0, 0);
         env.conn().execute(
             QStringLiteral("INSERT INTO PartnershipProfitHeader (VoucherID, AreaCode, [Month]) "
                            "VALUES (12, 'K12', ?)"),
@@ -188,19 +209,24 @@ private slots:
             w.DtpTo()->setValue(QDate(2024, 5, 2));
             QCOMPARE(w.DtpFrom()->Value(), QDate(2024, 3, 1));
             QCOMPARE(w.DtpTo()->Value(), QDate(2024, 5, 31));
-            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"5", "7", "3"}));
-            QCOMPARE(column(w.Grid(), "Profit"), (QStringList{"20", "1850", "1000"}));
-            QCOMPARE(column(w.Grid(), "Month"), (QStringList{"Mar-2024", "Mar-2024", "May-2024"}));
-            type(w.TxtAreaCode(), "m03");
-            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"3"}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")),
+                     (QStringList{QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("3")}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("Profit")),
+                     (QStringList{QStringLiteral("20"), QStringLiteral("1850"),
+                                  QStringLiteral("1000")}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("Month")),
+                     (QStringList{QStringLiteral("Mar-2024"), QStringLiteral("Mar-2024"),
+                                  QStringLiteral("May-2024")}));
+            type(w.TxtAreaCode(), QStringLiteral("m03"));
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")), (QStringList{QStringLiteral("3")}));
             key(w.TxtAreaCode(), Qt::Key_Backspace);
             key(w.TxtAreaCode(), Qt::Key_Backspace);
             key(w.TxtAreaCode(), Qt::Key_Backspace);
             QCOMPARE(w.Grid()->rowCount(), 3);
             key(w.TxtAreaCode(), Qt::Key_Down);
-            QTest::keyClicks(w.Grid(), "7"); // into TxtFilter: equals the number
+            QTest::keyClicks(w.Grid(), QStringLiteral("7")); // into TxtFilter: equals the number
             QCOMPARE(w.TxtFilter()->Text(), QStringLiteral("7"));
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("7"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("7"));
             key(w.TxtFilter(), Qt::Key_Return);
         });
         QCOMPARE(s.ParaOutVoucherID, 7);
@@ -247,7 +273,7 @@ private slots:
         Env env(backend);
         auto& s = core::SchPrint::instance();
         s.Option1()->setVisible(true);
-        if (preset == "B")
+        if (preset == QStringLiteral("B"))
             s.Option4_Click();
         else
             s.Option1_Click();

@@ -1,18 +1,18 @@
 // The generic list searches driven as a user drives them: keys into the code
 // and name boxes and the grid, Enter, Esc, the buttons and the close image.
 
-#include "CornerImage.h"
-#include "MasterData.h"
-#include "SchAccounts.h"
-#include "SchArea.h"
-#include "SchBranch.h"
-#include "SchParts.h"
-#include "SchParty.h"
-#include "SchProduct.h"
-#include "SchSector.h"
-#include "SchStaff.h"
-#include "ScriptedMessageBoxes.h"
-#include "SearchTestKit.h"
+#include "core/SchAccounts.h"
+#include "core/SchArea.h"
+#include "core/SchBranch.h"
+#include "core/SchParts.h"
+#include "core/SchParty.h"
+#include "core/SchProduct.h"
+#include "core/SchSector.h"
+#include "core/SchStaff.h"
+#include "tests/core/SearchTestKit.h"
+#include "tests/fixtures/MasterData.h"
+#include "ui/CornerImage.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -40,9 +40,15 @@ private slots:
     void areaListByBranch_data() {
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("all branches") << "0" << QStringList{"1A", "21", "K12", "K13", "M03", "M04"};
-        QTest::newRow("branch 1") << "1" << QStringList{"1A", "21", "K12", "K13"};
-        QTest::newRow("branch 2, blanks around") << " 2 " << QStringList{"M03", "M04"};
+        QTest::newRow("all branches")
+            << QStringLiteral("0")
+            << QStringList{QStringLiteral("1A"),  QStringLiteral("21"),  QStringLiteral("K12"),
+                           QStringLiteral("K13"), QStringLiteral("M03"), QStringLiteral("M04")};
+        QTest::newRow("branch 1") << QStringLiteral("1")
+                                  << QStringList{QStringLiteral("1A"), QStringLiteral("21"),
+                                                 QStringLiteral("K12"), QStringLiteral("K13")};
+        QTest::newRow("branch 2, blanks around")
+            << QStringLiteral(" 2 ") << QStringList{QStringLiteral("M03"), QStringLiteral("M04")};
         QTest::newRow("no such branch") << "9" << QStringList{};
     }
     void areaListByBranch() {
@@ -54,7 +60,7 @@ private slots:
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = branch;
         run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
-            QCOMPARE(column(w.Grid(), "ID"), codes);
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")), codes);
             if (!codes.isEmpty()) {
                 QCOMPARE(w.Grid()->currentRow(), 0);
                 QVERIFY(onlyCurrentSelected(w.Grid()));
@@ -73,15 +79,18 @@ private slots:
         QTest::addColumn<QStringList>("steps"); // text to type, "<" for Backspace
         QTest::addColumn<QStringList>("current");
         QTest::newRow("a digit finds the first code beginning with it")
-            << QStringList{"2"} << QStringList{"21"};
+            << QStringList{QStringLiteral("2")} << QStringList{QStringLiteral("21")};
         QTest::newRow("codes regardless of case")
-            << QStringList{"k", "1", "3"} << QStringList{"K12", "K12", "K13"};
+            << QStringList{QStringLiteral("k"), QStringLiteral("1"), QStringLiteral("3")}
+            << QStringList{QStringLiteral("K12"), QStringLiteral("K12"), QStringLiteral("K13")};
         QTest::newRow("no code begins with it: the last row")
-            << QStringList{"X"} << QStringList{"M04"};
+            << QStringList{QStringLiteral("X")} << QStringList{QStringLiteral("M04")};
         QTest::newRow("deleting the text: the first row")
-            << QStringList{"M", "<"} << QStringList{"M03", "1A"};
+            << QStringList{QStringLiteral("M"), QStringLiteral("<")}
+            << QStringList{QStringLiteral("M03"), QStringLiteral("1A")};
         QTest::newRow("a blank alone counts as empty")
-            << QStringList{"M", " "} << QStringList{"M03", "M04"};
+            << QStringList{QStringLiteral("M"), QStringLiteral(" ")}
+            << QStringList{QStringLiteral("M03"), QStringLiteral("M04")};
     }
     void areaQuickFind() {
         QFETCH(QStringList, steps);
@@ -93,11 +102,11 @@ private slots:
         s.ParaInBranchCode = QStringLiteral("0");
         run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
             for (int i = 0; i < steps.size(); ++i) {
-                if (steps[i] == "<")
+                if (steps[i] == QStringLiteral("<"))
                     key(w.TxtID(), Qt::Key_Backspace);
                 else
                     type(w.TxtID(), steps[i]);
-                QCOMPARE(w.Grid()->cellText("ID"), current[i]);
+                QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), current[i]);
                 QVERIFY(onlyCurrentSelected(w.Grid()));
             }
             key(w.TxtID(), Qt::Key_Return);
@@ -112,11 +121,11 @@ private slots:
         s.ParaInBranchCode = QStringLiteral("0");
         run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
             // M03's name begins with this glyph; glyph codes are never folded.
-            const QString m03 = fixtures::MasterData::areaName("M03");
+            const QString m03 = fixtures::MasterData::areaName(QStringLiteral("M03"));
             w.TxtName()->SetText(m03.left(2));
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("M03"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("M03"));
             w.TxtName()->SetText(m03.mid(1, 2)); // inside, not at the start
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("M04"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("M04"));
             key(w.TxtName(), Qt::Key_Down);
             QVERIFY(hasFocus(w.Grid()));
             key(w.Grid(), Qt::Key_Return);
@@ -151,18 +160,18 @@ private slots:
         auto& s = core::SchArea::instance();
         s.ParaInBranchCode = QStringLiteral("0");
         run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
-            type(w.TxtID(), "K");
+            type(w.TxtID(), QStringLiteral("K"));
             key(w.TxtID(), Qt::Key_Down);
             QVERIFY(hasFocus(w.Grid()));
             QTest::keyClicks(w.Grid(), typed);
             QCOMPARE(w.TxtID()->Text(), box);
-            QCOMPARE(w.Grid()->cellText("ID"), current);
-            QCOMPARE(hasFocus(w.TxtID()), box != "K");
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), current);
+            QCOMPARE(hasFocus(w.TxtID()), box != QStringLiteral("K"));
             QVERIFY(onlyCurrentSelected(w.Grid()));
             // The next letter goes after the first, not over it.
-            if (box != "K") {
-                type(w.TxtID(), "0");
-                QCOMPARE(w.TxtID()->Text(), box + "0");
+            if (box != QStringLiteral("K")) {
+                type(w.TxtID(), QStringLiteral("0"));
+                QCOMPARE(w.TxtID()->Text(), box + QStringLiteral("0"));
             }
             key(w.TxtID(), Qt::Key_Escape);
         });
@@ -196,17 +205,17 @@ private slots:
         s.ParaOutAID = QStringLiteral("stale");
         run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
             QCOMPARE(w.ParaOutAID, QString()); // the load reset it
-            type(w.TxtID(), "K13");
-            if (how == "enter")
+            type(w.TxtID(), QStringLiteral("K13"));
+            if (how == QStringLiteral("enter"))
                 key(w.TxtID(), Qt::Key_Return);
-            else if (how == "select")
+            else if (how == QStringLiteral("select"))
                 QTest::mouseClick(w.BtnSelect(), Qt::LeftButton);
-            else if (how == "double") {
+            else if (how == QStringLiteral("double")) {
                 const QRect cell = w.Grid()->visualRect(w.Grid()->model()->index(1, 0));
                 QTest::mouseDClick(w.Grid()->viewport(), Qt::LeftButton, {}, cell.center());
-            } else if (how == "esc")
+            } else if (how == QStringLiteral("esc"))
                 key(w.TxtID(), Qt::Key_Escape);
-            else if (how == "close")
+            else if (how == QStringLiteral("close"))
                 QTest::mouseClick(w.BtnClose(), Qt::LeftButton);
             else
                 QTest::mouseClick(w.ImgExit(), Qt::LeftButton);
@@ -228,7 +237,7 @@ private slots:
             QTest::mouseClick(w.BtnSelect(), Qt::LeftButton);
             QTest::mouseDClick(w.Grid()->viewport(), Qt::LeftButton);
             QVERIFY(w.isVisible());
-            type(w.TxtID(), "K"); // a find on nothing is no failure
+            type(w.TxtID(), QStringLiteral("K")); // a find on nothing is no failure
             key(w.TxtID(), Qt::Key_Escape);
         });
         QCOMPARE(s.ParaOutAID, QString());
@@ -261,15 +270,16 @@ private slots:
         auto& s = core::SchBranch::instance();
         s.ParaInBranchCode = QStringLiteral("0");
         run<core::SchBranch>(s, env.owner.get(), [&](core::SchBranch& w) {
-            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"1", "2"}));
-            type(w.TxtID(), "2"); // equals the number
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("2"));
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")),
+                     (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+            type(w.TxtID(), QStringLiteral("2")); // equals the number
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("2"));
             key(w.TxtID(), Qt::Key_Return);
         });
         QCOMPARE(s.ParaOutBranchCode, QStringLiteral("2"));
         s.ParaInBranchCode = QStringLiteral("1");
         run<core::SchBranch>(s, env.owner.get(), [&](core::SchBranch& w) {
-            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"1"}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")), (QStringList{QStringLiteral("1")}));
             key(w.TxtID(), Qt::Key_Return);
         });
         QCOMPARE(s.ParaOutBranchCode, QStringLiteral("1"));
@@ -284,11 +294,11 @@ private slots:
         boxes.answer(ui::MsgAnswer::Ok);
         auto& s = core::SchParts::instance();
         run<core::SchParts>(s, env.owner.get(), [&](core::SchParts& w) {
-            type(w.TxtID(), "2");
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("2"));
-            type(w.TxtID(), "x");
+            type(w.TxtID(), QStringLiteral("2"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("2"));
+            type(w.TxtID(), QStringLiteral("x"));
             QCOMPARE(boxes.shown().size(), 1);
-            QCOMPARE(w.Grid()->cellText("ID"), QStringLiteral("2"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("2"));
             QVERIFY(w.isVisible());
             key(w.TxtID(), Qt::Key_Escape);
         });
@@ -334,15 +344,15 @@ private slots:
                 w.TxtName()->SetText(QString::fromLatin1(name));
             key(w.TxtID(), Qt::Key_Return);
         };
-        if (search == "parts") {
+        if (search == QStringLiteral("parts")) {
             auto& s = core::SchParts::instance();
             run<core::SchParts>(s, env.owner.get(), drive);
             out = s.ParaOutPID;
-        } else if (search == "party") {
+        } else if (search == QStringLiteral("party")) {
             auto& s = core::SchParty::instance();
             run<core::SchParty>(s, env.owner.get(), drive);
             out = s.ParaOutPartyCode;
-        } else if (search == "accounts") {
+        } else if (search == QStringLiteral("accounts")) {
             auto& s = core::SchAccounts::instance();
             run<core::SchAccounts>(s, env.owner.get(), drive);
             out = s.ParaOutAccountNo;
@@ -368,9 +378,12 @@ private slots:
                            {glyphs("\xC8\xC8")});
         auto& s = core::SchProduct::instance();
         run<core::SchProduct>(s, env.owner.get(), [&](core::SchProduct& w) {
-            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"101", "102", "103"}));
-            QCOMPARE(column(w.Grid(), "Stock"), (QStringList{"14", "5", "7"}));
-            type(w.TxtID(), "103");
+            QCOMPARE(
+                column(w.Grid(), QStringLiteral("ID")),
+                (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("Stock")),
+                     (QStringList{QStringLiteral("14"), QStringLiteral("5"), QStringLiteral("7")}));
+            type(w.TxtID(), QStringLiteral("103"));
             key(w.TxtID(), Qt::Key_Return);
         });
         QCOMPARE(s.ParaOutPID, QStringLiteral("103"));
@@ -381,11 +394,17 @@ private slots:
     void productNameCondition_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("contains, glyphs exact") << "aB" << QStringList{"101"};
+        QTest::newRow("contains, glyphs exact")
+            << QStringLiteral("aB") << QStringList{QStringLiteral("101")};
         QTest::newRow("case is not folded") << "ab" << QStringList{};
-        QTest::newRow("percent matches only itself") << "%" << QStringList{"105"};
-        QTest::newRow("underscore matches only itself") << "_" << QStringList{"105"};
-        QTest::newRow("empty: no condition") << "" << QStringList{"101", "102", "103", "105"};
+        QTest::newRow("percent matches only itself")
+            << QStringLiteral("%") << QStringList{QStringLiteral("105")};
+        QTest::newRow("underscore matches only itself")
+            << QStringLiteral("_") << QStringList{QStringLiteral("105")};
+        QTest::newRow("empty: no condition")
+            << QStringLiteral("")
+            << QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
+                           QStringLiteral("105")};
     }
     void productNameCondition() {
         QFETCH(QString, name);
@@ -402,7 +421,7 @@ private slots:
             w.TxtName()->SetText(QStringLiteral("x"));
             w.TxtName()->SetText(name);
             QCOMPARE(w.vName, name);
-            QCOMPARE(column(w.Grid(), "ID"), ids);
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")), ids);
             key(w.TxtID(), Qt::Key_Escape);
         });
         // The next showing starts without a condition.
@@ -417,19 +436,33 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("ids");
-        const QStringList field{"AM1", "AM2", "D01", "D02", "R02", "SAM1", "SAM2", "W01"};
+        const QStringList field{QStringLiteral("AM1"),  QStringLiteral("AM2"),
+                                QStringLiteral("D01"),  QStringLiteral("D02"),
+                                QStringLiteral("R02"),  QStringLiteral("SAM1"),
+                                QStringLiteral("SAM2"), QStringLiteral("W01")};
         QTest::newRow("any") << int(core::StaffKind::Any) << ""
-                             << QStringList{"AM1", "AM2", "CM1",  "D01",  "D02", "FR1",
-                                            "MC1", "R02", "SAM1", "SAM2", "W01"};
-        QTest::newRow("field workers") << int(core::StaffKind::FieldWorkers) << "" << field;
-        QTest::newRow("mechanics") << int(core::StaffKind::Mechanics) << "" << QStringList{"MC1"};
+                             << QStringList{QStringLiteral("AM1"),  QStringLiteral("AM2"),
+                                            QStringLiteral("CM1"),  QStringLiteral("D01"),
+                                            QStringLiteral("D02"),  QStringLiteral("FR1"),
+                                            QStringLiteral("MC1"),  QStringLiteral("R02"),
+                                            QStringLiteral("SAM1"), QStringLiteral("SAM2"),
+                                            QStringLiteral("W01")};
+        QTest::newRow("field workers")
+            << int(core::StaffKind::FieldWorkers) << QStringLiteral("") << field;
+        QTest::newRow("mechanics") << int(core::StaffKind::Mechanics) << QStringLiteral("")
+                                   << QStringList{QStringLiteral("MC1")};
         QTest::newRow("not mechanics")
             << int(core::StaffKind::NotMechanics) << ""
-            << QStringList{"AM1", "AM2", "CM1", "D01", "D02", "FR1", "R02", "SAM1", "SAM2", "W01"};
-        QTest::newRow("franchisers")
-            << int(core::StaffKind::Franchisers) << "" << QStringList{"FR1"};
-        QTest::newRow("field workers of branch 2") << int(core::StaffKind::FieldWorkers) << "2"
-                                                   << QStringList{"AM2", "D02", "R02", "SAM2"};
+            << QStringList{QStringLiteral("AM1"), QStringLiteral("AM2"),  QStringLiteral("CM1"),
+                           QStringLiteral("D01"), QStringLiteral("D02"),  QStringLiteral("FR1"),
+                           QStringLiteral("R02"), QStringLiteral("SAM1"), QStringLiteral("SAM2"),
+                           QStringLiteral("W01")};
+        QTest::newRow("franchisers") << int(core::StaffKind::Franchisers) << QStringLiteral("")
+                                     << QStringList{QStringLiteral("FR1")};
+        QTest::newRow("field workers of branch 2")
+            << int(core::StaffKind::FieldWorkers) << "2"
+            << QStringList{QStringLiteral("AM2"), QStringLiteral("D02"), QStringLiteral("R02"),
+                           QStringLiteral("SAM2")};
         QTest::newRow("branch 0 is every branch")
             << int(core::StaffKind::FieldWorkers) << "0" << field;
     }
@@ -445,9 +478,9 @@ private slots:
         auto& s = core::SchStaff::instance();
         s.ParaInStr = {core::StaffKind(kind), branch};
         run<core::SchStaff>(s, env.owner.get(), [&](core::SchStaff& w) {
-            QCOMPARE(column(w.Grid(), "ID"), ids);
-            QCOMPARE(w.Grid()->cellText("Branch"),
-                     fixtures::MasterData::branchName(ids.first().endsWith('2') ? 2 : 1));
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")), ids);
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("Branch")),
+                     fixtures::MasterData::branchName(ids.first().endsWith(u'2') ? 2 : 1));
             key(w.TxtID(), Qt::Key_Return);
         });
         QCOMPARE(s.ParaOutStaffID, ids.first());
@@ -460,10 +493,10 @@ private slots:
         s.ParaInStr = {core::StaffKind::FieldWorkers};
         run<core::SchStaff>(s, env.owner.get(), [&](core::SchStaff& w) {
             w.TxtName()->SetText(glyphs("aB")); // D01's name holds it
-            QCOMPARE(column(w.Grid(), "ID"), (QStringList{"D01"}));
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")), (QStringList{QStringLiteral("D01")}));
             w.TxtName()->SetText(QStringLiteral("  ")); // blank: no condition
             QCOMPARE(w.Grid()->rowCount(), 8);
-            type(w.TxtID(), "sam2");
+            type(w.TxtID(), QStringLiteral("sam2"));
             key(w.TxtID(), Qt::Key_Return);
         });
         QCOMPARE(s.ParaOutStaffID, QStringLiteral("SAM2"));

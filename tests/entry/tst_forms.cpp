@@ -1,12 +1,12 @@
-#include "CreateObject.h"
-#include "Declarations.h"
-#include "Forms.h"
-#include "FrameWindow.h"
-#include "FrmInstallmentCustomer.h"
-#include "ScriptedMessageBoxes.h"
-#include "ScriptedRights.h"
-#include "TestDatabase.h"
-#include "WindowOpeners.h"
+#include "components/CreateObject.h"
+#include "core/Declarations.h"
+#include "core/WindowOpeners.h"
+#include "entry/Forms.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
+#include "rights/ScriptedRights.h"
+#include "tests/fixtures/TestDatabase.h"
+#include "ui/FrameWindow.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QMetaMethod>
 #include <QProcess>
@@ -31,13 +31,16 @@ QStringList memberOrder(const QMetaObject* mo) {
 }
 
 const QStringList expectedOrder = {
-    "InitializeClass",      "InitializeSecurity", "ConcessionForm",
-    "ConvertAreaForm",      "GatePassForm",       "InstallmentCustomerForm",
-    "RecoveryVoucherForm",  "ReturnForm",         "SalaryForm",
-    "StockInForm",          "WorkerPartsForm",    "WorkerPartSalaryForm",
-    "FrenchiserSalaryForm", "StockInPriceForm",   "InitializeLogo",
-    "InitializeServer",     "StockOutForm",       "StockOutPriceForm",
-    "StockInDetailForm"};
+    QStringLiteral("InitializeClass"),      QStringLiteral("InitializeSecurity"),
+    QStringLiteral("ConcessionForm"),       QStringLiteral("ConvertAreaForm"),
+    QStringLiteral("GatePassForm"),         QStringLiteral("InstallmentCustomerForm"),
+    QStringLiteral("RecoveryVoucherForm"),  QStringLiteral("ReturnForm"),
+    QStringLiteral("SalaryForm"),           QStringLiteral("StockInForm"),
+    QStringLiteral("WorkerPartsForm"),      QStringLiteral("WorkerPartSalaryForm"),
+    QStringLiteral("FrenchiserSalaryForm"), QStringLiteral("StockInPriceForm"),
+    QStringLiteral("InitializeLogo"),       QStringLiteral("InitializeServer"),
+    QStringLiteral("StockOutForm"),         QStringLiteral("StockOutPriceForm"),
+    QStringLiteral("StockInDetailForm")};
 
 int regcomp(const QString& registry, const QStringList& args, QByteArray* output = nullptr) {
     QProcess p;
@@ -161,14 +164,16 @@ private slots:
         QTemporaryDir dir;
         const QString registry = dir.filePath(QStringLiteral("components.json"));
         QByteArray out;
-        QCOMPARE(regcomp(registry, {"-s", DEALDESK_PATH}, &out), 0);
+        QCOMPARE(regcomp(registry, {QStringLiteral("-s"), QStringLiteral(DEALDESK_PATH)}, &out), 0);
         QVERIFY2(out.isEmpty(), out.constData()); // silent
         components::Registry reg(registry);
         auto forms = components::createObject(QStringLiteral("dealdesk.forms"), reg);
         QVERIFY(forms);
         QCOMPARE(memberOrder(forms->metaObject()), expectedOrder);
 
-        QCOMPARE(regcomp(registry, {"-s", "-u", DEALDESK_PATH}), 0);
+        QCOMPARE(regcomp(registry, {QStringLiteral("-s"), QStringLiteral("-u"),
+                                    QStringLiteral(DEALDESK_PATH)}),
+                 0);
         QVERIFY(reg.libraryFor(QStringLiteral("Dealdesk.Forms")).isEmpty());
         try {
             components::createObject(QStringLiteral("Dealdesk.Forms"), reg);
@@ -181,16 +186,18 @@ private slots:
     void regcompExitCodes_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
-        QTest::newRow("no file") << QStringList{"-s"} << 1;
-        QTest::newRow("two files") << QStringList{"a", "b"} << 1;
-        QTest::newRow("missing file") << QStringList{"-s", "/nonexistent/lib.so"} << 3;
-        QTest::newRow("not a component") << QStringList{"-s", REGCOMP_PATH} << 3;
+        QTest::newRow("no file") << QStringList{QStringLiteral("-s")} << 1;
+        QTest::newRow("two files") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << 1;
+        QTest::newRow("missing file")
+            << QStringList{QStringLiteral("-s"), QStringLiteral("/nonexistent/lib.so")} << 3;
+        QTest::newRow("not a component")
+            << QStringList{QStringLiteral("-s"), QStringLiteral(REGCOMP_PATH)} << 3;
     }
     void regcompExitCodes() {
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QTemporaryDir dir;
-        QCOMPARE(regcomp(dir.filePath("r.json"), args), code);
+        QCOMPARE(regcomp(dir.filePath(QStringLiteral("r.json")), args), code);
     }
 };
 

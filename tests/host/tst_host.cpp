@@ -1,12 +1,12 @@
-#include "Connection.h"
-#include "CreateObject.h"
-#include "FirstStartDialog.h"
-#include "LoginDialog.h"
-#include "MenuWindow.h"
-#include "ScriptedMessageBoxes.h"
-#include "Startup.h"
-#include "UserRights.h"
-#include "UserStore.h"
+#include "components/CreateObject.h"
+#include "db/Connection.h"
+#include "host/FirstStartDialog.h"
+#include "host/LoginDialog.h"
+#include "host/MenuWindow.h"
+#include "host/Startup.h"
+#include "rights/UserRights.h"
+#include "rights/UserStore.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +104,8 @@ private slots:
         Failing failing;
         ui::ScriptedMessageBoxes boxes;
         boxes.answer(ui::MsgAnswer::Ok);
-        host::MenuWindow menu({{QStringLiteral("Entry"), &failing, {"BrokenForm"}}});
+        host::MenuWindow menu(
+            {{QStringLiteral("Entry"), &failing, {QStringLiteral("BrokenForm")}}});
         QVERIFY(!menu.open(QStringLiteral("NoSuchMember")));
         QVERIFY(menu.open(QStringLiteral("BrokenForm"))); // reports why, the menu goes on
         QCOMPARE(boxes.shown().size(), 1);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CodeNameSearch.h"
-#include "Declarations.h"
-#include "FrmInstallmentCustomer.h"
-#include "ModalService.h"
-#include "ScriptedMessageBoxes.h"
-#include "ScriptedRights.h"
-#include "TestDatabase.h"
-#include "Txt.h"
-#include "UTxt.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/CodeNameSearch.h"
+#include "core/Declarations.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
+#include "rights/ScriptedRights.h"
+#include "tests/fixtures/TestDatabase.h"
+#include "ui/ModalService.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,25 +1,25 @@
 // The area conversion window and its search, on both backends: what the
 // user sees and what the tables hold after a conversion and its removal.
 
-#include "CodeNameSearch.h"
-#include "Connection.h"
-#include "DatePicker.h"
-#include "Declarations.h"
-#include "Documents.h"
-#include "Forms.h"
-#include "FrmConvertArea.h"
-#include "InnerTextBox.h"
-#include "LineGrid.h"
-#include "MasterData.h"
-#include "ModalService.h"
-#include "SchConvertArea.h"
-#include "SchCustomer.h"
-#include "ScriptedMessageBoxes.h"
-#include "ScriptedRights.h"
-#include "TestDatabase.h"
-#include "Txt.h"
-#include "UTxt.h"
-#include "UrduFont.h"
+#include "controls/InnerTextBox.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/CodeNameSearch.h"
+#include "core/Declarations.h"
+#include "core/SchCustomer.h"
+#include "db/Connection.h"
+#include "entry/Forms.h"
+#include "entry/customers/FrmConvertArea.h"
+#include "entry/customers/SchConvertArea.h"
+#include "rights/ScriptedRights.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/TestDatabase.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/ModalService.h"
+#include "ui/ScriptedMessageBoxes.h"
+#include "urdu/UrduFont.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -171,7 +171,7 @@ QStringList shownAccounts(const SchConvertArea& search) {
     const int area = grid->columnIndex(QStringLiteral("PrevAreaCode"));
     const int card = grid->columnIndex(QStringLiteral("PrevCardNo"));
     for (int r = 0; r < grid->rowCount(); ++r)
-        out << grid->model()->index(r, area).data().toString() + ' ' +
+        out << grid->model()->index(r, area).data().toString() + u' ' +
                    grid->model()->index(r, card).data().toString();
     out.sort();
     return out;
@@ -251,7 +251,7 @@ void TstConvertArea::convertsAccount() {
     QCOMPARE(c.scalar(QStringLiteral("SELECT PreviousAccount FROM InsCustomerHeader "
                                      "WHERE InsCustomerID = 'K12 45'"))
                  .toString(),
-             nC + ' ' + nA);
+             nC + u' ' + nA);
     QCOMPARE(c.scalar(QStringLiteral("SELECT Sale FROM InsCustomerHeader WHERE InsCustomerID = "
                                      "'K12 45'"))
                  .toInt(),
@@ -260,10 +260,10 @@ void TstConvertArea::convertsAccount() {
     db::Recordset n = c.execute(QStringLiteral("SELECT * FROM InsCustomerHeader WHERE "
                                                "InsCustomerID = 'M03 7'"));
     QCOMPARE(n.recordCount(), 1);
-    QCOMPARE(n.text(QStringLiteral("InsCustomerID")), nA + ' ' + nC);
+    QCOMPARE(n.text(QStringLiteral("InsCustomerID")), nA + u' ' + nC);
     QCOMPARE(n.text(QStringLiteral("AreaCode")), nA);
     QCOMPARE(n.text(QStringLiteral("CardNo")), nC);
-    QCOMPARE(n.text(QStringLiteral("PreviousAccount")), oC + ' ' + oA);
+    QCOMPARE(n.text(QStringLiteral("PreviousAccount")), oC + u' ' + oA);
     QCOMPARE(n.integer(QStringLiteral("Sale")), 0);
     QCOMPARE(n.integer(QStringLiteral("Old")), 1);
     QCOMPARE(n.integer(QStringLiteral("Order")), 0);
@@ -299,7 +299,7 @@ void TstConvertArea::convertsAccount() {
     QCOMPARE(bal.integer(QStringLiteral("ConvertAccount")), 1);
 
     // The new account owes what the old one still owed.
-    QCOMPARE(c.scalar(QStringLiteral("SELECT FunCurrentBalance(?)"), {nA + ' ' + nC}).toDouble(),
+    QCOMPARE(c.scalar(QStringLiteral("SELECT FunCurrentBalance(?)"), {nA + u' ' + nC}).toDouble(),
              320.0);
 
     // Once converted, the account cannot be converted again.
@@ -324,33 +324,48 @@ void TstConvertArea::saveRefusals_data() {
     QTest::addColumn<QStringList>("boxes"); // old area, old card, new area, new card
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focusTo");
-    const QStringList ok{"K12", "45", "M03", "7"};
+    const QStringList ok{QStringLiteral("K12"), QStringLiteral("45"), QStringLiteral("M03"),
+                         QStringLiteral("7")};
     QTest::newRow("old area blank")
-        << Setup::Typed << QStringList{" ", "45", "M03", "7"} << "Please Enter The Old Area Code"
-        << "TxtOldAreaCode";
+        << Setup::Typed
+        << QStringList{QStringLiteral(" "), QStringLiteral("45"), QStringLiteral("M03"),
+                       QStringLiteral("7")}
+        << QStringLiteral("Please Enter The Old Area Code") << "TxtOldAreaCode";
     QTest::newRow("old card blank")
-        << Setup::Typed << QStringList{"K12", "  ", "M03", "7"} << "Please Enter The Old Card No."
-        << "TxtOldCardNo";
+        << Setup::Typed
+        << QStringList{QStringLiteral("K12"), QStringLiteral("  "), QStringLiteral("M03"),
+                       QStringLiteral("7")}
+        << QStringLiteral("Please Enter The Old Card No.") << "TxtOldCardNo";
     QTest::newRow("new area blank")
-        << Setup::Looked << QStringList{"K12", "45", "", "7"} << "Please Enter The New Area Code"
-        << "TxtNewAreaCode";
+        << Setup::Looked
+        << QStringList{QStringLiteral("K12"), QStringLiteral("45"), QStringLiteral(""),
+                       QStringLiteral("7")}
+        << QStringLiteral("Please Enter The New Area Code") << "TxtNewAreaCode";
     QTest::newRow("new card blank")
-        << Setup::Looked << QStringList{"K12", "45", "M03", " "} << "Please Enter The New Card No."
-        << "TxtNewCardNo";
+        << Setup::Looked
+        << QStringList{QStringLiteral("K12"), QStringLiteral("45"), QStringLiteral("M03"),
+                       QStringLiteral(" ")}
+        << QStringLiteral("Please Enter The New Card No.") << "TxtNewCardNo";
     QTest::newRow("paid up") << Setup::PaidUp << ok
                              << "This Old Card No. Has Not Sufficient Amount to Convert."
                              << "TxtNewCardNo";
-    QTest::newRow("no such old account") << Setup::Typed << QStringList{"K12", "99", "M03", "7"}
+    QTest::newRow("no such old account") << Setup::Typed
+                                         << QStringList{QStringLiteral("K12"), QStringLiteral("99"),
+                                                        QStringLiteral("M03"), QStringLiteral("7")}
                                          << "Please Enter The Valid Old Card No."
                                          << "TxtOldCardNo";
     QTest::newRow("converted before")
         << Setup::Converted << ok
         << "This Card No. is Already Converted. Please Enter Different Old Card No"
         << "TxtOldCardNo";
-    QTest::newRow("new number taken") << Setup::NewTaken << QStringList{"K12", "45", "k13", "5"}
+    QTest::newRow("new number taken") << Setup::NewTaken
+                                      << QStringList{QStringLiteral("K12"), QStringLiteral("45"),
+                                                     QStringLiteral("k13"), QStringLiteral("5")}
                                       << "Please Enter The Valid New Card No."
                                       << "TxtNewCardNo";
-    QTest::newRow("new area unknown") << Setup::Looked << QStringList{"K12", "45", "Z99", "7"}
+    QTest::newRow("new area unknown") << Setup::Looked
+                                      << QStringList{QStringLiteral("K12"), QStringLiteral("45"),
+                                                     QStringLiteral("Z99"), QStringLiteral("7")}
                                       << "Please Enter The Valid New Area Code"
                                       << "TxtNewAreaCode";
     QTest::newRow("no modify right")
@@ -621,25 +636,28 @@ void TstConvertArea::searchFilters_data() {
     QTest::addColumn<int>("fromDaysBack"); // -1: as the search opens
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("as opened") << ""
-                               << ""
-                               << "" << -1 << QStringList{"K12 112", "K12 45", "K13 12"};
+                               << "" << QStringLiteral("") << -1
+                               << QStringList{QStringLiteral("K12 112"), QStringLiteral("K12 45"),
+                                              QStringLiteral("K13 12")};
     QTest::newRow("card part") << ""
-                               << "12"
-                               << "" << -1 << QStringList{"K12 112", "K13 12"};
+                               << "12" << QStringLiteral("") << -1
+                               << QStringList{QStringLiteral("K12 112"), QStringLiteral("K13 12")};
     QTest::newRow("whole area") << "k12"
-                                << ""
-                                << "" << -1 << QStringList{"K12 112", "K12 45"};
+                                << "" << QStringLiteral("") << -1
+                                << QStringList{QStringLiteral("K12 112"), QStringLiteral("K12 45")};
     QTest::newRow("area prefix") << "K1"
                                  << ""
                                  << "" << -1 << QStringList{};
-    QTest::newRow("area and card") << "K12"
-                                   << "1"
-                                   << "" << -1 << QStringList{"K12 112"};
-    QTest::newRow("name part") << ""
-                               << "" << fixtures::glyphs("\xe3x") << -1 << QStringList{"K13 12"};
+    QTest::newRow("area and card")
+        << "K12"
+        << "1" << QStringLiteral("") << -1 << QStringList{QStringLiteral("K12 112")};
+    QTest::newRow("name part") << "" << QStringLiteral("") << fixtures::glyphs("\xe3x") << -1
+                               << QStringList{QStringLiteral("K13 12")};
     QTest::newRow("longer range") << ""
-                                  << "12"
-                                  << "" << 400 << QStringList{"K12 112", "K12 120", "K13 12"};
+                                  << "12" << QStringLiteral("") << 400
+                                  << QStringList{QStringLiteral("K12 112"),
+                                                 QStringLiteral("K12 120"),
+                                                 QStringLiteral("K13 12")};
     QTest::newRow("start after end") << ""
                                      << ""
                                      << "" << -5 << QStringList{};
@@ -692,7 +710,8 @@ void TstConvertArea::searchFilters() {
             const QStringList row{search->Grid()->cellText(QStringLiteral("Remain")),
                                   search->Grid()->cellText(QStringLiteral("Previous")),
                                   search->Grid()->cellText(QStringLiteral("Total"))};
-            QCOMPARE(row, (QStringList{"60", "40", "100"}));
+            QCOMPARE(row, (QStringList{QStringLiteral("60"), QStringLiteral("40"),
+                                       QStringLiteral("100")}));
         }
         search->Close();
     });

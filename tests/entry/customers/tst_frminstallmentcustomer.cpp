@@ -1,12 +1,12 @@
-#include "CustomerWindowKit.h"
+#include "tests/entry/customers/CustomerWindowKit.h"
 
-#include "DatePicker.h"
-#include "Documents.h"
-#include "LineGrid.h"
-#include "MasterData.h"
-#include "SchInsCustomer.h"
-#include "SchStaff.h"
-#include "UrduFont.h"
+#include "core/SchInsCustomer.h"
+#include "core/SchStaff.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "urdu/UrduFont.h"
 
 #include <QDir>
 #include <QLabel>
@@ -23,13 +23,15 @@ namespace {
 QString screenshotDir;
 
 QString staffName(db::Connection& conn, const QString& id) {
-    return conn.scalar("SELECT Name FROM Staff WHERE StaffID = ?", {id}).toString();
+    return conn.scalar(QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?"), {id}).toString();
 }
 
 void addFranchiseManager(db::Connection& conn) {
-    conn.execute("INSERT INTO Staff (StaffID, Name, BranchCode, FieldWorker, Machenic, Frenchiser) "
-                 "VALUES ('6210', ?, 1, 1, 0, 0)",
-                 {fixtures::glyphs("\xDD\xD1\xE4")});
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Staff (StaffID, Name, BranchCode, FieldWorker, Machenic, Frenchiser) "
+            "VALUES ('6210', ?, 1, 1, 0, 0)"),
+        {fixtures::glyphs("\xDD\xD1\xE4")});
 }
 
 } // namespace
@@ -45,7 +47,7 @@ private slots:
     void opensAsANewEntry() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        QCOMPARE(w.windowTitle(), "Installment Customer");
+        QCOMPARE(w.windowTitle(), QStringLiteral("Installment Customer"));
         QCOMPARE(w.GetMode(), 1);
         QCOMPARE(w.CurrentPage(), 0);
         QVERIFY(w.Pic[0]->isVisible() && !w.Pic[1]->isVisible());
@@ -57,7 +59,7 @@ private slots:
         QCOMPARE(w.DtpChangeDate->Value(), QDate(1950, 1, 1));
         QVERIFY(w.OptSale->isChecked());
         QCOMPARE(w.Grid->rowCount(), 1);
-        QCOMPARE(w.Grid->cellText("ID"), " ");
+        QCOMPARE(w.Grid->cellText(QStringLiteral("ID")), QStringLiteral(" "));
         QVERIFY(s.boxes.shown().isEmpty());
     }
 
@@ -66,14 +68,15 @@ private slots:
         core::Declarations::StoreServerFlag(true);
         FrmInstallmentCustomer& w = s.open();
         QVERIFY(!w.BtnSave->isVisible() && !w.BtnDelete->isVisible());
-        kit::type("1");
+        kit::type(QStringLiteral("1"));
         QCOMPARE(w.GetMode(), 2);
         kit::key(Qt::Key_S, Qt::ControlModifier); // nothing to press
-        QCOMPARE(s.conn().scalar("SELECT COUNT(*) FROM InsCustomerHeader").toInt(), 0);
+        QCOMPARE(s.conn().scalar(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")).toInt(),
+                 0);
         // Closing unsaved typing still asks.
         s.boxes.answer(ui::MsgAnswer::No);
         QVERIFY(!w.close());
-        QCOMPARE(s.boxes.last().text, "Do you want to close without save?");
+        QCOMPARE(s.boxes.last().text, QStringLiteral("Do you want to close without save?"));
     }
 
     void typingMarksTheEntryChanged() {
@@ -83,7 +86,7 @@ private slots:
         kit::enter();
         QCOMPARE(w.focus().activeControl(), w.TxtAreaCode);
         QCOMPARE(w.GetMode(), 1);
-        kit::type("4");
+        kit::type(QStringLiteral("4"));
         QCOMPARE(w.GetMode(), 2);
         QVERIFY(w.BtnSave->isEnabled());
         QVERIFY(!w.BtnOpen->isEnabled() && !w.BtnDelete->isEnabled());
@@ -218,16 +221,16 @@ private slots:
         FrmInstallmentCustomer& w = s.open();
         auto* codeBox = w.findChild<inkfield::Txt*>(box);
         QVERIFY(codeBox);
-        if (box != "TxtAreaCode") {
+        if (box != QStringLiteral("TxtAreaCode")) {
             // The area first, so the boxes after it are reached.
-            kit::type("K12");
+            kit::type(QStringLiteral("K12"));
             kit::enter();
         }
         kit::focusTo(w, codeBox);
         QCOMPARE(w.focus().activeControl(), codeBox);
         codeBox->SetText(QString()); // the area's default managers out of the way
         kit::type(typed);
-        if (chosen == "-")
+        if (chosen == QStringLiteral("-"))
             ;
         else if (chosen.isEmpty())
             s.modal.then(kit::cancel());
@@ -235,51 +238,53 @@ private slots:
             s.modal.then(kit::choose(chosen));
         const int shownBefore = s.modal.shownCount();
         kit::enter();
-        QCOMPARE(s.modal.shownCount() - shownBefore, chosen == "-" ? 0 : 1);
+        QCOMPARE(s.modal.shownCount() - shownBefore, chosen == QStringLiteral("-") ? 0 : 1);
         QCOMPARE(s.modal.unexpectedCount(), 0);
         QCOMPARE(codeBox->Text(), code);
         QCOMPARE(w.focus().activeControl() == codeBox, stays);
         const QString shownName =
-            w.findChild<inkfield::UTxt*>(box == "TxtAreaCode"        ? "TxtAreaName"
-                                         : box == "TxtSectorID"      ? "TxtSectorName"
-                                         : box == "TxtAMCode"        ? "TxtAMStaffName"
-                                         : box == "TxtSAMCode"       ? "TxtSAMStaffName"
-                                         : box == "TxtCMCode"        ? "TxtCMStaffName"
-                                         : box == "TxtReceivingCode" ? "TxtReceivingName"
-                                         : box == "TxtDriverCode"    ? "TxtDriverName"
-                                                                     : "TxtFrenchiserName")
+            w.findChild<inkfield::UTxt*>(
+                 box == QStringLiteral("TxtAreaCode")        ? QStringLiteral("TxtAreaName")
+                 : box == QStringLiteral("TxtSectorID")      ? QStringLiteral("TxtSectorName")
+                 : box == QStringLiteral("TxtAMCode")        ? QStringLiteral("TxtAMStaffName")
+                 : box == QStringLiteral("TxtSAMCode")       ? QStringLiteral("TxtSAMStaffName")
+                 : box == QStringLiteral("TxtCMCode")        ? QStringLiteral("TxtCMStaffName")
+                 : box == QStringLiteral("TxtReceivingCode") ? QStringLiteral("TxtReceivingName")
+                 : box == QStringLiteral("TxtDriverCode")    ? QStringLiteral("TxtDriverName")
+                                                             : QStringLiteral("TxtFrenchiserName"))
                 ->Text();
         if (!nameOf.isEmpty())
             QCOMPARE(shownName, staffName(s.conn(), nameOf));
-        else if (box == "TxtAreaCode" && !code.isEmpty())
+        else if (box == QStringLiteral("TxtAreaCode") && !code.isEmpty())
             QCOMPARE(shownName, MasterData::areaName(code));
-        else if (box == "TxtSectorID" && !code.isEmpty())
+        else if (box == QStringLiteral("TxtSectorID") && !code.isEmpty())
             QVERIFY(!shownName.isEmpty());
         else
             QCOMPARE(shownName, QString());
-        if (box == "TxtDriverCode") {
+        if (box == QStringLiteral("TxtDriverCode")) {
             QVERIFY(!w.OptSmallVehicle->isEnabled() && !w.OptSmallVehicle->isChecked());
             QVERIFY(!w.OptLargeVehicle->isEnabled() && !w.OptLargeVehicle->isChecked());
         }
         // A staff code found switches to mode 2; a sector does not.
-        const bool changed = !nameOf.isEmpty() || (box == "TxtAreaCode" && !code.isEmpty());
-        QCOMPARE(w.GetMode() == 2, changed || box != "TxtAreaCode");
+        const bool changed =
+            !nameOf.isEmpty() || (box == QStringLiteral("TxtAreaCode") && !code.isEmpty());
+        QCOMPARE(w.GetMode() == 2, changed || box != QStringLiteral("TxtAreaCode"));
     }
 
     void areaFillsDefaultManagersAndTheAccountNumber() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        w.TxtAMCode->SetText("AM2"); // typed before the area
-        kit::type("k12");
+        w.TxtAMCode->SetText(QStringLiteral("AM2")); // typed before the area
+        kit::type(QStringLiteral("k12"));
         kit::enter();
         QCOMPARE(w.focus().activeControl(), w.TxtSectorID);
         // Checked as typed, shown with a capital once left.
-        QCOMPARE(w.TxtAreaCode->Text(), "K12");
-        QCOMPARE(w.TxtAreaName->Text(), MasterData::areaName("K12"));
-        QCOMPARE(w.TxtAMCode->Text(), "AM2"); // typed before: stays
-        QCOMPARE(w.TxtSAMCode->Text(), "SAM1");
-        QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), "SAM1"));
-        QCOMPARE(w.TxtInsCustomerID->Text(), "k12 ");
+        QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
+        QCOMPARE(w.TxtAreaName->Text(), MasterData::areaName(QStringLiteral("K12")));
+        QCOMPARE(w.TxtAMCode->Text(), QStringLiteral("AM2")); // typed before: stays
+        QCOMPARE(w.TxtSAMCode->Text(), QStringLiteral("SAM1"));
+        QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), QStringLiteral("SAM1")));
+        QCOMPARE(w.TxtInsCustomerID->Text(), QStringLiteral("k12 "));
         QCOMPARE(w.GetMode(), 2);
         // Typing into the code drops the name shown.
         kit::key(Qt::Key_Tab, Qt::ShiftModifier);
@@ -290,7 +295,7 @@ private slots:
         kit::Session s;
         addFranchiseManager(s.conn());
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         kit::enter(); // sector: empty passes
         QCOMPARE(w.focus().activeControl(), w.TxtFrenchiserCode);
@@ -298,25 +303,25 @@ private slots:
             auto* staff = qobject_cast<core::SchStaff*>(window);
             QVERIFY(staff);
             QCOMPARE(staff->ParaInStr.kind, core::StaffKind::Franchisers);
-            kit::choose("FR1")(window);
+            kit::choose(QStringLiteral("FR1"))(window);
         });
         kit::key(Qt::Key_F1);
         QCOMPARE(s.modal.unexpectedCount(), 0);
-        QCOMPARE(w.TxtFrenchiserCode->Text(), "FR1");
-        QCOMPARE(w.TxtFrenchiserName->Text(), staffName(s.conn(), "FR1"));
+        QCOMPARE(w.TxtFrenchiserCode->Text(), QStringLiteral("FR1"));
+        QCOMPARE(w.TxtFrenchiserName->Text(), staffName(s.conn(), QStringLiteral("FR1")));
         // A franchiser's account is managed by 6210, whatever was there.
-        QCOMPARE(w.TxtAMCode->Text(), "6210");
-        QCOMPARE(w.TxtSAMCode->Text(), "6210");
-        QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), "6210"));
+        QCOMPARE(w.TxtAMCode->Text(), QStringLiteral("6210"));
+        QCOMPARE(w.TxtSAMCode->Text(), QStringLiteral("6210"));
+        QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), QStringLiteral("6210")));
         QCOMPARE(w.focus().activeControl(), w.TxtAMCode);
 
         // The driver's button: found, the vehicle options open with the
         // small one chosen.
-        s.modal.then(kit::choose("D02"));
+        s.modal.then(kit::choose(QStringLiteral("D02")));
         w.BtnDriver->click();
         kit::settle();
-        QCOMPARE(w.TxtDriverCode->Text(), "D02");
-        QCOMPARE(w.TxtDriverName->Text(), staffName(s.conn(), "D02"));
+        QCOMPARE(w.TxtDriverCode->Text(), QStringLiteral("D02"));
+        QCOMPARE(w.TxtDriverName->Text(), staffName(s.conn(), QStringLiteral("D02")));
         QVERIFY(w.OptSmallVehicle->isEnabled() && w.OptSmallVehicle->isChecked());
         QTRY_COMPARE(w.focus().activeControl(), w.OptSmallVehicle);
         QCOMPARE(s.modal.unexpectedCount(), 0);
@@ -341,48 +346,48 @@ private slots:
     void franchiserWithoutTheFranchiseManagerIsReported() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         kit::focusTo(w, w.TxtFrenchiserCode);
-        kit::type("FR1");
+        kit::type(QStringLiteral("FR1"));
         s.modal.then(kit::cancel()); // not found after the failure: the search opens
         kit::enter();
         QCOMPARE(s.boxes.shown().size(), 1);
-        QCOMPARE(s.boxes.last().title, "Error occured");
-        QCOMPARE(w.TxtAMCode->Text(), "6210");
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
+        QCOMPARE(w.TxtAMCode->Text(), QStringLiteral("6210"));
         QCOMPARE(w.focus().activeControl(), w.TxtFrenchiserCode);
     }
 
     void clearKeepsTheBoxesTaggedNC() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         kit::focusTo(w, w.TxtCMCode);
-        kit::type("CM1");
+        kit::type(QStringLiteral("CM1"));
         kit::enter();
         kit::focusTo(w, w.TxtNICNew);
-        kit::type("12345");
+        kit::type(QStringLiteral("12345"));
         kit::focusTo(w, w.TxtName);
-        kit::type("ali");
+        kit::type(QStringLiteral("ali"));
         w.ShowPage(1);
         kit::focusTo(w, w.TxtPromiseDate);
-        kit::type("10");
+        kit::type(QStringLiteral("10"));
         kit::focusTo(w, w.TxtMonthlyInstallment);
-        kit::type("2500");
+        kit::type(QStringLiteral("2500"));
         kit::focusTo(w, w.TxtMobile);
-        kit::type("0300");
+        kit::type(QStringLiteral("0300"));
         w.OptOrder->setChecked(true);
         QCOMPARE(w.GetMode(), 2);
         kit::key(Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(w.GetMode(), 1);
         QCOMPARE(w.CurrentPage(), 0);
-        QCOMPARE(w.TxtAreaCode->Text(), "K12");
-        QCOMPARE(w.TxtAreaName->Text(), MasterData::areaName("K12"));
-        QCOMPARE(w.TxtCMCode->Text(), "CM1");
+        QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
+        QCOMPARE(w.TxtAreaName->Text(), MasterData::areaName(QStringLiteral("K12")));
+        QCOMPARE(w.TxtCMCode->Text(), QStringLiteral("CM1"));
         QVERIFY(!w.TxtCMStaffName->Text().isEmpty());
-        QCOMPARE(w.TxtPromiseDate->Text(), "10");
-        QCOMPARE(w.TxtMonthlyInstallment->Text(), "2500");
+        QCOMPARE(w.TxtPromiseDate->Text(), QStringLiteral("10"));
+        QCOMPARE(w.TxtMonthlyInstallment->Text(), QStringLiteral("2500"));
         for (inkfield::TextBoxBase* gone : std::initializer_list<inkfield::TextBoxBase*>{
                  w.TxtAMCode, w.TxtAMStaffName, w.TxtNICNew, w.TxtName, w.TxtMobile,
                  w.TxtInsCustomerID})
@@ -393,23 +398,23 @@ private slots:
     void secondAddressTakesTheFirst() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         kit::focusTo(w, w.TxtPAddress);
-        kit::type("lahwr");
+        kit::type(QStringLiteral("lahwr"));
         const QString address = w.TxtPAddress->Text();
         kit::focusTo(w, w.TxtTAddress);
         QCOMPARE(w.TxtTAddress->Text(), address);
-        w.TxtTAddress->SetText("x");
+        w.TxtTAddress->SetText(QStringLiteral("x"));
         kit::focusTo(w, w.TxtPAddress);
         kit::focusTo(w, w.TxtTAddress);
-        QCOMPARE(w.TxtTAddress->Text(), "x");
+        QCOMPARE(w.TxtTAddress->Text(), QStringLiteral("x"));
     }
 
     void optionCaptionsTurnRedWithTheFocus() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         kit::focusTo(w, w.OptSale);
         QCOMPARE(w.Label12->palette().color(QPalette::WindowText), QColor(0xff, 0, 0));
@@ -428,34 +433,42 @@ private slots:
         QFETCH(bool, areaMissing);
         kit::Session s;
         const QString id = fixtures::Documents::addAccount(
-            s.conn(),
-            {.areaCode = "K12",
-             .cardNo = "45",
-             .name = fixtures::glyphs("\xC7\xE1\xED"),
-             .saleDate = QDate::currentDate().addDays(-3),
-             .lines =
-                 {{.productId = "101", .price = 1000, .qty = 2, .engineNo = "E1", .chasisNo = "C1"},
-                  {.productId = "103", .price = 500, .qty = 1, .engineNo = "", .chasisNo = ""}},
-             .old = false});
+            s.conn(), {.areaCode = QStringLiteral("K12"),
+                       .cardNo = QStringLiteral("45"),
+                       .name = fixtures::glyphs("\xC7\xE1\xED"),
+                       .saleDate = QDate::currentDate().addDays(-3),
+                       .lines = {{.productId = QStringLiteral("101"),
+                                  .price = 1000,
+                                  .qty = 2,
+                                  .engineNo = QStringLiteral("E1"),
+                                  .chasisNo = QStringLiteral("C1")},
+                                 {.productId = QStringLiteral("103"),
+                                  .price = 500,
+                                  .qty = 1,
+                                  .engineNo = QStringLiteral(""),
+                                  .chasisNo = QStringLiteral("")}},
+                       .old = false});
         s.conn().execute(
-            "UPDATE InsCustomerHeader SET SectorID = 1, FStaffID = 'FR1', ReceivingCode = 'R02', "
-            "CMStaffID = 'CM1', DriverID = 'D01', NICNew = '35202-1', PAddress = ?, City = ?, "
-            "Mobile = '0300', PhoneHouse = '042', GName = ?, GCity = ?, GPAddress = ?, "
-            "MonthlyInstallment = 1250, LargeVehicle = 1, DOB = ?, GDOB = ?, "
-            "PreviousAccount = '7 M03' WHERE InsCustomerID = ?",
+            QStringLiteral(
+                "UPDATE InsCustomerHeader SET SectorID = 1, FStaffID = 'FR1', ReceivingCode = "
+                "'R02', "
+                "CMStaffID = 'CM1', DriverID = 'D01', NICNew = '35202-1', PAddress = ?, City = ?, "
+                "Mobile = '0300', PhoneHouse = '042', GName = ?, GCity = ?, GPAddress = ?, "
+                "MonthlyInstallment = 1250, LargeVehicle = 1, DOB = ?, GDOB = ?, "
+                "PreviousAccount = '7 M03' WHERE InsCustomerID = ?"),
             {fixtures::glyphs("\xD4\xC7\xE5"), fixtures::glyphs("\xE1\xC7"),
              fixtures::glyphs("\xCD\xD3\xE4"), fixtures::glyphs("\xDF\xD1"),
              fixtures::glyphs("\xCF\xE5\xE1\xED"), QDate(1980, 2, 3), QDate(1970, 4, 5), id});
         if (areaMissing)
-            s.conn().execute("UPDATE InsCustomerHeader SET AreaCode = 'Z99', "
-                             "AMStaffID = 'GONE' WHERE InsCustomerID = ?",
+            s.conn().execute(QStringLiteral("UPDATE InsCustomerHeader SET AreaCode = 'Z99', "
+                                            "AMStaffID = 'GONE' WHERE InsCustomerID = ?"),
                              {id});
         FrmInstallmentCustomer& w = s.open();
         // Something of another entry first.
         w.ShowPage(3);
         kit::settle();
         kit::focusTo(w, w.TxtGJAddress);
-        kit::type("abc");
+        kit::type(QStringLiteral("abc"));
         w.OptOrder->setChecked(true);
         w.SetMode(1);
         s.modal.then([id](QWidget* window) {
@@ -469,29 +482,32 @@ private slots:
         kit::settle();
         QCOMPARE(w.GetMode(), 3);
         QCOMPARE(w.TxtInsCustomerID->Text(), id);
-        QCOMPARE(w.TxtID->Text(), "45");
-        QCOMPARE(w.TxtAreaCode->Text(), areaMissing ? "Z99" : "K12");
-        QCOMPARE(w.TxtAreaName->Text(), areaMissing ? QString() : MasterData::areaName("K12"));
-        QCOMPARE(w.TxtAMCode->Text(), areaMissing ? "GONE" : "AM1");
-        QCOMPARE(w.TxtAMStaffName->Text(), areaMissing ? QString() : staffName(s.conn(), "AM1"));
-        QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), "SAM1"));
-        QCOMPARE(w.TxtSectorID->Text(), "1");
+        QCOMPARE(w.TxtID->Text(), QStringLiteral("45"));
+        QCOMPARE(w.TxtAreaCode->Text(),
+                 areaMissing ? QStringLiteral("Z99") : QStringLiteral("K12"));
+        QCOMPARE(w.TxtAreaName->Text(),
+                 areaMissing ? QString() : MasterData::areaName(QStringLiteral("K12")));
+        QCOMPARE(w.TxtAMCode->Text(), areaMissing ? QStringLiteral("GONE") : QStringLiteral("AM1"));
+        QCOMPARE(w.TxtAMStaffName->Text(),
+                 areaMissing ? QString() : staffName(s.conn(), QStringLiteral("AM1")));
+        QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), QStringLiteral("SAM1")));
+        QCOMPARE(w.TxtSectorID->Text(), QStringLiteral("1"));
         QVERIFY(!w.TxtSectorName->Text().isEmpty());
-        QCOMPARE(w.TxtFrenchiserName->Text(), staffName(s.conn(), "FR1"));
-        QCOMPARE(w.TxtReceivingName->Text(), staffName(s.conn(), "R02"));
-        QCOMPARE(w.TxtCMStaffName->Text(), staffName(s.conn(), "CM1"));
-        QCOMPARE(w.TxtDriverName->Text(), staffName(s.conn(), "D01"));
+        QCOMPARE(w.TxtFrenchiserName->Text(), staffName(s.conn(), QStringLiteral("FR1")));
+        QCOMPARE(w.TxtReceivingName->Text(), staffName(s.conn(), QStringLiteral("R02")));
+        QCOMPARE(w.TxtCMStaffName->Text(), staffName(s.conn(), QStringLiteral("CM1")));
+        QCOMPARE(w.TxtDriverName->Text(), staffName(s.conn(), QStringLiteral("D01")));
         QCOMPARE(w.TxtName->Text(), fixtures::glyphs("\xC7\xE1\xED"));
         QCOMPARE(w.TxtFName->Text(), fixtures::glyphs("\xC8\xC7\xC8"));
-        QCOMPARE(w.TxtNICNew->Text(), "35202-1");
+        QCOMPARE(w.TxtNICNew->Text(), QStringLiteral("35202-1"));
         QCOMPARE(w.TxtPAddress->Text(), fixtures::glyphs("\xD4\xC7\xE5"));
         QCOMPARE(w.TxtCity->Text(), fixtures::glyphs("\xE1\xC7"));
-        QCOMPARE(w.TxtMobile->Text(), "0300");
-        QCOMPARE(w.TxtPhoneHouse->Text(), "042");
+        QCOMPARE(w.TxtMobile->Text(), QStringLiteral("0300"));
+        QCOMPARE(w.TxtPhoneHouse->Text(), QStringLiteral("042"));
         QCOMPARE(w.TxtPhoneJob->Text(), QString());
-        QCOMPARE(w.TxtPromiseDate->Text(), "10");
-        QCOMPARE(w.TxtMonthlyInstallment->Text(), "1250");
-        QCOMPARE(w.TxtPreviousAccount->Text(), "7 M03");
+        QCOMPARE(w.TxtPromiseDate->Text(), QStringLiteral("10"));
+        QCOMPARE(w.TxtMonthlyInstallment->Text(), QStringLiteral("1250"));
+        QCOMPARE(w.TxtPreviousAccount->Text(), QStringLiteral("7 M03"));
         QCOMPARE(w.TxtGName->Text(), fixtures::glyphs("\xCD\xD3\xE4"));
         QCOMPARE(w.TxtGHAddress->Text(), fixtures::glyphs("\xCF\xE5\xE1\xED"));
         QCOMPARE(w.TxtGJAddress->Text(), QString()); // nothing of the entry before
@@ -502,7 +518,7 @@ private slots:
         QCOMPARE(w.DtpDOB->Value(), QDate(1980, 2, 3));
         QCOMPARE(w.DtpGDOB->Value(), QDate(1970, 4, 5));
         QCOMPARE(w.Grid->rowCount(), 3);
-        QCOMPARE(w.TxtTotalAmount->Text(), "2500");
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2500"));
         QVERIFY(!w.TxtAreaCode->Enabled() && !w.TxtID->Enabled() && !w.BtnArea->isEnabled());
         QVERIFY(w.BtnDelete->isEnabled() && !w.BtnSave->isEnabled());
         QTRY_COMPARE(w.focus().activeControl(), w.TxtFrenchiserCode);
@@ -510,12 +526,12 @@ private slots:
         // A sector found keeps the account as opened; a staff role found
         // again enables Save; the number stays locked.
         addFranchiseManager(s.conn());
-        s.modal.then(kit::choose("2"));
+        s.modal.then(kit::choose(QStringLiteral("2")));
         w.BtnSector->click();
         kit::settle();
-        QCOMPARE(w.TxtSectorID->Text(), "2");
+        QCOMPARE(w.TxtSectorID->Text(), QStringLiteral("2"));
         QCOMPARE(w.GetMode(), 3);
-        s.modal.then(kit::choose("CM1"));
+        s.modal.then(kit::choose(QStringLiteral("CM1")));
         w.BtnCM->click();
         kit::settle();
         QCOMPARE(w.GetMode(), 2);
@@ -526,27 +542,27 @@ private slots:
     void openingWhatIsGoneOrNothingChangesNothing() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         kit::key(Qt::Key_W, Qt::ControlModifier);
         s.modal.then(kit::cancel());
         w.BtnOpen->click();
         kit::settle();
         QCOMPARE(w.GetMode(), 1);
-        QCOMPARE(w.TxtAreaCode->Text(), "K12");
+        QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QVERIFY(s.boxes.shown().isEmpty());
 
         s.modal.then([](QWidget* window) {
             auto* search = qobject_cast<core::SchInsCustomer*>(window);
-            search->ParaOutInsCustomerID = "K12 999";
+            search->ParaOutInsCustomerID = QStringLiteral("K12 999");
             search->hide();
         });
         w.BtnOpen->click();
         kit::settle();
         QCOMPARE(s.boxes.shown().size(), 1);
-        QVERIFY(s.boxes.last().text.contains("K12 999"));
+        QVERIFY(s.boxes.last().text.contains(QStringLiteral("K12 999")));
         QCOMPARE(w.GetMode(), 1);
-        QCOMPARE(w.TxtAreaCode->Text(), "K12");
+        QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QCOMPARE(w.TxtInsCustomerID->Text(), QString());
     }
 
@@ -557,20 +573,20 @@ private slots:
         QVERIFY(s.boxes.shown().isEmpty());
 
         FrmInstallmentCustomer& w2 = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         kit::focusTo(w2, w2.TxtNICNew);
-        kit::type("77");
+        kit::type(QStringLiteral("77"));
         s.boxes.answer(ui::MsgAnswer::No);
         kit::key(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(w2.isVisible());
         const ui::MessageRequest asked = s.boxes.last();
-        QCOMPARE(asked.text, "Do you want to close without save?");
-        QCOMPARE(asked.title, "Alert");
+        QCOMPARE(asked.text, QStringLiteral("Do you want to close without save?"));
+        QCOMPARE(asked.title, QStringLiteral("Alert"));
         QCOMPARE(asked.buttons, ui::MsgButtons::YesNo);
         QCOMPARE(asked.icon, ui::MsgIcon::Question);
         QCOMPARE(asked.defaultButton, 2);
-        QCOMPARE(w2.TxtNICNew->Text(), "77");
+        QCOMPARE(w2.TxtNICNew->Text(), QStringLiteral("77"));
         s.boxes.answer(ui::MsgAnswer::Yes);
         w2.BtnClose->click();
         QVERIFY(!w2.isVisible());
@@ -579,25 +595,25 @@ private slots:
     void theProductCode() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         w.ShowPage(2);
         kit::settle();
         QCOMPARE(w.focus().activeControl(), w.TxtProductID);
         // Unknown: the search opens; nothing chosen keeps the focus here.
-        kit::type("999");
+        kit::type(QStringLiteral("999"));
         s.modal.then(kit::cancel());
         kit::enter();
         QCOMPARE(s.modal.shownCount(), 1);
         QCOMPARE(w.focus().activeControl(), w.TxtProductID);
         // F1: the chosen product's rate and one unit, then the quantity.
-        s.modal.then(kit::choose("102"));
+        s.modal.then(kit::choose(QStringLiteral("102")));
         kit::key(Qt::Key_F1);
-        QCOMPARE(w.TxtProductID->Text(), "102");
-        QCOMPARE(w.TxtProductName->Text(), MasterData::productName("102"));
-        QCOMPARE(w.TxtPrice->Text(), "8500");
-        QCOMPARE(w.TxtQty->Text(), "1");
-        QCOMPARE(w.TxtAmount->Text(), "8500");
+        QCOMPARE(w.TxtProductID->Text(), QStringLiteral("102"));
+        QCOMPARE(w.TxtProductName->Text(), MasterData::productName(QStringLiteral("102")));
+        QCOMPARE(w.TxtPrice->Text(), QStringLiteral("8500"));
+        QCOMPARE(w.TxtQty->Text(), QStringLiteral("1"));
+        QCOMPARE(w.TxtAmount->Text(), QStringLiteral("8500"));
         QCOMPARE(w.focus().activeControl(), w.TxtQty);
         // Leaving the quantity towards the price adds nothing.
         kit::key(Qt::Key_Tab, Qt::ShiftModifier);
@@ -614,7 +630,7 @@ private slots:
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
         QTRY_COMPARE(w.focus().activeControl(), w.TxtAreaCode);
-        kit::type("Q9"); // no such area
+        kit::type(QStringLiteral("Q9")); // no such area
         QTest::mouseClick(w.BtnClear, Qt::LeftButton);
         kit::settle();
         QCOMPARE(s.modal.shownCount(), 0);
@@ -659,14 +675,15 @@ private slots:
             QSKIP("no --screenshots DIR given");
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         QDir().mkpath(screenshotDir);
         for (int page = 0; page < 4; ++page) {
             w.ShowPage(page);
             QCoreApplication::processEvents();
             QVERIFY(w.grab().save(
-                QDir(screenshotDir).filePath(QString("customer-page%1.png").arg(page))));
+                QDir(screenshotDir)
+                    .filePath(QString(QStringLiteral("customer-page%1.png")).arg(page))));
         }
     }
 };
@@ -674,7 +691,7 @@ private slots:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments();
-    const qsizetype at = args.indexOf("--screenshots");
+    const qsizetype at = args.indexOf(QStringLiteral("--screenshots"));
     if (at >= 0 && at + 1 < args.size()) {
         screenshotDir = args.at(at + 1);
         args.remove(at, 2);

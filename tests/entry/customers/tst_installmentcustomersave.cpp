@@ -1,12 +1,12 @@
-#include "CustomerWindowKit.h"
+#include "tests/entry/customers/CustomerWindowKit.h"
 
-#include "DatePicker.h"
-#include "Documents.h"
-#include "LineGrid.h"
-#include "MasterData.h"
-#include "SchInsCustomer.h"
-#include "UrduFont.h"
-#include "UrduText.h"
+#include "core/SchInsCustomer.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "urdu/UrduFont.h"
+#include "urdu/UrduText.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -19,9 +19,11 @@ namespace {
 
 QVariant column(db::Connection& conn, const QString& id, const QString& name) {
     return conn
-        .execute(QString("SELECT %1 AS v FROM InsCustomerHeader WHERE InsCustomerID = ?").arg(name),
-                 {id})
-        .value("v");
+        .execute(
+            QString(QStringLiteral("SELECT %1 AS v FROM InsCustomerHeader WHERE InsCustomerID = ?"))
+                .arg(name),
+            {id})
+        .value(QStringLiteral("v"));
 }
 
 int count(db::Connection& conn, const QString& sql, const db::Params& params = {}) {
@@ -53,59 +55,65 @@ void typeLine(FrmInstallmentCustomer& w, const QString& product, const QString& 
 // A new account typed as a user would: area K12, checking manager, driver,
 // the card proposed, name, phones, promise day and one or two lines.
 void typeAccount(FrmInstallmentCustomer& w) {
-    kit::type("K12");
+    kit::type(QStringLiteral("K12"));
     kit::enter(); // sector
     kit::enter(); // franchiser
     kit::enter(); // receiving
-    kit::type("R02");
+    kit::type(QStringLiteral("R02"));
     kit::enter(); // area manager, the area's default
     kit::enter(); // secretary
     kit::enter(); // checking manager
-    kit::type("CM1");
+    kit::type(QStringLiteral("CM1"));
     kit::enter(); // the kind of account
     QCOMPARE(w.focus().activeControl(), w.OptSale);
     kit::enter(); // driver
-    kit::type("D01");
+    kit::type(QStringLiteral("D01"));
     kit::enter(); // the small vehicle
     QCOMPARE(w.focus().activeControl(), w.OptSmallVehicle);
     kit::enter(); // the card: proposed
     QCOMPARE(w.focus().activeControl(), w.TxtID);
     kit::enter();
-    kit::type("ali");
+    kit::type(QStringLiteral("ali"));
     QCOMPARE(w.focus().activeControl(), w.TxtName);
     kit::focusTo(w, w.TxtNICNew);
-    kit::type("35202");
+    kit::type(QStringLiteral("35202"));
     kit::focusTo(w, w.TxtPAddress);
-    kit::type("lahwr");
+    kit::type(QStringLiteral("lahwr"));
     w.ShowPage(1);
     kit::settle();
     kit::focusTo(w, w.TxtMobile);
-    kit::type("0300");
+    kit::type(QStringLiteral("0300"));
     kit::focusTo(w, w.TxtPromiseDate);
-    kit::type("5");
+    kit::type(QStringLiteral("5"));
     kit::focusTo(w, w.TxtMonthlyInstallment);
-    kit::type("2500");
+    kit::type(QStringLiteral("2500"));
     w.ShowPage(2);
     kit::settle();
-    typeLine(w, "101", "E1", "1000", "2");
-    typeLine(w, "103", "", "500", "1");
+    typeLine(w, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("1000"),
+             QStringLiteral("2"));
+    typeLine(w, QStringLiteral("103"), QStringLiteral(""), QStringLiteral("500"),
+             QStringLiteral("1"));
     w.ShowPage(3);
     kit::settle();
-    kit::type("Hsn"); // guarantor
+    kit::type(QStringLiteral("Hsn")); // guarantor
 }
 
 QString addSaleAccount(db::Connection& conn, const QString& card, bool posted = false) {
-    const QString id = fixtures::Documents::addAccount(
-        conn,
-        {.areaCode = "K12",
-         .cardNo = card,
-         .name = fixtures::glyphs("\xC7\xE1\xED"),
-         .saleDate = QDate::currentDate(),
-         .lines =
-             {{.productId = "101", .price = 1000, .qty = 1, .engineNo = "E9", .chasisNo = "C9"}},
-         .old = false});
+    const QString id =
+        fixtures::Documents::addAccount(conn, {.areaCode = QStringLiteral("K12"),
+                                               .cardNo = card,
+                                               .name = fixtures::glyphs("\xC7\xE1\xED"),
+                                               .saleDate = QDate::currentDate(),
+                                               .lines = {{.productId = QStringLiteral("101"),
+                                                          .price = 1000,
+                                                          .qty = 1,
+                                                          .engineNo = QStringLiteral("E9"),
+                                                          .chasisNo = QStringLiteral("C9")}},
+                                               .old = false});
     if (posted)
-        conn.execute("UPDATE InsCustomerHeader SET isPosted = 1 WHERE InsCustomerID = ?", {id});
+        conn.execute(
+            QStringLiteral("UPDATE InsCustomerHeader SET isPosted = 1 WHERE InsCustomerID = ?"),
+            {id});
     return id;
 }
 
@@ -149,45 +157,45 @@ private slots:
         FrmInstallmentCustomer& w = s.open();
         typeAccount(w);
         QCOMPARE(w.Grid->rowCount(), 3);
-        QCOMPARE(w.TxtTotalAmount->Text(), "2500");
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2500"));
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 0);
         QCOMPARE(w.GetMode(), 1);
 
         db::Connection& c = s.conn();
-        const QString id = "K12 1";
-        QCOMPARE(count(c, "SELECT COUNT(*) FROM InsCustomerHeader"), 1);
+        const QString id = QStringLiteral("K12 1");
+        QCOMPARE(count(c, QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
         const QVariantHash expected = {
-            {"InsCustomerID", id},
-            {"isPosted", 0},
-            {"[Order]", 0},
-            {"Sale", 1},
-            {"Old", 0},
-            {"SmallVehicle", 1},
-            {"LargeVehicle", 0},
-            {"CardNo", "1"},
-            {"AutoCard", 1},
-            {"Name", urdu::type(u"ali")},
-            {"FName", ""},
-            {"AreaCode", "K12"},
-            {"SectorID", QVariant()},
-            {"FStaffID", QVariant()},
-            {"ReceivingCode", "R02"},
-            {"AMStaffID", "AM1"},
-            {"SAMStaffID", "SAM1"},
-            {"CMStaffID", "CM1"},
-            {"DriverID", "D01"},
-            {"NICNew", "35202"},
-            {"PAddress", urdu::type(u"lahwr")},
-            {"TAddress", QVariant()},
-            {"Mobile", "0300"},
-            {"PhoneHouse", QVariant()},
-            {"GName", urdu::type(u"Hsn")},
-            {"PromiseDate", 5},
-            {"MonthlyInstallment", 2500.0},
-            {"TotalAmount", 2500.0},
-            {"UserNo", 3},
-            {"PreviousAccount", QVariant()},
+            {QStringLiteral("InsCustomerID"), id},
+            {QStringLiteral("isPosted"), 0},
+            {QStringLiteral("[Order]"), 0},
+            {QStringLiteral("Sale"), 1},
+            {QStringLiteral("Old"), 0},
+            {QStringLiteral("SmallVehicle"), 1},
+            {QStringLiteral("LargeVehicle"), 0},
+            {QStringLiteral("CardNo"), QStringLiteral("1")},
+            {QStringLiteral("AutoCard"), 1},
+            {QStringLiteral("Name"), urdu::type(u"ali")},
+            {QStringLiteral("FName"), QStringLiteral("")},
+            {QStringLiteral("AreaCode"), QStringLiteral("K12")},
+            {QStringLiteral("SectorID"), QVariant()},
+            {QStringLiteral("FStaffID"), QVariant()},
+            {QStringLiteral("ReceivingCode"), QStringLiteral("R02")},
+            {QStringLiteral("AMStaffID"), QStringLiteral("AM1")},
+            {QStringLiteral("SAMStaffID"), QStringLiteral("SAM1")},
+            {QStringLiteral("CMStaffID"), QStringLiteral("CM1")},
+            {QStringLiteral("DriverID"), QStringLiteral("D01")},
+            {QStringLiteral("NICNew"), QStringLiteral("35202")},
+            {QStringLiteral("PAddress"), urdu::type(u"lahwr")},
+            {QStringLiteral("TAddress"), QVariant()},
+            {QStringLiteral("Mobile"), QStringLiteral("0300")},
+            {QStringLiteral("PhoneHouse"), QVariant()},
+            {QStringLiteral("GName"), urdu::type(u"Hsn")},
+            {QStringLiteral("PromiseDate"), 5},
+            {QStringLiteral("MonthlyInstallment"), 2500.0},
+            {QStringLiteral("TotalAmount"), 2500.0},
+            {QStringLiteral("UserNo"), 3},
+            {QStringLiteral("PreviousAccount"), QVariant()},
         };
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const QVariant got = column(c, id, it.key());
@@ -198,71 +206,78 @@ private slots:
                 QVERIFY2(got.toDouble() == it.value().toDouble(), qPrintable(it.key()));
             else
                 QVERIFY2(got.toString() == it.value().toString(),
-                         qPrintable(it.key() + ": " + got.toString()));
+                         qPrintable(it.key() + QStringLiteral(": ") + got.toString()));
         }
-        QCOMPARE(column(c, id, "SaleDate").toDate(), QDate::currentDate());
-        QVERIFY(column(c, id, "EntryDate").toDateTime().isValid());
-        QCOMPARE(column(c, id, "Product").toString(),
-                 MasterData::productName("101") + "," + MasterData::productName("103"));
+        QCOMPARE(column(c, id, QStringLiteral("SaleDate")).toDate(), QDate::currentDate());
+        QVERIFY(column(c, id, QStringLiteral("EntryDate")).toDateTime().isValid());
+        QCOMPARE(column(c, id, QStringLiteral("Product")).toString(),
+                 MasterData::productName(QStringLiteral("101")) + QStringLiteral(",") +
+                     MasterData::productName(QStringLiteral("103")));
         db::Recordset lines = c.execute(
-            "SELECT ProductID, EngineNo, ChasisNo, Price, Qty, Amount FROM InsCustomerBody "
-            "WHERE InsCustomerID = ? ORDER BY serialno",
+            QStringLiteral(
+                "SELECT ProductID, EngineNo, ChasisNo, Price, Qty, Amount FROM InsCustomerBody "
+                "WHERE InsCustomerID = ? ORDER BY serialno"),
             {id});
         QCOMPARE(lines.recordCount(), 2);
-        QCOMPARE(lines.text("ProductID"), "101");
-        QCOMPARE(lines.text("EngineNo"), "E1");
-        QVERIFY(lines.isNull("ChasisNo"));
-        QCOMPARE(lines.number("Amount"), 2000.0);
+        QCOMPARE(lines.text(QStringLiteral("ProductID")), QStringLiteral("101"));
+        QCOMPARE(lines.text(QStringLiteral("EngineNo")), QStringLiteral("E1"));
+        QVERIFY(lines.isNull(QStringLiteral("ChasisNo")));
+        QCOMPARE(lines.number(QStringLiteral("Amount")), 2000.0);
         lines.moveNext();
-        QCOMPARE(lines.text("EngineNo"), "");
-        QCOMPARE(lines.number("Qty"), 1.0);
+        QCOMPARE(lines.text(QStringLiteral("EngineNo")), QStringLiteral(""));
+        QCOMPARE(lines.number(QStringLiteral("Qty")), 1.0);
 
         // The window is ready for the next account of the same area.
-        QCOMPARE(w.TxtAreaCode->Text(), "K12");
-        QCOMPARE(w.TxtCMCode->Text(), "CM1");
+        QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
+        QCOMPARE(w.TxtCMCode->Text(), QStringLiteral("CM1"));
         QCOMPARE(w.TxtName->Text(), QString());
         QCOMPARE(w.Grid->rowCount(), 1);
         QCOMPARE(w.LineBatch().recordCount(), 0);
-        QCOMPARE(w.NextCardNo(), "2");
+        QCOMPARE(w.NextCardNo(), QStringLiteral("2"));
     }
 
     void linesOfTheProductsPage() {
         FIXTURE_BACKEND(backend);
         kit::Session s(backend);
-        s.conn().execute("INSERT INTO InsCustomerHeader (InsCustomerID, AreaCode, CardNo, Old, "
-                         "AMStaffID, SAMStaffID) VALUES ('K13 5', 'K13', '5', 0, 'AM1', 'SAM1')");
-        s.conn().execute("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, "
-                         "ChasisNo, Price, Qty, Amount) VALUES ('K13 5', '102', 'E5', 'CH-77', "
-                         "10, 1, 10)");
+        s.conn().execute(QStringLiteral(
+            "INSERT INTO InsCustomerHeader (InsCustomerID, AreaCode, CardNo, Old, "
+            "AMStaffID, SAMStaffID) VALUES ('K13 5', 'K13', '5', 0, 'AM1', 'SAM1')"));
+        s.conn().execute(
+            QStringLiteral("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, "
+                           "ChasisNo, Price, Qty, Amount) VALUES ('K13 5', '102', 'E5', 'CH-77', "
+                           "10, 1, 10)"));
         FrmInstallmentCustomer& w = s.open();
-        kit::type("K12");
+        kit::type(QStringLiteral("K12"));
         kit::enter();
         w.ShowPage(2);
         kit::settle();
-        typeLine(w, "101", "E1", "1000", "2");
+        typeLine(w, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("1000"),
+                 QStringLiteral("2"));
         // Amount follows price and quantity at once.
-        QCOMPARE(w.TxtTotalAmount->Text(), "2000");
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2000"));
         // The same product and engine again is refused; another engine is not.
         s.boxes.answer(ui::MsgAnswer::Ok);
-        typeLine(w, "101", "E1", "5", "1");
-        QCOMPARE(s.boxes.last().text, "The record already exist");
+        typeLine(w, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("5"),
+                 QStringLiteral("1"));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("The record already exist"));
         QCOMPARE(w.TxtProductID->Text(), QString());
-        typeLine(w, "101", "E2", "1000", "0"); // a quantity of 0 is a line too
+        typeLine(w, QStringLiteral("101"), QStringLiteral("E2"), QStringLiteral("1000"),
+                 QStringLiteral("0")); // a quantity of 0 is a line too
         QCOMPARE(w.Grid->rowCount(), 3);
 
         // Changing a line: pick it in the grid, leave the grid, new quantity.
         kit::focusTo(w, w.Grid);
         w.Grid->setCurrentRow(0);
         kit::settle();
-        QCOMPARE(w.TxtProductID->Text(), "101");
+        QCOMPARE(w.TxtProductID->Text(), QStringLiteral("101"));
         QVERIFY(!w.TxtProductID->Enabled());
         kit::focusTo(w, w.TxtPrice);
         QVERIFY(!w.LineIsNew());
         kit::enter();
         w.TxtQty->SetText(QString());
-        kit::type("3");
+        kit::type(QStringLiteral("3"));
         kit::enter();
-        QCOMPARE(w.TxtTotalAmount->Text(), "3000");
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("3000"));
         QCOMPARE(w.Grid->rowCount(), 3);
         QVERIFY(w.TxtProductID->Enabled());
 
@@ -270,7 +285,7 @@ private slots:
         kit::focusTo(w, w.Grid);
         w.Grid->setCurrentRow(0);
         w.mniRemoveRow->trigger();
-        QCOMPARE(w.TxtTotalAmount->Text(), "0");
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("0"));
         QCOMPARE(w.LineBatch().recordCount(), 1);
         QCOMPARE(w.Grid->rowCount(), 2);
         QCOMPARE(w.GetMode(), 2);
@@ -280,31 +295,34 @@ private slots:
         kit::focusTo(w, w.TxtPrice);
         kit::focusTo(w, w.TxtChasisNo);
         QCOMPARE(w.focus().activeControl(), w.TxtChasisNo);
-        w.TxtChasisNo->SetText("CH-77");
+        w.TxtChasisNo->SetText(QStringLiteral("CH-77"));
         s.boxes.answer(ui::MsgAnswer::Ok);
         kit::key(Qt::Key_F1);
-        QCOMPARE(s.boxes.last().title, "Customer ID");
-        QCOMPARE(s.boxes.last().text, "K13 5");
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Customer ID"));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("K13 5"));
     }
 
     void linesWithoutAProductAreShownAndCounted() {
         FIXTURE_BACKEND(backend);
         kit::Session s(backend);
         s.rights.allRights = true;
-        const QString id = addSaleAccount(s.conn(), "8");
-        s.conn().execute("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, "
-                         "Price, Qty, Amount) VALUES (?, '999', '', 300, 1, 300)",
-                         {id});
+        const QString id = addSaleAccount(s.conn(), QStringLiteral("8"));
+        s.conn().execute(
+            QStringLiteral("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, "
+                           "Price, Qty, Amount) VALUES (?, '999', '', 300, 1, 300)"),
+            {id});
         FrmInstallmentCustomer& w = s.open();
         openAccount(s, id);
         QCOMPARE(w.Grid->rowCount(), 3);
-        QCOMPARE(w.TxtTotalAmount->Text(), "1300");
-        changeInstallment(w, "100");
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("1300"));
+        changeInstallment(w, QStringLiteral("100"));
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.GetMode(), 1);
-        QCOMPARE(column(s.conn(), id, "TotalAmount").toDouble(), 1300.0);
+        QCOMPARE(column(s.conn(), id, QStringLiteral("TotalAmount")).toDouble(), 1300.0);
         QCOMPARE(
-            count(s.conn(), "SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = ?", {id}),
+            count(s.conn(),
+                  QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = ?"),
+                  {id}),
             2);
     }
 
@@ -334,33 +352,36 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(QString, message);
         kit::Session s(backend);
-        const QString id = addSaleAccount(s.conn(), "12", posted);
-        const QDateTime entered = column(s.conn(), id, "EntryDate").toDateTime();
+        const QString id = addSaleAccount(s.conn(), QStringLiteral("12"), posted);
+        const QDateTime entered = column(s.conn(), id, QStringLiteral("EntryDate")).toDateTime();
         FrmInstallmentCustomer& w = s.open();
         openAccount(s, id);
-        changeInstallment(w, "777");
+        changeInstallment(w, QStringLiteral("777"));
         if (modifyRight)
-            s.rights.modifyKeys << "MniInstallmentCustomer";
+            s.rights.modifyKeys << QStringLiteral("MniInstallmentCustomer");
         s.rights.postedChangeAllowed = postedAllowed;
         s.rights.allRights = allRights;
         w.BtnSave->click();
         kit::settle();
-        QCOMPARE(column(s.conn(), id, "MonthlyInstallment").toDouble() == 777.0, saved);
+        QCOMPARE(column(s.conn(), id, QStringLiteral("MonthlyInstallment")).toDouble() == 777.0,
+                 saved);
         QCOMPARE(w.GetMode(), saved ? 1 : 2);
         if (message.isEmpty()) {
             QVERIFY(s.boxes.shown().isEmpty());
         } else {
             QCOMPARE(s.boxes.shown().size(), 1);
             QCOMPARE(s.boxes.last().text, message);
-            QCOMPARE(s.boxes.last().title, "Error");
+            QCOMPARE(s.boxes.last().title, QStringLiteral("Error"));
         }
         if (posted)
-            QVERIFY(s.rights.calls.contains("AskPostedChange"));
+            QVERIFY(s.rights.calls.contains(QStringLiteral("AskPostedChange")));
         if (saved) {
             // Changed in place: same entry stamp and posted flag, same lines.
-            QCOMPARE(column(s.conn(), id, "EntryDate").toDateTime(), entered);
-            QCOMPARE(column(s.conn(), id, "isPosted").toInt(), posted ? 1 : 0);
-            QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = ?",
+            QCOMPARE(column(s.conn(), id, QStringLiteral("EntryDate")).toDateTime(), entered);
+            QCOMPARE(column(s.conn(), id, QStringLiteral("isPosted")).toInt(), posted ? 1 : 0);
+            QCOMPARE(count(s.conn(),
+                           QStringLiteral(
+                               "SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = ?"),
                            {id}),
                      1);
         }
@@ -375,13 +396,14 @@ private slots:
         typeAccount(w);
         w.DtpSaleDate->setValue(QDate(2025, 1, 1));
         kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(s.boxes.last().text, "You are not authorized to add a record in this Date.");
-        QCOMPARE(s.boxes.last().title, "Information");
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerHeader"), 0);
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("You are not authorized to add a record in this Date."));
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Information"));
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
         QCOMPARE(w.GetMode(), 2);
         w.DtpSaleDate->setValue(QDate(2024, 12, 31));
         kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerHeader"), 1);
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
     }
 
     void theChecksBeforeTheTransaction_data() {
@@ -405,31 +427,31 @@ private slots:
         kit::Session s(backend);
         FrmInstallmentCustomer& w = s.open();
         typeAccount(w);
-        if (blank == "lines") {
+        if (blank == QStringLiteral("lines")) {
             w.ShowPage(2);
             while (w.LineBatch().recordCount() > 0) {
                 w.Grid->setCurrentRow(0);
                 w.mniRemoveRow->trigger();
             }
-        } else if (blank == "32") {
-            w.TxtPromiseDate->SetText("32");
+        } else if (blank == QStringLiteral("32")) {
+            w.TxtPromiseDate->SetText(QStringLiteral("32"));
         } else {
             w.findChild<inkfield::TextBoxBase*>(blank)->SetText(QString());
         }
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 1);
         QCOMPARE(s.boxes.last().text, message);
-        QCOMPARE(s.boxes.last().title, "Alert");
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerHeader"), 0);
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Alert"));
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
         QCOMPARE(w.GetMode(), 2);
     }
 
     void reservedOldCards() {
         FIXTURE_BACKEND(backend);
         kit::Session s(backend);
-        fixtures::Documents::addAccount(s.conn(), {.areaCode = "M03",
-                                                   .cardNo = "A7",
-                                                   .name = "x",
+        fixtures::Documents::addAccount(s.conn(), {.areaCode = QStringLiteral("M03"),
+                                                   .cardNo = QStringLiteral("A7"),
+                                                   .name = QStringLiteral("x"),
                                                    .saleDate = QDate::currentDate(),
                                                    .lines = {},
                                                    .old = true});
@@ -439,26 +461,28 @@ private slots:
         kit::settle();
         // Leaving the box with a reserved card is refused ...
         kit::focusTo(w, w.TxtID);
-        w.TxtID->SetText("a7");
+        w.TxtID->SetText(QStringLiteral("a7"));
         kit::enter();
-        QCOMPARE(s.boxes.last().text, "This ID Already Exists. Please try another.");
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("This ID Already Exists. Please try another."));
         QCOMPARE(w.focus().activeControl(), w.TxtID);
         // ... and so is a save straight from the box.
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 2);
-        QCOMPARE(s.boxes.last().text, "This ID Already Exists. Please try another.");
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerHeader"), 1);
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("This ID Already Exists. Please try another."));
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
         // An old account's card box starts empty and its AutoCard is null.
         w.OptOld->setChecked(true);
-        w.TxtID->SetText("99");
+        w.TxtID->SetText(QStringLiteral("99"));
         kit::focusTo(w, w.TxtName);
         kit::focusTo(w, w.TxtID);
         QCOMPARE(w.TxtID->Text(), QString());
-        kit::type("b1");
+        kit::type(QStringLiteral("b1"));
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.GetMode(), 1);
-        QVERIFY(column(s.conn(), "K12 B1", "AutoCard").isNull());
-        QCOMPARE(column(s.conn(), "K12 B1", "Old").toInt(), 1);
+        QVERIFY(column(s.conn(), QStringLiteral("K12 B1"), QStringLiteral("AutoCard")).isNull());
+        QCOMPARE(column(s.conn(), QStringLiteral("K12 B1"), QStringLiteral("Old")).toInt(), 1);
     }
 
     void aFailureAfterTheHeaderLeavesNothing() {
@@ -466,19 +490,21 @@ private slots:
         kit::Session s(backend);
         FrmInstallmentCustomer& w = s.open();
         typeAccount(w);
-        s.conn().execute("ALTER TABLE InsCustomerBody RENAME TO InsCustomerBodyAway");
+        s.conn().execute(
+            QStringLiteral("ALTER TABLE InsCustomerBody RENAME TO InsCustomerBodyAway"));
         s.boxes.answer(ui::MsgAnswer::Ok);
         kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(s.boxes.last().title, "Error occured");
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
         QVERIFY(!s.conn().inTransaction());
-        s.conn().execute("ALTER TABLE InsCustomerBodyAway RENAME TO InsCustomerBody");
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerHeader"), 0);
+        s.conn().execute(
+            QStringLiteral("ALTER TABLE InsCustomerBodyAway RENAME TO InsCustomerBody"));
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
         QCOMPARE(w.GetMode(), 2);
         QCOMPARE(w.LineBatch().recordCount(), 2);
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.GetMode(), 1);
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerHeader"), 1);
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerBody"), 2);
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody")), 2);
     }
 
     void twoUsersTakeTheSameNumber() {
@@ -486,7 +512,7 @@ private slots:
         kit::Session s(backend, fixtures::TestDatabase::Storage::File);
         std::unique_ptr<db::Connection> other = s.db.openAnother();
         // Saving onto a number that exists asks the modify right first.
-        s.rights.modifyKeys << "MniInstallmentCustomer";
+        s.rights.modifyKeys << QStringLiteral("MniInstallmentCustomer");
         FrmInstallmentCustomer& first = s.open();
         typeAccount(first);
         // The second user's window works on a connection of its own.
@@ -496,7 +522,7 @@ private slots:
         second->show();
         QVERIFY(QTest::qWaitForWindowActive(second.get()));
         typeAccount(*second);
-        QCOMPARE(second->TxtID->Text(), "1");
+        QCOMPARE(second->TxtID->Text(), QStringLiteral("1"));
         // The first saves on its connection ...
         core::Declarations::StoreConnection(&s.conn());
         kit::current() = &first;
@@ -508,19 +534,23 @@ private slots:
         kit::current() = second.get();
         kit::settle();
         second->BtnSave->click();
-        QCOMPARE(s.boxes.last().text, "This Account No already exists. Please try Different");
-        QCOMPARE(second->TxtID->Text(), "2");
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("This Account No already exists. Please try Different"));
+        QCOMPARE(second->TxtID->Text(), QStringLiteral("2"));
         QCOMPARE(second->GetMode(), 2);
-        QCOMPARE(column(s.conn(), "K12 1", "Name").toString(), urdu::type(u"ali"));
+        QCOMPARE(column(s.conn(), QStringLiteral("K12 1"), QStringLiteral("Name")).toString(),
+                 urdu::type(u"ali"));
         second->BtnSave->click();
         QCOMPARE(second->GetMode(), 1);
-        QCOMPARE(count(s.conn(), "SELECT COUNT(*) FROM InsCustomerHeader"), 2);
-        QCOMPARE(
-            count(s.conn(), "SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = 'K12 1'"),
-            2);
-        QCOMPARE(
-            count(s.conn(), "SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = 'K12 2'"),
-            2);
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 2);
+        QCOMPARE(count(s.conn(),
+                       QStringLiteral(
+                           "SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = 'K12 1'")),
+                 2);
+        QCOMPARE(count(s.conn(),
+                       QStringLiteral(
+                           "SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = 'K12 2'")),
+                 2);
         second.reset();
         core::Declarations::StoreConnection(&s.conn());
     }
@@ -537,24 +567,29 @@ private slots:
         QFETCH(bool, deleteRight);
         QFETCH(bool, confirm);
         kit::Session s(backend);
-        const QString id = addSaleAccount(s.conn(), "20", true); // posted: no matter
-        s.conn().execute("INSERT INTO TempProduct (InsCustomerID, ProductID) VALUES (?, '101')",
-                         {id});
+        const QString id =
+            addSaleAccount(s.conn(), QStringLiteral("20"), true); // posted: no matter
+        s.conn().execute(
+            QStringLiteral("INSERT INTO TempProduct (InsCustomerID, ProductID) VALUES (?, '101')"),
+            {id});
         FrmInstallmentCustomer& w = s.open();
         openAccount(s, id);
         if (deleteRight)
-            s.rights.deleteKeys << "MniInstallmentCustomer";
+            s.rights.deleteKeys << QStringLiteral("MniInstallmentCustomer");
         if (deleteRight)
             s.boxes.answer(confirm ? ui::MsgAnswer::Yes : ui::MsgAnswer::No);
         kit::key(Qt::Key_R, Qt::ControlModifier);
         const bool removed = deleteRight && confirm;
-        QCOMPARE(s.boxes.last().text, deleteRight ? "Do you want to remove this record?"
-                                                  : "You are not authorized to Delete a record");
+        QCOMPARE(s.boxes.last().text,
+                 deleteRight ? QStringLiteral("Do you want to remove this record?")
+                             : QStringLiteral("You are not authorized to Delete a record"));
         for (const char* table : {"InsCustomerHeader", "InsCustomerBody", "TempProduct"})
-            QCOMPARE(count(s.conn(),
-                           QString("SELECT COUNT(*) FROM %1 WHERE InsCustomerID = ?").arg(table),
-                           {id}),
-                     removed ? 0 : 1);
+            QCOMPARE(
+                count(s.conn(),
+                      QString(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE InsCustomerID = ?"))
+                          .arg(QLatin1StringView(table)),
+                      {id}),
+                removed ? 0 : 1);
         QCOMPARE(w.GetMode(), removed ? 1 : 3);
     }
 };

@@ -1,9 +1,9 @@
-#include "Connection.h"
-#include "Dialect.h"
-#include "Error.h"
-#include "MasterData.h"
-#include "TestDatabase.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/Dialect.h"
+#include "db/Error.h"
+#include "db/Transaction.h"
+#include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/TestDatabase.h"
 
 #include <QTest>
 
@@ -61,9 +61,9 @@ void TstConnection::codesIgnoreCase_data() {
     QTest::addColumn<int>("rows");
     QTest::newRow("area equals") << "SELECT * FROM Areas WHERE AreaCode = ?"
                                  << "k12" << 1;
-    QTest::newRow("staff begins") << "SELECT * FROM Staff WHERE StaffID LIKE ?" +
+    QTest::newRow("staff begins") << QStringLiteral("SELECT * FROM Staff WHERE StaffID LIKE ?") +
                                          db::Dialect::likeEscape()
-                                  << "sam%" << 2;
+                                  << QStringLiteral("sam%") << 2;
     QTest::newRow("join on codes") << "SELECT a.AreaCode FROM Areas a JOIN Staff s ON s.StaffID = "
                                       "a.AMStaffID WHERE s.StaffID = ?"
                                    << "am1" << 2;
@@ -107,7 +107,7 @@ void TstConnection::urduRoundTripsAndMatchesExactly() {
     QCOMPARE(conn.execute(contains, {QStringLiteral("AB")}).recordCount(), 0);
     QCOMPARE(conn.execute(contains, {fixtures::glyphs("\xE3 a")}).recordCount(), 1);
     // An empty pattern adds no condition.
-    QCOMPARE(conn.execute(contains, {QString("")}).recordCount(), 11);
+    QCOMPARE(conn.execute(contains, {QString(QStringLiteral(""))}).recordCount(), 11);
 }
 
 void TstConnection::likeTextIsEscaped_data() {
@@ -291,7 +291,7 @@ void TstConnection::emptyTextIsNotNull() {
     conn.execute(
         QStringLiteral("INSERT INTO StockInDetailBody (StockID, ProductID, EngineNo, ChasisNo) "
                        "VALUES (1, '101', ?, ?)"),
-        {QString(), QString("")});
+        {QString(), QString(QStringLiteral(""))});
     QCOMPARE(
         conn.scalar(QStringLiteral("SELECT COUNT(*) FROM StockInDetailBody WHERE EngineNo = '' "
                                    "AND ChasisNo = ''"))

@@ -1,8 +1,8 @@
-#include "Connection.h"
-#include "Error.h"
-#include "HeaderRecord.h"
-#include "TestDatabase.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/HeaderRecord.h"
+#include "db/Transaction.h"
+#include "tests/fixtures/TestDatabase.h"
 
 #include <QTest>
 

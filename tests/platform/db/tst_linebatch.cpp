@@ -1,10 +1,10 @@
-#include "Connection.h"
-#include "Documents.h"
-#include "Error.h"
-#include "LineBatch.h"
-#include "MasterData.h"
-#include "TestDatabase.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/LineBatch.h"
+#include "db/Transaction.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/TestDatabase.h"
 
 #include <QTest>
 
@@ -66,7 +66,8 @@ void TstLineBatch::writesAddsChangesAndDeletesInOneCall() {
                            {{QStringLiteral("101"), 2}, {QStringLiteral("102"), 3}});
     db::LineBatch lines = gateLines(conn, 1);
     QCOMPARE(lines.recordCount(), 2);
-    QCOMPARE(lines.text(QStringLiteral("ProductName")), fixtures::MasterData::productName("101"));
+    QCOMPARE(lines.text(QStringLiteral("ProductName")),
+             fixtures::MasterData::productName(QStringLiteral("101")));
     lines.setValue(QStringLiteral("OutNewProducts"), 5); // 101
     lines.moveNext();
     lines.deleteCurrent(); // 102

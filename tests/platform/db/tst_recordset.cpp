@@ -1,8 +1,8 @@
-#include "Connection.h"
-#include "Error.h"
-#include "MasterData.h"
-#include "Recordset.h"
-#include "TestDatabase.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Recordset.h"
+#include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/TestDatabase.h"
 
 #include <QTest>
 
@@ -93,19 +93,24 @@ void TstRecordset::findSearchesFromFirstRow_data() {
     QTest::addColumn<bool>("ignoreCase");
     QTest::addColumn<QString>("found"); // StaffID, empty: none
     QTest::newRow("code begins, any case")
-        << "StaffID" << int(db::Match::BeginsWith) << QVariant("sam") << true << "SAM1";
+        << QStringLiteral("StaffID") << int(db::Match::BeginsWith)
+        << QVariant(QStringLiteral("sam")) << true << QStringLiteral("SAM1");
     QTest::newRow("code equals, any case")
-        << "StaffID" << int(db::Match::Equals) << QVariant("w01") << true << "W01";
+        << QStringLiteral("StaffID") << int(db::Match::Equals) << QVariant(QStringLiteral("w01"))
+        << true << QStringLiteral("W01");
     QTest::newRow("code exact misses case")
-        << "StaffID" << int(db::Match::Equals) << QVariant("w01") << false << "";
+        << QStringLiteral("StaffID") << int(db::Match::Equals) << QVariant(QStringLiteral("w01"))
+        << false << QStringLiteral("");
     QTest::newRow("urdu contains exact")
-        << "Name" << int(db::Match::Contains) << QVariant("aB") << false << "D01";
+        << QStringLiteral("Name") << int(db::Match::Contains) << QVariant(QStringLiteral("aB"))
+        << false << QStringLiteral("D01");
     QTest::newRow("urdu other letters")
-        << "Name" << int(db::Match::Contains) << QVariant("ab") << false << "";
+        << QStringLiteral("Name") << int(db::Match::Contains) << QVariant(QStringLiteral("ab"))
+        << false << QStringLiteral("");
     QTest::newRow("number equals")
         << "BranchCode" << int(db::Match::Equals) << QVariant(2) << false << "AM2";
-    QTest::newRow("no match") << "StaffID" << int(db::Match::BeginsWith) << QVariant("X") << true
-                              << "";
+    QTest::newRow("no match") << QStringLiteral("StaffID") << int(db::Match::BeginsWith)
+                              << QVariant(QStringLiteral("X")) << true << "";
 }
 
 void TstRecordset::findSearchesFromFirstRow() {

@@ -1,12 +1,12 @@
-#include "ExampleReport.h"
+#include "tests/platform/report/ExampleReport.h"
 
-#include "BoxObject.h"
-#include "FieldObject.h"
-#include "LineObject.h"
-#include "PictureObject.h"
-#include "SubreportObject.h"
-#include "SummaryObject.h"
-#include "TextObject.h"
+#include "report/BoxObject.h"
+#include "report/FieldObject.h"
+#include "report/LineObject.h"
+#include "report/PictureObject.h"
+#include "report/SubreportObject.h"
+#include "report/SummaryObject.h"
+#include "report/TextObject.h"
 
 #include <cmath>
 

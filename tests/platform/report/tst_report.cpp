@@ -1,10 +1,10 @@
-#include "ExampleReport.h"
-#include "MemoryTable.h"
-#include "PrintTarget.h"
-#include "ReportError.h"
-#include "ReportPreview.h"
-#include "RowSnapshot.h"
-#include "SubreportObject.h"
+#include "report/MemoryTable.h"
+#include "report/PrintTarget.h"
+#include "report/ReportError.h"
+#include "report/ReportPreview.h"
+#include "report/RowSnapshot.h"
+#include "report/SubreportObject.h"
+#include "tests/platform/report/ExampleReport.h"
 
 #include <QDir>
 #include <QImage>
@@ -19,19 +19,24 @@ namespace {
 // Two areas; the first has two staff members. Amounts chosen so that every
 // total is distinct.
 std::shared_ptr<MemoryTable> receipts() {
-    auto t = std::make_shared<MemoryTable>(
-        QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"});
+    auto t = std::make_shared<MemoryTable>(QStringList{
+        QStringLiteral("Area"), QStringLiteral("Staff"), QStringLiteral("ReceiptNo"),
+        QStringLiteral("Amount"), QStringLiteral("ReceiptDate"), QStringLiteral("NameUrdu")});
     const QDate d(2024, 3, 5);
-    t->addRow({"North", "S01", 101, 1000.5, d, QString::fromLatin1("\xC2\xC5\x42 \xA8")});
-    t->addRow({"North", "S01", 102, 250.0, d, QString::fromLatin1("\x41\x69")});
-    t->addRow({"North", "S02", 103, 75.25, d.addDays(1), QString()});
-    t->addRow({"South", "S02", 104, 2000.0, QVariant(), QString()});
-    t->addRow({"South", "S02", 105, QVariant(), d, QString()});
+    t->addRow({QStringLiteral("North"), QStringLiteral("S01"), 101, 1000.5, d,
+               QString::fromLatin1("\xC2\xC5\x42 \xA8")});
+    t->addRow({QStringLiteral("North"), QStringLiteral("S01"), 102, 250.0, d,
+               QString::fromLatin1("\x41\x69")});
+    t->addRow(
+        {QStringLiteral("North"), QStringLiteral("S02"), 103, 75.25, d.addDays(1), QString()});
+    t->addRow({QStringLiteral("South"), QStringLiteral("S02"), 104, 2000.0, QVariant(), QString()});
+    t->addRow({QStringLiteral("South"), QStringLiteral("S02"), 105, QVariant(), d, QString()});
     return t;
 }
 
 std::shared_ptr<MemoryTable> debits(QList<double> amounts) {
-    auto t = std::make_shared<MemoryTable>(QStringList{"DebitNo", "DebitAmount"});
+    auto t = std::make_shared<MemoryTable>(
+        QStringList{QStringLiteral("DebitNo"), QStringLiteral("DebitAmount")});
     int no = 1;
     for (double a : amounts)
         t->addRow({no++, a});
@@ -39,8 +44,9 @@ std::shared_ptr<MemoryTable> debits(QList<double> amounts) {
 }
 
 std::shared_ptr<MemoryTable> manyReceipts(int rows) {
-    auto t = std::make_shared<MemoryTable>(
-        QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"});
+    auto t = std::make_shared<MemoryTable>(QStringList{
+        QStringLiteral("Area"), QStringLiteral("Staff"), QStringLiteral("ReceiptNo"),
+        QStringLiteral("Amount"), QStringLiteral("ReceiptDate"), QStringLiteral("NameUrdu")});
     for (int i = 0; i < rows; ++i)
         t->addRow({QStringLiteral("A%1").arg(i / 40), QStringLiteral("S%1").arg(i / 10), i + 1, 1.0,
                    QDate(2024, 1, 1), QString()});
@@ -91,10 +97,12 @@ private:
 void TstReport::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->filePath("settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir->filePath(QStringLiteral("settings")));
     QSettings settings;
     settings.clear();
-    settings.setValue(QLatin1String(PrintTarget::PdfFolderKey), m_dir->filePath("prints"));
+    settings.setValue(QLatin1String(PrintTarget::PdfFolderKey),
+                      m_dir->filePath(QStringLiteral("prints")));
 }
 
 void TstReport::groupsAndTotals() {
@@ -103,39 +111,55 @@ void TstReport::groupsAndTotals() {
     const RenderedDocument doc = r.render();
     QCOMPARE(doc.pageCount(), 1);
     const RenderedPage& p = doc.page(0);
-    QCOMPARE(p.texts("FldArea"), (QStringList{"North", "South"}));
-    QCOMPARE(p.texts("FldStaff"), (QStringList{"S01", "S02", "S02"}));
-    QCOMPARE(p.texts("SumStaffAmount"), (QStringList{"1,250.50", "75.25", "2,000.00"}));
+    QCOMPARE(p.texts(QStringLiteral("FldArea")),
+             (QStringList{QStringLiteral("North"), QStringLiteral("South")}));
+    QCOMPARE(p.texts(QStringLiteral("FldStaff")),
+             (QStringList{QStringLiteral("S01"), QStringLiteral("S02"), QStringLiteral("S02")}));
+    QCOMPARE(p.texts(QStringLiteral("SumStaffAmount")),
+             (QStringList{QStringLiteral("1,250.50"), QStringLiteral("75.25"),
+                          QStringLiteral("2,000.00")}));
     // Counts leave nulls out; the second South row has no amount but a number.
-    QCOMPARE(p.texts("CntStaffReceipts"), (QStringList{"2", "1", "2"}));
-    QCOMPARE(p.texts("SumAreaAmount"), (QStringList{"1326", "2000"}));
-    QCOMPARE(p.texts("SumTotal"), QStringList{"3,325.75"});
-    QCOMPARE(p.texts("FldAmount"), (QStringList{"1,000.50", "250.00", "75.25", "2,000.00", ""}));
-    QCOMPARE(p.texts("FldDate"),
-             (QStringList{"05-Mar-2024", "05-Mar-2024", "06-Mar-2024", "", "05-Mar-2024"}));
+    QCOMPARE(p.texts(QStringLiteral("CntStaffReceipts")),
+             (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}));
+    QCOMPARE(p.texts(QStringLiteral("SumAreaAmount")),
+             (QStringList{QStringLiteral("1326"), QStringLiteral("2000")}));
+    QCOMPARE(p.texts(QStringLiteral("SumTotal")), QStringList{QStringLiteral("3,325.75")});
+    QCOMPARE(
+        p.texts(QStringLiteral("FldAmount")),
+        (QStringList{QStringLiteral("1,000.50"), QStringLiteral("250.00"), QStringLiteral("75.25"),
+                     QStringLiteral("2,000.00"), QStringLiteral("")}));
+    QCOMPARE(p.texts(QStringLiteral("FldDate")),
+             (QStringList{QStringLiteral("05-Mar-2024"), QStringLiteral("05-Mar-2024"),
+                          QStringLiteral("06-Mar-2024"), QStringLiteral(""),
+                          QStringLiteral("05-Mar-2024")}));
 
     // Printing order: group header, details, inner footers, outer footer.
-    const QHash<QString, QString> tags{{"FldArea", "A "},
-                                       {"FldStaff", "S "},
-                                       {"FldReceipt", "R "},
-                                       {"SumStaffAmount", "s="},
-                                       {"SumAreaAmount", "a="}};
+    const QHash<QString, QString> tags{{QStringLiteral("FldArea"), QStringLiteral("A ")},
+                                       {QStringLiteral("FldStaff"), QStringLiteral("S ")},
+                                       {QStringLiteral("FldReceipt"), QStringLiteral("R ")},
+                                       {QStringLiteral("SumStaffAmount"), QStringLiteral("s=")},
+                                       {QStringLiteral("SumAreaAmount"), QStringLiteral("a=")}};
     QStringList order;
     for (const auto& item : p.items()) {
         if (tags.contains(item.object))
             order << tags.value(item.object) + item.text;
     }
-    QCOMPARE(order, (QStringList{"A North", "S S01", "R 101", "R 102", "s=1,250.50", "S S02",
-                                 "R 103", "s=75.25", "a=1326", "A South", "S S02", "R 104", "R 105",
-                                 "s=2,000.00", "a=2000"}));
+    QCOMPARE(order,
+             (QStringList{
+                 QStringLiteral("A North"), QStringLiteral("S S01"), QStringLiteral("R 101"),
+                 QStringLiteral("R 102"), QStringLiteral("s=1,250.50"), QStringLiteral("S S02"),
+                 QStringLiteral("R 103"), QStringLiteral("s=75.25"), QStringLiteral("a=1326"),
+                 QStringLiteral("A South"), QStringLiteral("S S02"), QStringLiteral("R 104"),
+                 QStringLiteral("R 105"), QStringLiteral("s=2,000.00"), QStringLiteral("a=2000")}));
 }
 
 void TstReport::subreportByWalkingObjects_data() {
     QTest::addColumn<QList<double>>("amounts");
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<int>("carried");
-    QTest::newRow("debits") << QList<double>{100, 26.5} << QStringList{"1", "2"} << 126;
-    QTest::newRow("half to even") << QList<double>{0.5} << QStringList{"1"} << 0;
+    QTest::newRow("debits") << QList<double>{100, 26.5}
+                            << QStringList{QStringLiteral("1"), QStringLiteral("2")} << 126;
+    QTest::newRow("half to even") << QList<double>{0.5} << QStringList{QStringLiteral("1")} << 0;
     QTest::newRow("none") << QList<double>{} << QStringList{} << 0;
 }
 
@@ -147,30 +171,33 @@ void TstReport::subreportByWalkingObjects() {
     r.setDataSource(receipts());
     auto sub = debits(amounts);
     bindSubreports(r, sub);
-    QCOMPARE(r.openSubreport("subreport1").dataSource(), std::shared_ptr<const DataSource>(sub));
+    QCOMPARE(r.openSubreport(QStringLiteral("subreport1")).dataSource(),
+             std::shared_ptr<const DataSource>(sub));
 
     const RenderedDocument doc = r.render();
-    QCOMPARE(doc.allTexts("FldDebitNo"), numbers);
-    QCOMPARE(doc.allTexts("LblDebits"), QStringList{"Debit vouchers"});
+    QCOMPARE(doc.allTexts(QStringLiteral("FldDebitNo")), numbers);
+    QCOMPARE(doc.allTexts(QStringLiteral("LblDebits")),
+             QStringList{QStringLiteral("Debit vouchers")});
     QCOMPARE(r.subreportTotal(), carried);
     // The subreport's footer is formatted before the groups, so each area's
     // net already takes the carried total off.
-    QCOMPARE(doc.allTexts("TxtAreaNet"),
+    QCOMPARE(doc.allTexts(QStringLiteral("TxtAreaNet")),
              (QStringList{QString::number(1326 - carried), QString::number(2000 - carried)}));
-    QCOMPARE(doc.allTexts("FldDebits"), QStringList{QString::number(carried)});
+    QCOMPARE(doc.allTexts(QStringLiteral("FldDebits")), QStringList{QString::number(carried)});
 }
 
 void TstReport::titleAndParameterField() {
     ExampleReport r({}, {});
     r.setDataSource(receipts());
-    r.setReportTitle("Daily Receipts");
-    r.setParameterValue(1, "2");
-    QCOMPARE(r.reportTitle(), QString("Daily Receipts"));
-    QCOMPARE(r.parameterField(1).value.toString(), QString("2"));
+    r.setReportTitle(QStringLiteral("Daily Receipts"));
+    r.setParameterValue(1, QStringLiteral("2"));
+    QCOMPARE(r.reportTitle(), QString(QStringLiteral("Daily Receipts")));
+    QCOMPARE(r.parameterField(1).value.toString(), QString(QStringLiteral("2")));
     const RenderedDocument doc = r.render();
-    QCOMPARE(doc.page(0).texts("FldTitle"), QStringList{"Daily Receipts"});
-    QCOMPARE(doc.page(0).texts("FldCopy"), QStringList{"2"});
-    QVERIFY_THROWS_EXCEPTION(ReportError, r.setParameterValue(2, "x"));
+    QCOMPARE(doc.page(0).texts(QStringLiteral("FldTitle")),
+             QStringList{QStringLiteral("Daily Receipts")});
+    QCOMPARE(doc.page(0).texts(QStringLiteral("FldCopy")), QStringList{QStringLiteral("2")});
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.setParameterValue(2, QStringLiteral("x")));
 }
 
 void TstReport::pagesCarryEveryRowAndPageNumbers() {
@@ -183,36 +210,37 @@ void TstReport::pagesCarryEveryRowAndPageNumbers() {
     QStringList expected;
     for (int i = 1; i <= rows; ++i)
         expected << QString::number(i);
-    QCOMPARE(doc.allTexts("FldReceipt"), expected);
-    QCOMPARE(doc.allTexts("SumTotal"), QStringList{"200.00"});
-    QCOMPARE(doc.allTexts("SumAreaAmount").size(), 5);
+    QCOMPARE(doc.allTexts(QStringLiteral("FldReceipt")), expected);
+    QCOMPARE(doc.allTexts(QStringLiteral("SumTotal")), QStringList{QStringLiteral("200.00")});
+    QCOMPARE(doc.allTexts(QStringLiteral("SumAreaAmount")).size(), 5);
 
     const qreal bottom = doc.pageSize().height() - Report::Margin;
     for (int i = 0; i < doc.pageCount(); ++i) {
         const RenderedPage& page = doc.page(i);
-        QCOMPARE(page.texts("FldPage"),
+        QCOMPARE(page.texts(QStringLiteral("FldPage")),
                  QStringList{QStringLiteral("Page %1 of %2").arg(i + 1).arg(doc.pageCount())});
-        QCOMPARE(page.texts("LblReceipt").size(), 1);
-        QCOMPARE(page.texts("FldTitle").size(), i == 0 ? 1 : 0);
+        QCOMPARE(page.texts(QStringLiteral("LblReceipt")).size(), 1);
+        QCOMPARE(page.texts(QStringLiteral("FldTitle")).size(), i == 0 ? 1 : 0);
         for (const auto& item : page.items())
             QVERIFY2(item.rect.bottom() <= bottom + 0.01, qPrintable(item.object));
     }
     // The report header stands above the first page's page header.
-    const auto title = doc.page(0).itemsOf("FldTitle");
-    const auto label = doc.page(0).itemsOf("LblReceipt");
+    const auto title = doc.page(0).itemsOf(QStringLiteral("FldTitle"));
+    const auto label = doc.page(0).itemsOf(QStringLiteral("LblReceipt"));
     QVERIFY(title.front()->rect.top() < label.front()->rect.top());
 }
 
 void TstReport::emptyData() {
-    ExampleReport r({}, "x");
-    r.setDataSource(std::make_shared<MemoryTable>(
-        QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"}));
+    ExampleReport r({}, QStringLiteral("x"));
+    r.setDataSource(std::make_shared<MemoryTable>(QStringList{
+        QStringLiteral("Area"), QStringLiteral("Staff"), QStringLiteral("ReceiptNo"),
+        QStringLiteral("Amount"), QStringLiteral("ReceiptDate"), QStringLiteral("NameUrdu")}));
     const RenderedDocument doc = r.render();
     QCOMPARE(doc.pageCount(), 1);
-    QCOMPARE(doc.page(0).texts("FldReceipt"), QStringList{});
-    QCOMPARE(doc.page(0).texts("FldArea"), QStringList{});
-    QCOMPARE(doc.page(0).texts("SumTotal"), QStringList{"0.00"});
-    QCOMPARE(doc.page(0).texts("TxtFirmName"), QStringList{"x"});
+    QCOMPARE(doc.page(0).texts(QStringLiteral("FldReceipt")), QStringList{});
+    QCOMPARE(doc.page(0).texts(QStringLiteral("FldArea")), QStringList{});
+    QCOMPARE(doc.page(0).texts(QStringLiteral("SumTotal")), QStringList{QStringLiteral("0.00")});
+    QCOMPARE(doc.page(0).texts(QStringLiteral("TxtFirmName")), QStringList{QStringLiteral("x")});
 
     // A report with no data at all (what an empty preview holds) renders too.
     Report blank;
@@ -224,13 +252,14 @@ void TstReport::urduTextAsStored() {
     ExampleReport r({}, firm);
     r.setDataSource(receipts());
     const RenderedDocument doc = r.render();
-    const auto name = doc.page(0).itemsOf("TxtFirmName");
+    const auto name = doc.page(0).itemsOf(QStringLiteral("TxtFirmName"));
     QCOMPARE(name.size(), std::size_t(1));
     QCOMPARE(name.front()->text, firm);
     QVERIFY(name.front()->urdu);
-    QCOMPARE(name.front()->font.family(), QString("KhatUrdu"));
-    QCOMPARE(doc.page(0).texts("FldName").first(), QString::fromLatin1("\xC2\xC5\x42 \xA8"));
-    QVERIFY(!doc.page(0).itemsOf("FldReceipt").front()->urdu);
+    QCOMPARE(name.front()->font.family(), QString(QStringLiteral("KhatUrdu")));
+    QCOMPARE(doc.page(0).texts(QStringLiteral("FldName")).first(),
+             QString::fromLatin1("\xC2\xC5\x42 \xA8"));
+    QVERIFY(!doc.page(0).itemsOf(QStringLiteral("FldReceipt")).front()->urdu);
 }
 
 void TstReport::logoPicture_data() {
@@ -247,29 +276,31 @@ void TstReport::logoPicture() {
     QFETCH(bool, shown);
     QImage logo(20, 10, QImage::Format_RGB32);
     logo.fill(Qt::red);
-    QVERIFY(logo.save(m_dir->filePath("logo.png")));
-    QFile broken(m_dir->filePath("broken.png"));
+    QVERIFY(logo.save(m_dir->filePath(QStringLiteral("logo.png"))));
+    QFile broken(m_dir->filePath(QStringLiteral("broken.png")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
 
-    ExampleReport r(file.isEmpty() ? QString() : m_dir->filePath(file), "F");
+    ExampleReport r(file.isEmpty() ? QString() : m_dir->filePath(file), QStringLiteral("F"));
     r.setDataSource(receipts());
     const RenderedDocument doc = r.render();
-    const auto items = doc.page(0).itemsOf("PicLogo");
+    const auto items = doc.page(0).itemsOf(QStringLiteral("PicLogo"));
     QCOMPARE(items.size(), std::size_t(shown ? 1 : 0));
     if (shown)
         QCOMPARE(items.front()->image.size(), QSize(20, 10));
-    QCOMPARE(doc.page(0).texts("TxtFirmName"), QStringList{"F"});
-    QCOMPARE(doc.page(0).texts("FldReceipt").size(), 5);
+    QCOMPARE(doc.page(0).texts(QStringLiteral("TxtFirmName")), QStringList{QStringLiteral("F")});
+    QCOMPARE(doc.page(0).texts(QStringLiteral("FldReceipt")).size(), 5);
 }
 
 void TstReport::dataThatDoesNotFit_data() {
     QTest::addColumn<QStringList>("columns");
     QTest::newRow("field column missing")
-        << QStringList{"Area", "Staff", "ReceiptNo", "Amount", "ReceiptDate"};
-    QTest::newRow("group column missing")
-        << QStringList{"Area", "ReceiptNo", "Amount", "ReceiptDate", "NameUrdu"};
+        << QStringList{QStringLiteral("Area"), QStringLiteral("Staff"), QStringLiteral("ReceiptNo"),
+                       QStringLiteral("Amount"), QStringLiteral("ReceiptDate")};
+    QTest::newRow("group column missing") << QStringList{
+        QStringLiteral("Area"), QStringLiteral("ReceiptNo"), QStringLiteral("Amount"),
+        QStringLiteral("ReceiptDate"), QStringLiteral("NameUrdu")};
 }
 
 void TstReport::dataThatDoesNotFit() {
@@ -308,9 +339,9 @@ void TstReport::printerSelection() {
 
     const PrintOutcome first = r.printOut();
     const PrintOutcome second = r.printOut(false);
-    const QDir prints(m_dir->filePath("prints"));
-    QCOMPARE(first.destination, prints.filePath("print-000001.pdf"));
-    QCOMPARE(second.destination, prints.filePath("print-000002.pdf"));
+    const QDir prints(m_dir->filePath(QStringLiteral("prints")));
+    QCOMPARE(first.destination, prints.filePath(QStringLiteral("print-000001.pdf")));
+    QCOMPARE(second.destination, prints.filePath(QStringLiteral("print-000002.pdf")));
     QCOMPARE(first.pages, 1);
     QCOMPARE(prints.entryList(QDir::Files).size(), 2);
     QFile pdf(first.destination);
@@ -321,17 +352,19 @@ void TstReport::printerSelection() {
 }
 
 void TstReport::missingConfiguredPrinter() {
-    QSettings().setValue(QLatin1String(PrintTarget::PrinterKey), "No Such Printer 42");
+    QSettings().setValue(QLatin1String(PrintTarget::PrinterKey),
+                         QStringLiteral("No Such Printer 42"));
     ExampleReport r({}, {});
     r.setDataSource(receipts());
-    r.selectPrinter("Printer Driver", "Printer Name", "LPT1");
+    r.selectPrinter(QStringLiteral("Printer Driver"), QStringLiteral("Printer Name"),
+                    QStringLiteral("LPT1"));
     try {
         r.printOut();
         QFAIL("printing to a printer that is not installed must fail");
     } catch (const ReportError& e) {
-        QVERIFY(e.description().contains("No Such Printer 42"));
+        QVERIFY(e.description().contains(QStringLiteral("No Such Printer 42")));
     }
-    QVERIFY(!QDir(m_dir->filePath("prints")).exists());
+    QVERIFY(!QDir(m_dir->filePath(QStringLiteral("prints"))).exists());
 }
 
 void TstReport::orientation_data() {
@@ -357,13 +390,13 @@ void TstReport::orientation() {
     other.setPaperOrientation(wide ? PaperOrientation::Portrait : PaperOrientation::Landscape);
     QCOMPARE(doc.pageCount() > other.render().pageCount(), wide);
 
-    const QString path = m_dir->filePath("o.pdf");
+    const QString path = m_dir->filePath(QStringLiteral("o.pdf"));
     r.exportToPdf(path);
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
-    const QRegularExpression box(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
+    const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])"));
     const auto m = box.match(QString::fromLatin1(bytes));
     QVERIFY(m.hasMatch());
     QCOMPARE(m.captured(1).toDouble() > m.captured(2).toDouble(), wide);
@@ -395,11 +428,11 @@ void TstReport::preview() {
     preview.setZoom(5000);
     QCOMPARE(preview.zoom(), 400);
 
-    const QString path = m_dir->filePath("saved.pdf");
+    const QString path = m_dir->filePath(QStringLiteral("saved.pdf"));
     preview.saveAsPdf(path);
     QVERIFY(QFileInfo(path).size() > 0);
-    QCOMPARE(preview.print().destination,
-             QDir(m_dir->filePath("prints")).filePath("print-000001.pdf"));
+    QCOMPARE(preview.print().destination, QDir(m_dir->filePath(QStringLiteral("prints")))
+                                              .filePath(QStringLiteral("print-000001.pdf")));
 
     preview.setReport(nullptr);
     QCOMPARE(preview.pageCount(), 0);
@@ -411,8 +444,9 @@ void TstReport::preview() {
 namespace {
 // The shape of a read-only list, with a filter the window can change later.
 struct FakeList {
-    QStringList names{"Code", "Amount"};
-    QList<QVariantList> rows{{"A", 1.5}, {"B", 2.5}, {"C", 3.5}};
+    QStringList names{QStringLiteral("Code"), QStringLiteral("Amount")};
+    QList<QVariantList> rows{
+        {QStringLiteral("A"), 1.5}, {QStringLiteral("B"), 2.5}, {QStringLiteral("C"), 3.5}};
     bool filtered = false;
     int rowCount() const { return filtered ? 1 : int(rows.size()); }
     int columnCount() const { return int(names.size()); }
@@ -426,11 +460,11 @@ void TstReport::snapshotKeepsRows() {
     list.filtered = true;
     const auto snapshot = snapshotOf(list);
     QCOMPARE(snapshot->rowCount(), 1);
-    QCOMPARE(snapshot->value(0, snapshot->columnIndex("amount")).toDouble(), 3.5);
+    QCOMPARE(snapshot->value(0, snapshot->columnIndex(QStringLiteral("amount"))).toDouble(), 3.5);
     list.filtered = false;
     list.rows.clear();
     QCOMPARE(snapshot->rowCount(), 1);
-    QCOMPARE(snapshot->columnName(0), QString("Code"));
+    QCOMPARE(snapshot->columnName(0), QString(QStringLiteral("Code")));
 }
 
 QTEST_MAIN(TstReport)

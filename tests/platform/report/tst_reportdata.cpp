@@ -1,8 +1,8 @@
-#include "Connection.h"
-#include "FieldObject.h"
-#include "Report.h"
-#include "RowSnapshot.h"
-#include "SummaryObject.h"
+#include "db/Connection.h"
+#include "report/FieldObject.h"
+#include "report/Report.h"
+#include "report/RowSnapshot.h"
+#include "report/SummaryObject.h"
 
 #include <QtTest>
 
@@ -36,8 +36,9 @@ void TstReportData::boundReadOnlyList() {
 
     list.close();
     const RenderedDocument doc = r.render();
-    QCOMPARE(doc.allTexts("FldNo"), (QStringList{"1", "2", "3"}));
-    QCOMPARE(doc.allTexts("SumAmount"), QStringList{"63.00"});
+    QCOMPARE(doc.allTexts(QStringLiteral("FldNo")),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    QCOMPARE(doc.allTexts(QStringLiteral("SumAmount")), QStringList{QStringLiteral("63.00")});
 }
 
 QTEST_MAIN(TstReportData)

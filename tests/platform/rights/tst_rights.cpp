@@ -1,8 +1,8 @@
-#include "Connection.h"
-#include "PasswordHash.h"
-#include "ScriptedMessageBoxes.h"
-#include "UserRights.h"
-#include "UserStore.h"
+#include "db/Connection.h"
+#include "rights/PasswordHash.h"
+#include "rights/UserRights.h"
+#include "rights/UserStore.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QtTest>
 

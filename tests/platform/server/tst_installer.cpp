@@ -1,9 +1,9 @@
-#include "Connection.h"
-#include "Documents.h"
-#include "Error.h"
-#include "Installer.h"
-#include "MasterData.h"
-#include "TestDatabase.h"
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "server/Installer.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/TestDatabase.h"
 
 #include <QTest>
 
@@ -112,7 +112,9 @@ void TstInstaller::currentStock() {
                    .arg(rs.value(r, 0).toString())
                    .arg(rs.value(r, 2).toDouble());
     // Branch 1: 101 received 10, 3 out and 1 new back; 102 received 5, 1 issued.
-    QCOMPARE(got, (QStringList{"1/101=8", "1/102=4", "2/101=6", "2/102=1", "2/103=7"}));
+    QCOMPARE(got, (QStringList{QStringLiteral("1/101=8"), QStringLiteral("1/102=4"),
+                               QStringLiteral("2/101=6"), QStringLiteral("2/102=1"),
+                               QStringLiteral("2/103=7")}));
     QCOMPARE(rs.value(0, 3).toString(), fixtures::MasterData::productName(QStringLiteral("101")));
 }
 

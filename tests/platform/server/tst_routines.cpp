@@ -1,7 +1,7 @@
-#include "Connection.h"
-#include "Documents.h"
-#include "MasterData.h"
-#include "TestDatabase.h"
+#include "db/Connection.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/TestDatabase.h"
 
 #include <QTest>
 
@@ -114,8 +114,9 @@ void TstRoutines::productsInLineOrder() {
     using fixtures::MasterData;
     QCOMPARE(conn.scalar(QStringLiteral("SELECT FunGetProduct(?)"), {QStringLiteral("K13 1")})
                  .toString(),
-             MasterData::productName("102") + ',' + MasterData::productName("101") + ',' +
-                 MasterData::productName("103"));
+             MasterData::productName(QStringLiteral("102")) + u',' +
+                 MasterData::productName(QStringLiteral("101")) + u',' +
+                 MasterData::productName(QStringLiteral("103")));
     QVERIFY(
         conn.scalar(QStringLiteral("SELECT FunGetProduct(?)"), {QStringLiteral("K13 2")}).isNull());
 }
@@ -124,8 +125,10 @@ void TstRoutines::customerOfUnit_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QStringList>("accounts");
     // The converted account's lines sit on both: the newest comes first.
-    QTest::newRow("engine") << "E2" << QStringList{"M03 7", "K12 45"};
-    QTest::newRow("chassis") << "C1" << QStringList{"M03 7", "K12 45"};
+    QTest::newRow("engine") << QStringLiteral("E2")
+                            << QStringList{QStringLiteral("M03 7"), QStringLiteral("K12 45")};
+    QTest::newRow("chassis") << QStringLiteral("C1")
+                             << QStringList{QStringLiteral("M03 7"), QStringLiteral("K12 45")};
     QTest::newRow("unknown") << "E9" << QStringList{};
     QTest::newRow("empty matches no blank engine") << "" << QStringList{};
 }

@@ -1,5 +1,5 @@
-#include "FocusCoordinator.h"
-#include "ModalService.h"
+#include "ui/FocusCoordinator.h"
+#include "ui/ModalService.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,10 +39,11 @@ struct Fixture {
              {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(e),
               static_cast<QWidget*>(f), static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)}) {
             const QString n = w->objectName();
-            focus.onGotFocus(w, [this, n] { log << "got " + n; });
+            focus.onGotFocus(w, [this, n] { log << QStringLiteral("got ") + n; });
             focus.onLostFocus(w, [this, n] {
-                log << "lost " + n + " to " +
-                           (focus.activeControl() ? focus.activeControl()->objectName() : "-");
+                log << QStringLiteral("lost ") + n + QStringLiteral(" to ") +
+                           (focus.activeControl() ? focus.activeControl()->objectName()
+                                                  : QStringLiteral("-"));
             });
         }
     }
@@ -109,7 +110,7 @@ private slots:
         fx.a->setFocus();
         fx.log.clear();
         QTest::keyClick(fx.a, Qt::Key_Tab);
-        QCOMPARE(fx.log, (QStringList{"lost a to b", "got b"}));
+        QCOMPARE(fx.log, (QStringList{QStringLiteral("lost a to b"), QStringLiteral("got b")}));
     }
 
     void cancelledValidateKeepsFocus() {
@@ -129,7 +130,7 @@ private slots:
         QTest::mouseClick(fx.ok, Qt::LeftButton);
         QCOMPARE(fx.focused(), QStringLiteral("a"));
         QCOMPARE(clicked.count(), 0); // the click was refused with the move
-        QVERIFY(!fx.log.contains("lost a to ok"));
+        QVERIFY(!fx.log.contains(QStringLiteral("lost a to ok")));
         QCOMPARE(validated, 2);
 
         fx.a->setText(QStringLiteral("K12"));

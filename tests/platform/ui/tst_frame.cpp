@@ -1,7 +1,7 @@
-#include "CornerImage.h"
-#include "FrameWindow.h"
-#include "Guarded.h"
-#include "ScriptedMessageBoxes.h"
+#include "ui/CornerImage.h"
+#include "ui/FrameWindow.h"
+#include "ui/Guarded.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QLabel>
 #include <QLineEdit>

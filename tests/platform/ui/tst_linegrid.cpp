@@ -1,8 +1,8 @@
-#include "FocusCoordinator.h"
-#include "KeyCodes.h"
-#include "LineGrid.h"
-#include "ScriptedMessageBoxes.h"
-#include "Twips.h"
+#include "ui/FocusCoordinator.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/ScriptedMessageBoxes.h"
+#include "ui/Twips.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -42,37 +42,46 @@ std::shared_ptr<MemoryList> areas(int count) {
     QList<QVariantList> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i)
-        rows.append({QString("A%1").arg(i, 6, 10, QChar('0')), QString("name %1").arg(i), i});
-    return std::make_shared<MemoryList>(QStringList{"AreaCode", "AreaName", "BranchCode"},
+        rows.append({QString(QStringLiteral("A%1")).arg(i, 6, 10, QChar(u'0')),
+                     QString(QStringLiteral("name %1")).arg(i), i});
+    return std::make_shared<MemoryList>(QStringList{QStringLiteral("AreaCode"),
+                                                    QStringLiteral("AreaName"),
+                                                    QStringLiteral("BranchCode")},
                                         std::move(rows));
 }
 
 QList<ui::LineGridColumn> areaColumns() {
-    return {{.key = "ID", .caption = "Code", .widthTwips = 1200, .dataField = "areacode"},
-            {.key = "Name",
-             .caption = "Name",
+    return {{.key = QStringLiteral("ID"),
+             .caption = QStringLiteral("Code"),
+             .widthTwips = 1200,
+             .dataField = QStringLiteral("areacode")},
+            {.key = QStringLiteral("Name"),
+             .caption = QStringLiteral("Name"),
              .widthTwips = 3000,
-             .dataField = "AreaName",
+             .dataField = QStringLiteral("AreaName"),
              .urdu = true}};
 }
 
 QList<ui::LineGridColumn> lineColumns() {
-    return {{.key = "ID", .caption = "Card", .widthTwips = 900},
-            {.key = "InsCustomerID", .hidden = true},
-            {.key = "Amount", .widthTwips = 900, .alignment = Qt::AlignRight | Qt::AlignVCenter}};
+    return {{.key = QStringLiteral("ID"), .caption = QStringLiteral("Card"), .widthTwips = 900},
+            {.key = QStringLiteral("InsCustomerID"), .hidden = true},
+            {.key = QStringLiteral("Amount"),
+             .widthTwips = 900,
+             .alignment = Qt::AlignRight | Qt::AlignVCenter}};
 }
 
 // A line grid as the entry windows keep it: lines and the blank row.
 void fillLines(LineGrid& g, int lines) {
     g.setColumns(lineColumns());
     for (int i = 1; i <= lines; ++i)
-        g.appendRow({{"ID", QString("C%1").arg(i)}, {"Amount", i * 100.0}});
-    g.appendRow({{"ID", " "}});
+        g.appendRow({{QStringLiteral("ID"), QString(QStringLiteral("C%1")).arg(i)},
+                     {QStringLiteral("Amount"), i * 100.0}});
+    g.appendRow({{QStringLiteral("ID"), QStringLiteral(" ")}});
 }
 
 QStringList ids(const LineGrid& g) {
     QStringList out;
-    const int c = g.columnIndex("ID");
+    const int c = g.columnIndex(QStringLiteral("ID"));
     for (int r = 0; r < g.rowCount(); ++r)
         out << g.model()->index(r, c).data().toString();
     return out;
@@ -104,24 +113,25 @@ private slots:
         g.bind(list);
         QVERIFY(g.isBound());
         QCOMPARE(g.rowCount(), 3);
-        QCOMPARE(g.model()->index(1, 0).data().toString(), "A000001");
-        QCOMPARE(g.model()->index(1, 1).data().toString(), "name 1");
-        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), "Name");
+        QCOMPARE(g.model()->index(1, 0).data().toString(), QStringLiteral("A000001"));
+        QCOMPARE(g.model()->index(1, 1).data().toString(), QStringLiteral("name 1"));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
         QCOMPARE(g.columnWidth(0), ui::px(1200));
         QCOMPARE(g.model()->index(0, 1).data(Qt::FontRole).value<QFont>().family(),
-                 QString(ui::UrduFontFamily));
+                 QString::fromLatin1(ui::UrduFontFamily));
         QVERIFY(!g.model()->index(0, 0).data(Qt::FontRole).isValid());
-        QCOMPARE(g.cellText("name"), "name 0");
+        QCOMPARE(g.cellText(QStringLiteral("name")), QStringLiteral("name 0"));
 
         // A design naming a column the list lacks is refused; the grid keeps
         // the list it showed.
-        auto wrong =
-            std::make_shared<MemoryList>(QStringList{"AreaCode"}, QList<QVariantList>{{"X"}});
+        auto wrong = std::make_shared<MemoryList>(QStringList{QStringLiteral("AreaCode")},
+                                                  QList<QVariantList>{{QStringLiteral("X")}});
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.bind(wrong));
         QCOMPARE(g.rowCount(), 3);
         QCOMPARE(g.source(), list.get());
         QVERIFY_THROWS_EXCEPTION(std::logic_error, g.appendRow());
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, g.setCell("ID", "x"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 g.setCell(QStringLiteral("ID"), QStringLiteral("x")));
         QVERIFY(!g.deleteSelected());
 
         // A list that drops rows itself (a filter) is never read past its
@@ -130,12 +140,12 @@ private slots:
         QVERIFY(g.model()->index(2, 0).data().toString().isEmpty());
         g.refresh();
         QCOMPARE(g.rowCount(), 2);
-        QCOMPARE(g.cellText("ID"), "A000000");
+        QCOMPARE(g.cellText(QStringLiteral("ID")), QStringLiteral("A000000"));
 
         g.removeAll();
         QVERIFY(!g.isBound());
         QCOMPARE(g.rowCount(), 0);
-        QCOMPARE(g.columnIndex("Name"), 1);
+        QCOMPARE(g.columnIndex(QStringLiteral("Name")), 1);
     }
 
     void boundReadsOnlyWhatItPaints() {
@@ -149,7 +159,7 @@ private slots:
         g.moveLast();
         QCoreApplication::processEvents();
         QCOMPARE(list->current, 99999);
-        QCOMPARE(g.cellText("ID"), "A099999");
+        QCOMPARE(g.cellText(QStringLiteral("ID")), QStringLiteral("A099999"));
         QVERIFY2(list->reads < 5000, qPrintable(QString::number(list->reads)));
     }
 
@@ -179,7 +189,7 @@ private slots:
         list->current = -1; // past the end: no row
         g.syncCurrentRow();
         QCOMPARE(g.currentRow(), -1);
-        QVERIFY(g.cell("ID").isNull());
+        QVERIFY(g.cell(QStringLiteral("ID")).isNull());
         g.moveFirst();
         QCOMPARE(list->current, 0);
         QCOMPARE(rowChange.count(), 3);
@@ -203,28 +213,29 @@ private slots:
     void filledRowsByKey() {
         LineGrid g;
         fillLines(g, 2);
-        QCOMPARE(ids(g), (QStringList{"C1", "C2", " "}));
+        QCOMPARE(ids(g),
+                 (QStringList{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral(" ")}));
         QCOMPARE(g.currentRow(), 0); // the first row of an empty grid becomes current
         QVERIFY(g.isColumnHidden(1));
 
         g.moveLast();
-        QCOMPARE(g.cellText("ID").trimmed(), QString());
-        g.setCell("id", "C3");
-        g.setCell("InsCustomerID", "A1 C3");
-        g.setCell("Amount", 250.5);
-        QCOMPARE(g.cell("Amount").toDouble(), 250.5);
-        QCOMPARE(g.cellText("insCustomerId"), "A1 C3");
-        QCOMPARE(g.model()->index(2, 2).data().toString(), "250.5");
-        g.setCell("Amount", 1234.56 - 1000.1); // no binary noise on show
-        QCOMPARE(g.model()->index(2, 2).data().toString(), "234.46");
-        g.setCell("Amount", 1500.0);
-        QCOMPARE(g.model()->index(2, 2).data().toString(), "1500");
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.setCell("Qty", 1));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.cell("Qty"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.appendRow({{"Qty", 1}}));
+        QCOMPARE(g.cellText(QStringLiteral("ID")).trimmed(), QString());
+        g.setCell(QStringLiteral("id"), QStringLiteral("C3"));
+        g.setCell(QStringLiteral("InsCustomerID"), QStringLiteral("A1 C3"));
+        g.setCell(QStringLiteral("Amount"), 250.5);
+        QCOMPARE(g.cell(QStringLiteral("Amount")).toDouble(), 250.5);
+        QCOMPARE(g.cellText(QStringLiteral("insCustomerId")), QStringLiteral("A1 C3"));
+        QCOMPARE(g.model()->index(2, 2).data().toString(), QStringLiteral("250.5"));
+        g.setCell(QStringLiteral("Amount"), 1234.56 - 1000.1); // no binary noise on show
+        QCOMPARE(g.model()->index(2, 2).data().toString(), QStringLiteral("234.46"));
+        g.setCell(QStringLiteral("Amount"), 1500.0);
+        QCOMPARE(g.model()->index(2, 2).data().toString(), QStringLiteral("1500"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.setCell(QStringLiteral("Qty"), 1));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.cell(QStringLiteral("Qty")));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.appendRow({{QStringLiteral("Qty"), 1}}));
         QCOMPARE(g.rowCount(), 3);
 
-        const int blank = g.appendRow({{"ID", " "}});
+        const int blank = g.appendRow({{QStringLiteral("ID"), QStringLiteral(" ")}});
         QCOMPARE(g.currentRow(), 2); // appending does not move
         g.setCurrentRow(blank);
         QCOMPARE(g.currentRow(), 3);
@@ -235,8 +246,9 @@ private slots:
         QCOMPARE(g.rowCount(), 0);
         QCOMPARE(g.currentRow(), -1);
         QCOMPARE(g.bookmark(), LineGrid::NoBookmark);
-        QVERIFY(g.cell("ID").isNull());
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, g.setCell("ID", "x"));
+        QVERIFY(g.cell(QStringLiteral("ID")).isNull());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 g.setCell(QStringLiteral("ID"), QStringLiteral("x")));
         g.setRedraw(true);
         QVERIFY(g.updatesEnabled());
     }
@@ -247,8 +259,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("prompts");
         QTest::addColumn<QStringList>("left");
-        const QStringList all{"C1", "C2", "C3", " "};
-        const QStringList less{"C1", "C3", " "};
+        const QStringList all{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+                              QStringLiteral(" ")};
+        const QStringList less{QStringLiteral("C1"), QStringLiteral("C3"), QStringLiteral(" ")};
         QTest::newRow("prompt suppressed") << false << true << 0 << 0 << less;
         QTest::newRow("prompt answered yes")
             << false << false << int(ui::MsgAnswer::Yes) << 1 << less;
@@ -271,7 +284,7 @@ private slots:
         g.addSelectedRow(g.bookmark());
         QString amountSeen;
         connect(&g, &LineGrid::BeforeDelete, this, [&](bool& c, bool& prompt) {
-            amountSeen = g.cellText("Amount"); // the handler still sees the row
+            amountSeen = g.cellText(QStringLiteral("Amount")); // the handler still sees the row
             c = cancel;
             if (suppress)
                 prompt = false;
@@ -279,7 +292,7 @@ private slots:
         QSignalSpy rowChange(&g, &LineGrid::RowChange);
 
         QCOMPARE(g.deleteSelected(), left.size() < 4);
-        QCOMPARE(amountSeen, "200");
+        QCOMPARE(amountSeen, QStringLiteral("200"));
         QCOMPARE(ids(g), left);
         QCOMPARE(boxes.shown().size(), prompts);
         QVERIFY(boxes.unexpected().isEmpty());
@@ -287,11 +300,11 @@ private slots:
             QCOMPARE(boxes.last().buttons, ui::MsgButtons::YesNo);
         if (left.size() < 4) {
             // The row that followed the deleted one is current.
-            QCOMPARE(g.cellText("ID"), "C3");
+            QCOMPARE(g.cellText(QStringLiteral("ID")), QStringLiteral("C3"));
             QCOMPARE(rowChange.count(), 1);
             QVERIFY(g.selectedRows().isEmpty());
         } else {
-            QCOMPARE(g.cellText("ID"), "C2");
+            QCOMPARE(g.cellText(QStringLiteral("ID")), QStringLiteral("C2"));
             QCOMPARE(rowChange.count(), 0);
         }
     }
@@ -310,7 +323,8 @@ private slots:
         g.setCurrentRow(2);
         connect(&g, &LineGrid::BeforeDelete, this, [](bool&, bool& p) { p = false; });
         QVERIFY(g.deleteSelected());
-        QCOMPARE(ids(g), (QStringList{"C2", "C3", " "}));
+        QCOMPARE(ids(g),
+                 (QStringList{QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral(" ")}));
         QCOMPARE(g.bookmark(), third); // the current row was kept, one place up
         QCOMPARE(g.rowOf(third), 1);
         QVERIFY(boxes.shown().isEmpty());
@@ -412,7 +426,7 @@ private slots:
         // A popup over the grid (the entry windows' "Remove This Row") takes
         // the focus for a moment; the grid keeps it for the window's code.
         QMenu menu;
-        menu.addAction("Remove This Row");
+        menu.addAction(QStringLiteral("Remove This Row"));
         QTimer::singleShot(0, &menu, &QMenu::close);
         menu.exec(g->mapToGlobal(QPoint(5, 5)));
         // The offscreen platform does not hand activation back by itself.

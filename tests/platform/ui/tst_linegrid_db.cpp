@@ -1,6 +1,6 @@
-#include "Connection.h"
-#include "LineGrid.h"
-#include "LineGridList.h"
+#include "db/Connection.h"
+#include "ui/LineGrid.h"
+#include "ui/LineGridList.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,46 +14,54 @@ class TstLineGridDb : public QObject {
     Q_OBJECT
 private slots:
     void boundToAResultSet() {
-        db::Connection conn(":memory:");
-        conn.execute("CREATE TABLE Areas (AreaCode TEXT, AreaName TEXT, BranchCode INTEGER)");
+        db::Connection conn(QStringLiteral(":memory:"));
+        conn.execute(QStringLiteral(
+            "CREATE TABLE Areas (AreaCode TEXT, AreaName TEXT, BranchCode INTEGER)"));
         for (int i = 1; i <= 5; ++i)
-            conn.execute("INSERT INTO Areas VALUES (?, ?, ?)",
-                         {QString("A%1").arg(i), QString("name %1").arg(i), i % 2});
-        db::Recordset list =
-            conn.execute("SELECT * FROM Areas WHERE BranchCode = ? ORDER BY AreaCode", {1});
+            conn.execute(QStringLiteral("INSERT INTO Areas VALUES (?, ?, ?)"),
+                         {QString(QStringLiteral("A%1")).arg(i),
+                          QString(QStringLiteral("name %1")).arg(i), i % 2});
+        db::Recordset list = conn.execute(
+            QStringLiteral("SELECT * FROM Areas WHERE BranchCode = ? ORDER BY AreaCode"), {1});
 
         LineGrid g;
-        g.setColumns({{.key = "ID", .caption = "Code", .dataField = "areacode"},
-                      {.key = "Name", .caption = "Name", .dataField = "AreaName", .urdu = true}});
+        g.setColumns({{.key = QStringLiteral("ID"),
+                       .caption = QStringLiteral("Code"),
+                       .dataField = QStringLiteral("areacode")},
+                      {.key = QStringLiteral("Name"),
+                       .caption = QStringLiteral("Name"),
+                       .dataField = QStringLiteral("AreaName"),
+                       .urdu = true}});
         g.bind(ui::gridSource(list));
         QSignalSpy rowChange(&g, &LineGrid::RowChange);
         QCOMPARE(g.rowCount(), 3);
-        QCOMPARE(g.model()->index(2, 1).data().toString(), "name 5");
-        QCOMPARE(g.cellText("ID"), "A1");
+        QCOMPARE(g.model()->index(2, 1).data().toString(), QStringLiteral("name 5"));
+        QCOMPARE(g.cellText(QStringLiteral("ID")), QStringLiteral("A1"));
 
         g.moveLast();
-        QCOMPARE(list.text("AreaCode"), "A5");
-        QVERIFY(list.find("AreaCode", db::Match::BeginsWith, "A3"));
+        QCOMPARE(list.text(QStringLiteral("AreaCode")), QStringLiteral("A5"));
+        QVERIFY(list.find(QStringLiteral("AreaCode"), db::Match::BeginsWith, QStringLiteral("A3")));
         g.syncCurrentRow();
-        QCOMPARE(g.cellText("Name"), "name 3");
+        QCOMPARE(g.cellText(QStringLiteral("Name")), QStringLiteral("name 3"));
         QCOMPARE(rowChange.count(), 2);
 
         // No match leaves the list at its end: the grid has no current row.
-        QVERIFY(!list.find("AreaCode", db::Match::BeginsWith, "Z"));
+        QVERIFY(!list.find(QStringLiteral("AreaCode"), db::Match::BeginsWith, QStringLiteral("Z")));
         g.syncCurrentRow();
         QCOMPARE(g.currentRow(), -1);
 
         // The window opening another list in the same member does not pull
         // the rows from under the grid.
-        list = conn.execute("SELECT * FROM Areas WHERE 0 = 1");
+        list = conn.execute(QStringLiteral("SELECT * FROM Areas WHERE 0 = 1"));
         QCOMPARE(g.rowCount(), 3);
-        QCOMPARE(g.model()->index(0, 0).data().toString(), "A1");
+        QCOMPARE(g.model()->index(0, 0).data().toString(), QStringLiteral("A1"));
         g.bind(ui::gridSource(list));
         QCOMPARE(g.rowCount(), 0);
 
         // A list without a column the design names is refused.
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 g.bind(ui::gridSource(conn.execute("SELECT AreaCode FROM Areas"))));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument,
+            g.bind(ui::gridSource(conn.execute(QStringLiteral("SELECT AreaCode FROM Areas")))));
     }
 };
 

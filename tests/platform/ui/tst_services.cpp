@@ -1,7 +1,7 @@
-#include "DatePicker.h"
-#include "Hourglass.h"
-#include "ModalService.h"
-#include "ScriptedMessageBoxes.h"
+#include "ui/DatePicker.h"
+#include "ui/Hourglass.h"
+#include "ui/ModalService.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,13 +15,14 @@ private slots:
     void scriptedBoxesAnswerInOrder() {
         ui::ScriptedMessageBoxes boxes;
         boxes.answer(ui::MsgAnswer::No).answer(ui::MsgAnswer::Yes);
-        QCOMPARE(ui::msgBox("first", ui::MsgButtons::YesNo, ui::MsgIcon::Question, "T"),
+        QCOMPARE(ui::msgBox(QStringLiteral("first"), ui::MsgButtons::YesNo, ui::MsgIcon::Question,
+                            QStringLiteral("T")),
                  ui::MsgAnswer::No);
-        QCOMPARE(ui::msgBox("second", ui::MsgButtons::YesNo), ui::MsgAnswer::Yes);
+        QCOMPARE(ui::msgBox(QStringLiteral("second"), ui::MsgButtons::YesNo), ui::MsgAnswer::Yes);
         QVERIFY(boxes.unexpected().isEmpty());
         // Nothing queued: recorded as unexpected and answered with its default.
-        QCOMPARE(ui::msgBox("third", ui::MsgButtons::YesNoCancel, ui::MsgIcon::Exclamation, "",
-                            nullptr, 2),
+        QCOMPARE(ui::msgBox(QStringLiteral("third"), ui::MsgButtons::YesNoCancel,
+                            ui::MsgIcon::Exclamation, QStringLiteral(""), nullptr, 2),
                  ui::MsgAnswer::No);
         QCOMPARE(boxes.unexpected().size(), 1);
         QCOMPARE(boxes.shown().size(), 3);

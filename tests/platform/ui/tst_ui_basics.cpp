@@ -1,6 +1,6 @@
-#include "KeyCodes.h"
-#include "OleColor.h"
-#include "Twips.h"
+#include "ui/KeyCodes.h"
+#include "ui/OleColor.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

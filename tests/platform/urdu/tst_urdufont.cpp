@@ -1,6 +1,6 @@
-#include "UrduFont.h"
-#include "UrduKeyboard.h"
-#include "UrduText.h"
+#include "controls/UrduKeyboard.h"
+#include "urdu/UrduFont.h"
+#include "urdu/UrduText.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -18,7 +18,7 @@ private slots:
     void initTestCase() {
         QVERIFY(urdu::registerFont());
         QVERIFY(urdu::registerFont()); // again: no second copy, still fine
-        QVERIFY(QFontDatabase::families().contains(urdu::FontFamily));
+        QVERIFY(QFontDatabase::families().contains(QString::fromLatin1(urdu::FontFamily)));
         m_keyboard.BuildKeyTables();
     }
 
@@ -26,7 +26,7 @@ private slots:
     // in the font, so nothing falls back to another font or shows a box.
     void everyTableCodeHasAGlyph() {
         const QRawFont raw = QRawFont::fromFont(urdu::font(24));
-        QCOMPARE(raw.familyName(), QString(urdu::FontFamily));
+        QCOMPARE(raw.familyName(), QString::fromLatin1(urdu::FontFamily));
         int codes = 0;
         for (int code = 0; code < inkfield::UrduKeyboard::CodeCount; ++code) {
             if (m_keyboard.GlyphBase()[code] == 0)
@@ -58,9 +58,10 @@ private slots:
         for (int code = 0; code < inkfield::UrduKeyboard::CodeCount; ++code) {
             if (m_keyboard.GlyphBase()[code] == 0 || shared.contains(code))
                 continue;
-            QVERIFY2(
-                !codeOfGlyph.contains(glyph(code)),
-                qPrintable(QString("%1 and %2").arg(codeOfGlyph.value(glyph(code))).arg(code)));
+            QVERIFY2(!codeOfGlyph.contains(glyph(code)),
+                     qPrintable(QString(QStringLiteral("%1 and %2"))
+                                    .arg(codeOfGlyph.value(glyph(code)))
+                                    .arg(code)));
             codeOfGlyph.insert(glyph(code), code);
         }
         for (auto it = shared.begin(); it != shared.end(); ++it)
@@ -88,10 +89,12 @@ private slots:
         layout.endLayout();
         QCOMPARE(line.textLength(), word.size());
         for (const QGlyphRun& run : layout.glyphRuns())
-            QCOMPARE(run.rawFont().familyName(), QString(urdu::FontFamily));
+            QCOMPARE(run.rawFont().familyName(), QString::fromLatin1(urdu::FontFamily));
         for (int i = 0; i < word.size(); ++i) {
-            QVERIFY2(line.cursorToX(i + 1) > line.cursorToX(i),
-                     qPrintable(QString("code %1 at %2").arg(word.at(i).unicode()).arg(i)));
+            QVERIFY2(
+                line.cursorToX(i + 1) > line.cursorToX(i),
+                qPrintable(
+                    QString(QStringLiteral("code %1 at %2")).arg(word.at(i).unicode()).arg(i)));
         }
     }
 

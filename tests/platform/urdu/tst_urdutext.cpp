@@ -1,4 +1,4 @@
-#include "UrduText.h"
+#include "urdu/UrduText.h"
 
 #include <QTest>
 #include <stdexcept>
