@@ -5,10 +5,10 @@
 #include "core/ButtonRow.h"
 #include "core/Common.h"
 #include "core/Declarations.h"
+#include "core/NumberText.h"
 #include "core/SchInsCustomer.h"
+#include "core/UrduCaption.h"
 #include "db/Connection.h"
-#include "entry/customers/NumberText.h"
-#include "entry/customers/UrduCaption.h"
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
 #include "ui/KeyCodes.h"
@@ -174,7 +174,7 @@ void FrmInstallmentCustomer::setUpBox(inkfield::TextBoxBase* box, const char* na
 
 QLabel* FrmInstallmentCustomer::urduLabel(QWidget* page, const char* keys, int left, int top,
                                           int width) {
-    auto* l = new QLabel(urduCaption(keys), page);
+    auto* l = new QLabel(core::urduCaption(keys), page);
     l->setFont(urduLabelFont());
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTwipsGeometry(l, left, top, width, inkfield::TextBoxBase::HeightTwips);
@@ -209,7 +209,7 @@ QRadioButton* FrmInstallmentCustomer::option(QFrame* frame, const char* name, co
     auto* o = new QRadioButton(frame);
     o->setObjectName(QString::fromLatin1(name));
     setTwipsGeometry(o, left, 150, 270, 270);
-    caption = new QLabel(urduCaption(keys), frame);
+    caption = new QLabel(core::urduCaption(keys), frame);
     caption->setObjectName(QString::fromLatin1(captionName));
     caption->setFont(urduLabelFont());
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -393,45 +393,45 @@ void FrmInstallmentCustomer::buildPage2() {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
         {.key = QStringLiteral("ID"),
-         .caption = urduCaption("kwD"),
+         .caption = core::urduCaption("kwD"),
          .widthTwips = 900,
          .urduCaption = true},
         {.key = QStringLiteral("Name"),
-         .caption = urduCaption("prwDkT"),
+         .caption = core::urduCaption("prwDkT"),
          .widthTwips = 2400,
          .urdu = true,
          .urduCaption = true},
         {.key = QStringLiteral("EngineNo"),
-         .caption = urduCaption("anjn nmbr"),
+         .caption = core::urduCaption("anjn nmbr"),
          .widthTwips = 1500,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("ChasisNo"),
-         .caption = urduCaption("cisi nmbr"),
+         .caption = core::urduCaption("cisi nmbr"),
          .widthTwips = 1500,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("VehicleNo"),
-         .caption = urduCaption("gaRi nmbr"),
+         .caption = core::urduCaption("gaRi nmbr"),
          .widthTwips = 1200,
          .urduCaption = true},
         {.key = QStringLiteral("Colour"),
-         .caption = urduCaption("rng"),
+         .caption = core::urduCaption("rng"),
          .widthTwips = 900,
          .urdu = true,
          .urduCaption = true},
         {.key = QStringLiteral("Price"),
-         .caption = urduCaption("qimt"),
+         .caption = core::urduCaption("qimt"),
          .widthTwips = 1000,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("Qty"),
-         .caption = urduCaption("tedad"),
+         .caption = core::urduCaption("tedad"),
          .widthTwips = 600,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("Amount"),
-         .caption = urduCaption("rqm"),
+         .caption = core::urduCaption("rqm"),
          .widthTwips = 1100,
          .urduCaption = true,
          .alignment = right},
@@ -898,11 +898,11 @@ void FrmInstallmentCustomer::fillFromHeader(const db::Recordset& rs) {
     TxtMonthlyInstallment->SetText(
         rs.isNull(QStringLiteral("MonthlyInstallment"))
             ? QString()
-            : plainNumber(rs.number(QStringLiteral("MonthlyInstallment"))));
+            : core::plainNumber(rs.number(QStringLiteral("MonthlyInstallment"))));
     set(TxtPreviousAccount, "PreviousAccount");
     TxtTotalAmount->SetText(rs.isNull(QStringLiteral("TotalAmount"))
                                 ? QString()
-                                : plainNumber(rs.number(QStringLiteral("TotalAmount"))));
+                                : core::plainNumber(rs.number(QStringLiteral("TotalAmount"))));
     set(TxtGName, "GName");
     set(TxtGFName, "GFName");
     set(TxtGCast, "GCast");

@@ -6,9 +6,9 @@
 #include "controls/UTxt.h"
 #include "core/Common.h"
 #include "core/Declarations.h"
+#include "core/NumberText.h"
 #include "core/SchProduct.h"
 #include "db/Connection.h"
-#include "entry/customers/NumberText.h"
 #include "ui/Guarded.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
@@ -61,7 +61,7 @@ QVariant textOrNull(const QString& trimmed) {
 QString cellNumberText(const QVariant& v) {
     if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
         return QString();
-    return plainNumber(v.toDouble());
+    return core::plainNumber(v.toDouble());
 }
 
 } // namespace
@@ -137,7 +137,7 @@ bool FrmInstallmentCustomer::LookupProduct(int mode) {
             return false;
         }
         TxtProductName->SetText(rs.text(QStringLiteral("ProductName")));
-        TxtPrice->SetText(plainNumber(rs.number(QStringLiteral("InstallmentRate"))));
+        TxtPrice->SetText(core::plainNumber(rs.number(QStringLiteral("InstallmentRate"))));
         TxtQty->SetText(QStringLiteral("1"));
         return true;
     } catch (...) {
@@ -174,8 +174,8 @@ void FrmInstallmentCustomer::TxtQty_LostFocus() {
 }
 
 void FrmInstallmentCustomer::ComputeAmount() {
-    TxtAmount->SetText(
-        plainNumber(leadingNumber(TxtQty->Text()) * leadingNumber(TxtPrice->Text())));
+    TxtAmount->SetText(core::plainNumber(core::leadingNumber(TxtQty->Text()) *
+                                         core::leadingNumber(TxtPrice->Text())));
 }
 
 // ---------------------------------------------------------------- lines
@@ -204,9 +204,9 @@ void FrmInstallmentCustomer::AddLine() {
         if (!m_lineIsNew && (m_lineBatch.recordCount() == 0 || gridOnBlankRow()))
             throw std::runtime_error("The line being changed is no longer in the account's lines.");
 
-        const double price = leadingNumber(TxtPrice->Text());
-        const double qty = leadingNumber(TxtQty->Text());
-        const double amount = leadingNumber(TxtAmount->Text());
+        const double price = core::leadingNumber(TxtPrice->Text());
+        const double qty = core::leadingNumber(TxtQty->Text());
+        const double amount = core::leadingNumber(TxtAmount->Text());
         const QString chassis = TxtChasisNo->Text().trimmed();
         const QString vehicle = TxtVehicleNo->Text().trimmed();
         const QString colour = TxtColour->Text().trimmed();
@@ -233,15 +233,15 @@ void FrmInstallmentCustomer::AddLine() {
             throw;
         }
 
-        const double total = leadingNumber(TxtTotalAmount->Text());
+        const double total = core::leadingNumber(TxtTotalAmount->Text());
         if (added) {
             Grid->moveLast();
             Grid->setCell(ID, product);
             Grid->setCell(QStringLiteral("EngineNo"), engine);
-            TxtTotalAmount->SetText(plainNumber(amount + total));
+            TxtTotalAmount->SetText(core::plainNumber(amount + total));
         } else {
-            const double old = leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-            TxtTotalAmount->SetText(plainNumber(total + amount - old));
+            const double old = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
+            TxtTotalAmount->SetText(core::plainNumber(total + amount - old));
         }
         Grid->setCell(QStringLiteral("Name"), TxtProductName->Text());
         Grid->setCell(QStringLiteral("ChasisNo"), chassis);
@@ -326,7 +326,7 @@ void FrmInstallmentCustomer::LoadLines() {
         total += rs.number(QStringLiteral("Amount"));
     }
     if (rs.recordCount() > 0)
-        TxtTotalAmount->SetText(plainNumber(total));
+        TxtTotalAmount->SetText(core::plainNumber(total));
     const int blank = Grid->appendRow({{ID, QStringLiteral(" ")}});
     Grid->setCurrentRow(blank);
 }
@@ -397,8 +397,9 @@ void FrmInstallmentCustomer::mniRemoveRow_Click() {
 
 void FrmInstallmentCustomer::Grid_BeforeDelete(bool&, bool& dispPromptMsg) {
     dispPromptMsg = false;
-    const double amount = leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-    TxtTotalAmount->SetText(plainNumber(leadingNumber(TxtTotalAmount->Text()) - amount));
+    const double amount = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
+    TxtTotalAmount->SetText(
+        core::plainNumber(core::leadingNumber(TxtTotalAmount->Text()) - amount));
     SetMode(2);
 }
 

@@ -7,11 +7,11 @@
 #include "controls/UTxt.h"
 #include "core/Common.h"
 #include "core/Declarations.h"
+#include "core/NumberText.h"
 #include "core/SchArea.h"
 #include "core/SchSector.h"
 #include "core/SchStaff.h"
 #include "db/Connection.h"
-#include "entry/customers/NumberText.h"
 #include "rights/RightsObject.h"
 #include "ui/Guarded.h"
 
@@ -83,7 +83,7 @@ QString franchiseManagerName() {
 }
 
 QVariant sectorNumber(const QString& text) {
-    const double n = leadingNumber(text);
+    const double n = core::leadingNumber(text);
     if (n == std::floor(n) && std::abs(n) < 1e15)
         return QVariant(qlonglong(n));
     return QVariant(n);

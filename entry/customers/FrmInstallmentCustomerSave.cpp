@@ -6,11 +6,11 @@
 #include "core/Common.h"
 #include "core/Declarations.h"
 #include "core/Guards.h"
+#include "core/NumberText.h"
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/HeaderRecord.h"
 #include "db/Transaction.h"
-#include "entry/customers/NumberText.h"
 #include "ui/DatePicker.h"
 #include "ui/Guarded.h"
 #include "ui/LineGrid.h"
@@ -58,11 +58,11 @@ QVariant codeOrNull(const QString& text) {
 }
 
 QVariant numberOrNull(const QString& text) {
-    return text.trimmed().isEmpty() ? QVariant() : QVariant(leadingNumber(text));
+    return text.trimmed().isEmpty() ? QVariant() : QVariant(core::leadingNumber(text));
 }
 
 QVariant wholeOrNull(const QString& text) {
-    return text.trimmed().isEmpty() ? QVariant() : QVariant(qlonglong(leadingNumber(text)));
+    return text.trimmed().isEmpty() ? QVariant() : QVariant(qlonglong(core::leadingNumber(text)));
 }
 
 // The card number as the account carries it: trimmed, in capitals.
@@ -131,7 +131,7 @@ bool FrmInstallmentCustomer::ValidateEntry() {
             QWidget* box;
             const char* message;
         };
-        const double promise = leadingNumber(TxtPromiseDate->Text());
+        const double promise = core::leadingNumber(TxtPromiseDate->Text());
         const Check checks[] = {
             {TxtAreaCode->Text().trimmed().isEmpty(), TxtAreaCode, "Please specify  Area Code."},
             {TxtID->Text().trimmed().isEmpty(), TxtID, "Please specify a Customer ID"},
@@ -259,8 +259,8 @@ void FrmInstallmentCustomer::writeHeader(db::Connection& conn, const QString& ac
         {"SmallVehicle", flag(OptSmallVehicle)},
         {"LargeVehicle", flag(OptLargeVehicle)},
         {"CardNo", cardOf(TxtID)},
-        {"AutoCard",
-         OptOld->isChecked() ? QVariant() : QVariant(qlonglong(leadingNumber(TxtID->Text())))},
+        {"AutoCard", OptOld->isChecked() ? QVariant()
+                                         : QVariant(qlonglong(core::leadingNumber(TxtID->Text())))},
         {"Name", TxtName->Text()},
         {"FName", TxtFName->Text()},
         {"Cast", TxtCast->Text()},

@@ -1,11 +1,11 @@
-#include "entry/customers/UrduCaption.h"
+#include "core/UrduCaption.h"
 
 #include "urdu/UrduText.h"
 
-namespace dealdesk {
+namespace core {
 
 QString urduCaption(const char* keys) {
     return urdu::type(QString::fromLatin1(keys));
 }
 
-} // namespace dealdesk
+} // namespace core

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace dealdesk {
+namespace core {
 
 // The number a box's text begins with, as the windows read amounts, prices,
 // quantities, card and sector numbers: leading blanks skipped, an optional
@@ -14,4 +14,4 @@ double leadingNumber(const QString& text);
 // zeros ("1500", "12.5", "-3").
 QString plainNumber(double value);
 
-} // namespace dealdesk
+} // namespace core

@@ -1,8 +1,8 @@
-#include "entry/customers/NumberText.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 
-namespace dealdesk {
+namespace core {
 
 double leadingNumber(const QString& text) {
     qsizetype i = 0;
@@ -50,4 +50,4 @@ QString plainNumber(double value) {
     return s;
 }
 
-} // namespace dealdesk
+} // namespace core
