@@ -5,6 +5,7 @@
 #include "db/SqliteRoutines.h"
 
 #include <QAtomicInteger>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -70,6 +71,58 @@ QList<QPair<QString, QString>> parsePairs(const QString& text) {
     return pairs;
 }
 
+// Why SQLite could not open a file, in words a user can act on.
+QString sqliteOpenReason(const QString& path, Access access) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("no such folder");
+    if (!file.exists())
+        return access == Access::ReadOnly ? QStringLiteral("no such file")
+                                          : QStringLiteral("the file cannot be created there");
+    if (file.isDir())
+        return QStringLiteral("it is a folder");
+    if (!file.isReadable())
+        return QStringLiteral("no permission to read it");
+    return QStringLiteral("the file cannot be read");
+}
+
+// Why a file that SQLite opened cannot be read, from the driver's text.
+QString sqliteReadReason(const QString& path, Access access, const QString& driverText) {
+    const QString t = driverText.toLower();
+    if (t.contains(QLatin1String("not a database")))
+        return QStringLiteral("it is not a database file");
+    if (t.contains(QLatin1String("malformed")) || t.contains(QLatin1String("corrupt")))
+        return QStringLiteral("it is damaged");
+    if (t.contains(QLatin1String("unable to open")))
+        return sqliteOpenReason(path, access);
+    return QStringLiteral("it cannot be read");
+}
+
+// Why the server refused a connection, from libpq's text.
+QString postgresOpenReason(const QString& driverText) {
+    const QString t = driverText.toLower();
+    if (t.contains(QLatin1String("password")) || t.contains(QLatin1String("authentication")))
+        return QStringLiteral("the user name or the password was refused");
+    if (t.contains(QLatin1String("role")) && t.contains(QLatin1String("does not exist")))
+        return QStringLiteral("no such user");
+    if (t.contains(QLatin1String("database")) && t.contains(QLatin1String("does not exist")))
+        return QStringLiteral("no such database");
+    if (t.contains(QLatin1String("connection refused")) ||
+        t.contains(QLatin1String("no such file or directory")) ||
+        t.contains(QLatin1String("could not translate host name")) ||
+        t.contains(QLatin1String("timeout expired")))
+        return QStringLiteral("no server answers at that address");
+    if (t.contains(QLatin1String("permission denied")))
+        return QStringLiteral("the user may not connect to it");
+    return QStringLiteral("the server refused the connection");
+}
+
+QString withDriverText(const QString& sentence, const QString& driverText) {
+    const QString t = driverText.trimmed();
+    return t.isEmpty() ? sentence + u'.' : QStringLiteral("%1 (%2).").arg(sentence, t);
+}
+
 enum class CellKind { Plain, Date, DateTime };
 
 CellKind kindOfDeclaredType(const char* decl) {
@@ -106,6 +159,7 @@ QVariant convertCell(const QVariant& v, CellKind kind) {
 
 struct Connection::Impl {
     Backend backend = Backend::Sqlite;
+    Access access = Access::ReadWrite;
     Dialect dialect{Backend::Sqlite};
     QString name;
     QString description;
@@ -128,6 +182,12 @@ struct Connection::Impl {
         if (text.isEmpty())
             text = QStringLiteral("The command failed: %1").arg(sql);
         const QString code = error.nativeErrorCode();
+        if (backend == Backend::Sqlite &&
+            (code == QLatin1String("8") || text.contains(QLatin1String("readonly database"))))
+            text = withDriverText(
+                QStringLiteral("The database file %1 is read-only: nothing can be saved in it")
+                    .arg(description),
+                text);
         const bool key = backend == Backend::Postgres
                              ? code == QLatin1String("23505")
                              : text.contains(QLatin1String("UNIQUE constraint failed"));
@@ -165,8 +225,9 @@ struct Connection::Impl {
     }
 };
 
-Connection::Connection(const QString& description)
+Connection::Connection(const QString& description, Access access)
     : d(std::make_unique<Impl>()) {
+    d->access = access;
     d->name = QStringLiteral("db-connection-%1").arg(++connectionCounter);
     try {
         if (looksLikePostgres(description)) {
@@ -206,7 +267,10 @@ Connection::Connection(const QString& description)
                 const QString text = d->db.lastError().text();
                 d->db = QSqlDatabase();
                 QSqlDatabase::removeDatabase(d->name);
-                throw Error(text);
+                throw Error(withDriverText(QStringLiteral("The PostgreSQL database %1 cannot be "
+                                                          "opened: %2")
+                                               .arg(d->description, postgresOpenReason(text)),
+                                           text));
             }
             // Notices ("relation already exists, skipping") are no news to a
             // user; libpq would print them on the console.
@@ -217,7 +281,17 @@ Connection::Connection(const QString& description)
                         QStringLiteral("The schema name %1 is not a plain name.").arg(schema));
                 d->plain(
                     QStringLiteral("SET search_path TO %1, public").arg(d->dialect.quote(schema)));
+                // The search path skips a schema that is not there: without
+                // this, every table would silently be looked for in public.
+                QSqlQuery q(d->db);
+                if (!q.exec(QStringLiteral("SELECT current_schema()")) || !q.next() ||
+                    q.value(0).toString() != schema)
+                    throw Error(QStringLiteral("The PostgreSQL database %1 cannot be opened: no "
+                                               "such schema.")
+                                    .arg(d->description));
             }
+            if (access == Access::ReadOnly)
+                d->plain(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         } else {
             QString path = description;
             if (path.startsWith(QLatin1String("sqlite:")))
@@ -227,12 +301,32 @@ Connection::Connection(const QString& description)
             d->db.setDatabaseName(path);
             // Another connection's save holds the write lock for a moment; wait
             // for it rather than fail at once.
-            d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+            if (access == Access::ReadOnly)
+                options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+            d->db.setConnectOptions(options);
+            const bool memory = path == QLatin1String(":memory:") || path.isEmpty();
             if (!d->db.open()) {
                 const QString text = d->db.lastError().text();
                 d->db = QSqlDatabase();
                 QSqlDatabase::removeDatabase(d->name);
-                throw Error(text);
+                throw Error(
+                    withDriverText(QStringLiteral("The database file %1 cannot be opened: %2")
+                                       .arg(path, memory ? QStringLiteral("the driver refused it")
+                                                         : sqliteOpenReason(path, access)),
+                                   text));
+            }
+            {
+                // SQLite reads a file only at its first command: a file that
+                // is no database, or a damaged one, is told now, by name.
+                QSqlQuery q(d->db);
+                if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                    const QString text = q.lastError().text();
+                    throw Error(
+                        withDriverText(QStringLiteral("The database file %1 cannot be opened: %2")
+                                           .arg(path, sqliteReadReason(path, access, text)),
+                                       text));
+                }
             }
             const QVariant handle = d->db.driver()->handle();
             sqlite3* raw = nullptr;
@@ -241,7 +335,7 @@ Connection::Connection(const QString& description)
             if (!raw)
                 throw Error(QStringLiteral("The SQLite driver gave no connection handle."));
             d->routines = std::make_unique<SqliteRoutines>(raw);
-            if (path != QLatin1String(":memory:") && !path.isEmpty()) {
+            if (!memory && access == Access::ReadWrite) {
                 // Readers do not block a writer, nor a writer its readers.
                 QSqlQuery q(d->db);
                 q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -275,6 +369,10 @@ Connection::~Connection() {
     QSqlDatabase::removeDatabase(d->name);
 }
 
+Backend Connection::backendOf(const QString& description) {
+    return looksLikePostgres(description) ? Backend::Postgres : Backend::Sqlite;
+}
+
 Backend Connection::backend() const {
     return d->backend;
 }
@@ -285,6 +383,10 @@ const Dialect& Connection::dialect() const {
 
 QString Connection::description() const {
     return d->description;
+}
+
+bool Connection::readOnly() const {
+    return d->access == Access::ReadOnly;
 }
 
 Recordset Connection::execute(const QString& sql, const Params& params) {

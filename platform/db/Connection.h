@@ -13,6 +13,12 @@
 
 namespace db {
 
+// Whether a connection may write. A read-only connection refuses every
+// change at the driver (SQLite opens the file read-only and leaves its
+// journal mode alone; PostgreSQL runs every transaction read-only), so it can
+// look into a file without altering a byte of it.
+enum class Access { ReadWrite, ReadOnly };
+
 // One open database connection. What it opens is told by a description:
 //  - SQLite: a file path, ":memory:", or either with the prefix "sqlite:";
 //  - PostgreSQL: "key=value" pairs as libpq spells them (host, port, dbname,
@@ -20,18 +26,24 @@ namespace db {
 //    prefixed "postgres:"; the extra key schema=NAME puts that schema first
 //    on the search path.
 // Each connection has its own driver connection; commands run one at a time
-// on the caller's thread. Every failure throws Error with the server's text.
+// on the caller's thread. Every failure throws Error with the server's text;
+// a connection that cannot be opened throws a sentence naming the file or the
+// server and saying in words what went wrong, the driver's text after it.
 class Connection {
 public:
-    explicit Connection(const QString& description);
+    explicit Connection(const QString& description, Access access = Access::ReadWrite);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+
+    // Which backend a description names, without opening anything.
+    static Backend backendOf(const QString& description);
 
     Backend backend() const;
     const Dialect& dialect() const;
     // The description without any password.
     QString description() const;
+    bool readOnly() const;
 
     // Runs one command (portable text, see Dialect) with its parameters bound
     // by position, and reads its whole result.
