@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QLibrary>
 #include <QLockFile>
 #include <QSaveFile>
@@ -42,10 +43,30 @@ QMap<QString, QString> Registry::read() const {
     if (!f.exists())
         return out;
     if (!f.open(QIODevice::ReadOnly))
-        throw RegistryFileError("Cannot read the component registry " + m_path.toStdString());
-    const QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
-    for (auto it = obj.begin(); it != obj.end(); ++it)
+        throw RegistryFileError("Cannot read the component registry " + m_path.toStdString() +
+                                ": " + f.errorString().toStdString());
+    // A damaged file is said to be so: read as empty, the next registration
+    // would rewrite it without the entries it still holds.
+    auto corrupt = [this](const QString& why) {
+        return RegistryFileError("The component registry " + m_path.toStdString() +
+                                 " is corrupt (" + why.toStdString() +
+                                 "); repair or remove it, then register the libraries again");
+    };
+    const QByteArray bytes = f.readAll();
+    if (bytes.trimmed().isEmpty())
+        return out; // nothing lost: made but never written
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw corrupt(QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset));
+    if (!doc.isObject())
+        throw corrupt(QStringLiteral("not a list of names"));
+    const QJsonObject obj = doc.object();
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        if (!it.value().isString())
+            throw corrupt(QStringLiteral("the entry %1 names no file").arg(it.key()));
         out.insert(it.key(), it.value().toString());
+    }
     return out;
 }
 
