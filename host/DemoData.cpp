@@ -25,13 +25,37 @@ const QString InsertPart =
     QStringLiteral("INSERT INTO Parts (PartID, PartName, PartRate) VALUES (?, ?, ?)");
 const QString InsertParty =
     QStringLiteral("INSERT INTO Parties (PartyCode, PartyName) VALUES (?, ?)");
-const QString InsertAccount =
+const QString InsertLedger =
     QStringLiteral("INSERT INTO Accounts (AccountNo, AccountName) VALUES (?, ?)");
 const QString InsertStockIn =
     QStringLiteral("INSERT INTO StockInHeader (StockID, [Date], BranchCode, AccountNo, "
                    "Description) VALUES (?, ?, ?, ?, ?)");
 const QString InsertStockInLine = QStringLiteral(
     "INSERT INTO StockInBody (StockID, ProductID, Qty, Price, Amount) VALUES (?, ?, ?, ?, ?)");
+const QString InsertAccount = QStringLiteral(
+    "INSERT INTO InsCustomerHeader (InsCustomerID, EntryDate, isPosted, [Order], Sale, Old, "
+    "CardNo, AutoCard, Name, FName, AreaCode, SectorID, FStaffID, AMStaffID, SAMStaffID, "
+    "CMStaffID, DriverID, ReceivingCode, TAddress, City, Mobile, SaleDate, PromiseDate, "
+    "MonthlyInstallment, TotalAmount, UserNo, Product) "
+    "VALUES (?, ?, 0, 0, 1, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)");
+const QString InsertAccountLine = QStringLiteral(
+    "INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, ChasisNo, VehicleNo, "
+    "Colour, Price, Qty, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// One demo account and its product line.
+struct DemoAccount {
+    const char* area;
+    int card;
+    const char* name;
+    const char* father;
+    int sector;
+    const char* franchiser; // empty: none
+    const char* am;
+    const char* sam;
+    const char* product;
+    double price;
+    int monthsAgo;
+};
 
 QString urduOf(const char* keys) {
     return urdu::type(QString::fromLatin1(keys));
@@ -57,6 +81,14 @@ void addDemoData(db::Connection& conn) {
         {InsertStaff,
          {QStringLiteral("F01"), urduOf("naSr"), urduOf("iusf"), QStringLiteral("Frenchiser"), 2, 1,
           0, 1}},
+        // Manages every franchiser's account: the customer window puts this
+        // code in both manager boxes of such an account.
+        {InsertStaff,
+         {QStringLiteral("6210"), urduOf("frnCaiz"), urduOf("mnijr"),
+          QStringLiteral("Franchise Manager"), 2, 1, 0, 0}},
+        {InsertStaff,
+         {QStringLiteral("C01"), urduOf("Sakr"), urduOf("Hmid"), QStringLiteral("Checking Manager"),
+          1, 0, 0, 0}},
         {InsertArea,
          {QStringLiteral("K12"), urduOf("kot"), QStringLiteral("S01"), QStringLiteral("S02"), 1}},
         {InsertArea,
@@ -71,16 +103,62 @@ void addDemoData(db::Connection& conn) {
         {InsertPart, {1, urduOf("plg"), 250.0}},
         {InsertPart, {2, urduOf("cin"), 1800.0}},
         {InsertParty, {QStringLiteral("PT1"), urduOf("hnda")}},
-        {InsertAccount, {QStringLiteral("1001"), urduOf("kiS")}},
+        {InsertLedger, {QStringLiteral("1001"), urduOf("kiS")}},
         {InsertStockIn, {1, today, 1, QStringLiteral("1001"), QVariant()}},
         {InsertStockInLine, {1, QStringLiteral("P70"), 10.0, 80000.0, 800000.0}},
         {InsertStockInLine, {1, QStringLiteral("F10"), 5.0, 48000.0, 240000.0}},
         {InsertStockIn, {2, today, 2, QStringLiteral("1001"), QVariant()}},
         {InsertStockInLine, {2, QStringLiteral("P70"), 4.0, 80000.0, 320000.0}},
     };
+    // Two accounts in each area, one of them a franchiser's, each with its
+    // product line, so that the customer and conversion windows and their
+    // searches have something to show.
+    const DemoAccount accounts[] = {
+        {"K12", 1, "aLi", "aHmd", 1, "", "S01", "S02", "P70", 95000.0, 3},
+        {"K12", 2, "bilal", "kaLd", 2, "", "S01", "S02", "T20", 40000.0, 1},
+        {"M03", 1, "zahd", "krim", 1, "", "S01", "S02", "F10", 60000.0, 5},
+        {"M03", 2, "usman", "tariq", 2, "", "S01", "S02", "P70", 95000.0, 2},
+        {"B07", 1, "hamd", "rSid", 1, "F01", "6210", "6210", "P70", 95000.0, 4},
+        {"B07", 2, "samr", "nasr", 2, "", "F01", "F01", "T20", 40000.0, 0},
+    };
     db::Transaction tx(conn);
     for (const auto& [sql, values] : rows)
         conn.execute(sql, values);
+    int serial = 0;
+    for (const DemoAccount& a : accounts) {
+        const QString area = QString::fromLatin1(a.area);
+        const QString id = QStringLiteral("%1 %2").arg(area).arg(a.card);
+        const QString franchiser = QString::fromLatin1(a.franchiser);
+        const QDate sold = today.addMonths(-a.monthsAgo);
+        ++serial;
+        conn.execute(InsertAccount, {id,
+                                     sold.startOfDay(),
+                                     QString::number(a.card),
+                                     a.card,
+                                     urduOf(a.name),
+                                     urduOf(a.father),
+                                     area,
+                                     a.sector,
+                                     franchiser.isEmpty() ? QVariant() : QVariant(franchiser),
+                                     QString::fromLatin1(a.am),
+                                     QString::fromLatin1(a.sam),
+                                     QStringLiteral("C01"),
+                                     QStringLiteral("S03"),
+                                     QStringLiteral("S03"),
+                                     urduOf("gli nmbr 4"),
+                                     urduOf("lahoR"),
+                                     QStringLiteral("0300-1234567"),
+                                     sold,
+                                     10,
+                                     a.price / 12.0,
+                                     a.price,
+                                     QString::fromLatin1(a.product)});
+        conn.execute(InsertAccountLine,
+                     {id, QString::fromLatin1(a.product),
+                      QStringLiteral("EN%1").arg(serial, 5, 10, QLatin1Char('0')),
+                      QStringLiteral("CH%1").arg(serial, 5, 10, QLatin1Char('0')), QVariant(),
+                      urduOf("kala"), a.price, 1.0, a.price});
+    }
     tx.commit();
 }
 

@@ -1,10 +1,14 @@
 #include "host/MenuWindow.h"
 
+#include "host/MenuItems.h"
 #include "ui/Guarded.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -22,7 +26,7 @@ MenuWindow::MenuWindow(const QList<Group>& groups, QWidget* parent)
         auto* grid = new QGridLayout(box);
         int i = 0;
         for (const QString& member : g.members) {
-            auto* b = new QPushButton(member, box);
+            auto* b = new QPushButton(captionOf(member), box);
             b->setObjectName(member);
             connect(b, &QPushButton::clicked, this, [this, member] { open(member); });
             grid->addWidget(b, i / 3, i % 3);
@@ -38,18 +42,48 @@ MenuWindow::MenuWindow(const QList<Group>& groups, QWidget* parent)
     resize(640, 480);
 }
 
+void MenuWindow::addAdministration(std::function<void()> openUsers) {
+    auto* scroll = static_cast<QScrollArea*>(centralWidget());
+    auto* layout = static_cast<QVBoxLayout*>(scroll->widget()->layout());
+    auto* box = new QGroupBox(tr("Administration"), scroll->widget());
+    auto* row = new QHBoxLayout(box);
+    auto* b = new QPushButton(tr("Users and rights"), box);
+    b->setObjectName(QStringLiteral("BtnUsers"));
+    connect(b, &QPushButton::clicked, this, [openUsers] { ui::guarded(openUsers); });
+    row->addWidget(b);
+    row->addStretch();
+    layout->insertWidget(layout->count() - 1, box);
+}
+
 bool MenuWindow::open(const QString& member) {
     for (const Group& g : m_groups) {
         if (!g.members.contains(member))
             continue;
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
         ui::guarded([&] {
             if (!QMetaObject::invokeMethod(g.entryClass, member.toLatin1().constData()))
                 throw std::runtime_error("The menu item " + member.toStdString() +
                                          " cannot be opened");
         });
+        placeNew(before);
         return true;
     }
     return false;
+}
+
+void MenuWindow::placeNew(const QList<QWidget*>& before) {
+    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QPoint first = area.topLeft() + QPoint(Step, Step);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || before.contains(w) || !w->isVisible() || w->isModal())
+            continue;
+        if (!m_placed || !area.contains(QRect(m_next, w->frameGeometry().size())))
+            m_next = first; // back to the corner rather than off the screen
+        w->move(m_next);
+        m_next += QPoint(Step, Step);
+        m_placed = true;
+    }
 }
 
 } // namespace host

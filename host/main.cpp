@@ -4,12 +4,17 @@
 // and shows a menu of their windows.
 //
 //   menu [--database FILE] [--open MEMBER]
+//
+// Every failure to start is shown in a message box and ends the program with
+// a non-zero exit code.
 #include "components/CreateObject.h"
 #include "db/Connection.h"
 #include "host/FirstStartDialog.h"
 #include "host/LoginDialog.h"
+#include "host/MenuItems.h"
 #include "host/MenuWindow.h"
 #include "host/Startup.h"
+#include "host/UsersWindow.h"
 #include "rights/UserRights.h"
 #include "rights/UserStore.h"
 #include "ui/MessageBoxService.h"
@@ -49,7 +54,13 @@ QString databaseDescription(const QCommandLineParser& args) {
     if (!setting.isEmpty())
         return setting;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
+    if (!QFileInfo::exists(dir)) {
+        // The folder of the logins: the user's alone, like the file in it.
+        if (!QDir().mkpath(dir))
+            throw std::runtime_error("The folder " + dir.toStdString() + " cannot be created.");
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
+    }
     return dir + QStringLiteral("/backoffice.sqlite");
 }
 
@@ -85,41 +96,76 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Backoffice"));
 
     QCommandLineParser args;
-    args.addHelpOption();
+    const QCommandLineOption help = args.addHelpOption();
     args.addOption({QStringLiteral("database"), QStringLiteral("The SQLite database file."),
                     QStringLiteral("FILE")});
-    args.addOption({QStringLiteral("open"), QStringLiteral("Open this menu member at once."),
+    args.addOption({QStringLiteral("open"),
+                    QStringLiteral("Open this window at once (its opener's name)."),
                     QStringLiteral("MEMBER")});
-    args.process(app);
+    if (!args.parse(QApplication::arguments()))
+        return fail(args.errorText());
+    if (args.isSet(help))
+        args.showHelp();
 
     urdu::registerFont();
-    useBuildRegistryIfNeeded();
 
     std::unique_ptr<db::Connection> conn;
+    std::unique_ptr<rights::UserStore> users;
     std::unique_ptr<QObject> dealdesk;
     std::unique_ptr<rights::UserRights> security;
+    QList<host::MenuWindow::Group> groups;
+    int userNo = 0;
+    bool readOnly = false;
     try {
-        conn = host::openDatabase(databaseDescription(args));
-        rights::UserStore users(*conn);
-        if (!users.hasUsers()) {
+        useBuildRegistryIfNeeded();
+        dealdesk = components::createObject(QStringLiteral("Dealdesk.Forms"));
+        groups = {{QStringLiteral("Dealdesk"), dealdesk.get(), openersOf(dealdesk.get())}};
+
+        // A mistyped window name is told before anything else is asked.
+        if (args.isSet(QStringLiteral("open"))) {
+            const QString wanted = args.value(QStringLiteral("open"));
+            QStringList valid;
+            bool found = false;
+            for (const auto& g : groups) {
+                for (const QString& m : g.members) {
+                    valid << QStringLiteral("%1 (%2)").arg(m, host::captionOf(m));
+                    found = found || m == wanted;
+                }
+            }
+            if (!found)
+                return fail(QStringLiteral("There is no window named %1. The names are:\n%2")
+                                .arg(wanted, valid.join(u'\n')));
+        }
+
+        host::OpenedDatabase opened = host::openDatabase(databaseDescription(args));
+        conn = std::move(opened.connection);
+        readOnly = opened.readOnly;
+        users = std::make_unique<rights::UserStore>(*conn);
+        if (!users->hasUsers()) {
+            if (readOnly)
+                return fail(QStringLiteral("The database file %1 is read-only and has no user "
+                                           "yet: nothing can be set up in it.")
+                                .arg(conn->description()));
             host::FirstStartDialog first;
             if (first.exec() != QDialog::Accepted)
                 return 0;
-            users.addUser(first.userName(), first.password(), QStringLiteral("0"), true);
+            // The administrator just chose the name and password: signed in.
+            userNo = users->addUser(first.userName(), first.password(), QStringLiteral("0"), true);
+        } else {
+            host::LoginDialog login([&users](const QString& name, const QString& password) {
+                return users->authenticate(name, password);
+            });
+            if (login.exec() != QDialog::Accepted || !login.userNo())
+                return 0;
+            userNo = *login.userNo();
         }
-        host::LoginDialog login([&users](const QString& name, const QString& password) {
-            return users.authenticate(name, password);
-        });
-        if (login.exec() != QDialog::Accepted || !login.userNo())
-            return 0;
-        security = std::make_unique<rights::UserRights>(*conn, *login.userNo());
+        security = std::make_unique<rights::UserRights>(*conn, userNo);
 
-        dealdesk = components::createObject(QStringLiteral("Dealdesk.Forms"));
         QSettings settings;
         const QString logo = settings.value(QStringLiteral("report/logoPath")).toString();
         const QString firmName = settings.value(QStringLiteral("report/firmNameUrdu")).toString();
         const bool viewOnly =
-            settings.value(QStringLiteral("installation/viewOnly"), false).toBool();
+            readOnly || settings.value(QStringLiteral("installation/viewOnly"), false).toBool();
         QMetaObject::invokeMethod(dealdesk.get(), "InitializeClass",
                                   Q_ARG(db::Connection*, conn.get()));
         QMetaObject::invokeMethod(dealdesk.get(), "InitializeSecurity",
@@ -131,11 +177,20 @@ int main(int argc, char* argv[]) {
         return fail(QString::fromUtf8(e.what()));
     }
 
-    host::MenuWindow menu({{QStringLiteral("Entry"), dealdesk.get(), openersOf(dealdesk.get())}});
+    host::MenuWindow menu(groups);
+    if (security->HasAllRights() && !readOnly)
+        menu.addAdministration([&] {
+            host::UsersWindow window(*users, userNo, &menu);
+            window.exec();
+        });
     menu.show();
-    if (args.isSet(QStringLiteral("open")) && !menu.open(args.value(QStringLiteral("open"))))
-        return fail(
-            QStringLiteral("There is no menu member %1").arg(args.value(QStringLiteral("open"))));
+    if (readOnly)
+        ui::msgBox(QStringLiteral("The database file %1 is read-only: it is opened for viewing, "
+                                  "and nothing can be saved in it.")
+                       .arg(conn->description()),
+                   ui::MsgButtons::Ok, ui::MsgIcon::Information, QStringLiteral("Back office"));
+    if (args.isSet(QStringLiteral("open")))
+        menu.open(args.value(QStringLiteral("open"))); // a failure is shown; the menu stays
     const int rc = app.exec();
     dealdesk.reset(); // windows and the entry class go before the connection
     return rc;

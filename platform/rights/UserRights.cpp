@@ -9,20 +9,33 @@ namespace rights {
 namespace {
 const QString LoginOfUser =
     QStringLiteral("SELECT BranchCode, AllRights FROM Logins WHERE UserNo = ?");
-const QString MenuRightOfUser =
-    QStringLiteral("SELECT CanModify, CanDelete FROM MenuRights WHERE UserNo = ? AND MenuKey = ?");
+const QString MenuRightsOfUser =
+    QStringLiteral("SELECT MenuKey, CanModify, CanDelete FROM MenuRights WHERE UserNo = ?");
+
+// Menu keys are codes: compared without regard to case, trimmed.
+QString keyOf(const QString& menuKey) {
+    return menuKey.trimmed().toLower();
+}
 } // namespace
 
 UserRights::UserRights(db::Connection& conn, int userNo)
-    : m_conn(conn)
-    , m_userNo(userNo) {}
+    : m_userNo(userNo) {
+    db::Recordset login = conn.execute(LoginOfUser, {userNo});
+    if (login.eof())
+        throw db::Error(QStringLiteral("The user %1 has no login").arg(userNo));
+    m_branchCode = login.text(QStringLiteral("BranchCode"));
+    m_allRights = login.flag(QStringLiteral("AllRights"));
+    for (db::Recordset rs = conn.execute(MenuRightsOfUser, {userNo}); !rs.eof(); rs.moveNext())
+        m_menuRights.insert(
+            keyOf(rs.text(QStringLiteral("MenuKey"))),
+            {rs.flag(QStringLiteral("CanModify")), rs.flag(QStringLiteral("CanDelete"))});
+}
 
 bool UserRights::HasMenuRight(const QString& menuKey, int modify, int del) {
-    db::Recordset rs = m_conn.execute(MenuRightOfUser, {m_userNo, menuKey.trimmed()});
-    if (rs.eof())
+    const auto it = m_menuRights.constFind(keyOf(menuKey));
+    if (it == m_menuRights.constEnd())
         return false;
-    return (modify == 1 && rs.flag(QStringLiteral("CanModify"))) ||
-           (del == 1 && rs.flag(QStringLiteral("CanDelete")));
+    return (modify == 1 && it->modify) || (del == 1 && it->del);
 }
 
 void UserRights::AskPostedChange() {
@@ -37,8 +50,7 @@ bool UserRights::PostedChangeAllowed() {
 }
 
 bool UserRights::HasAllRights() {
-    db::Recordset rs = m_conn.execute(LoginOfUser, {m_userNo});
-    return !rs.eof() && rs.flag(QStringLiteral("AllRights"));
+    return m_allRights;
 }
 
 int UserRights::UserNumber() {
@@ -46,10 +58,7 @@ int UserRights::UserNumber() {
 }
 
 QString UserRights::UserBranchCode() {
-    db::Recordset rs = m_conn.execute(LoginOfUser, {m_userNo});
-    if (rs.eof())
-        throw db::Error(QStringLiteral("The user %1 has no login").arg(m_userNo));
-    return rs.text(QStringLiteral("BranchCode"));
+    return m_branchCode;
 }
 
 } // namespace rights

@@ -2,6 +2,8 @@
 
 #include "rights/RightsObject.h"
 
+#include <QMap>
+
 namespace db {
 class Connection;
 }
@@ -9,10 +11,12 @@ class Connection;
 namespace rights {
 
 // The rights object of a signed-in user, read from the logins and menu
-// rights tables each time it is asked, so a change made by an administrator
-// holds at the next check.
+// rights tables when the user signs in: a change an administrator makes
+// meanwhile holds from the user's next sign-in, never halfway through a
+// session.
 class UserRights final : public RightsObject {
 public:
+    // Throws db::Error when the user has no login.
     UserRights(db::Connection& conn, int userNo);
 
     bool HasMenuRight(const QString& menuKey, int modify = 0, int del = 0) override;
@@ -25,8 +29,14 @@ public:
     QString UserBranchCode() override;
 
 private:
-    db::Connection& m_conn;
+    struct Right {
+        bool modify = false;
+        bool del = false;
+    };
     int m_userNo;
+    QString m_branchCode;
+    bool m_allRights = false;
+    QMap<QString, Right> m_menuRights; // by menu key in lower case
     bool m_postedChangeAllowed = false;
 };
 

@@ -1,23 +1,77 @@
 #include "components/CreateObject.h"
 #include "db/Connection.h"
-#include "host/FirstStartDialog.h"
+#include "db/Error.h"
 #include "host/LoginDialog.h"
 #include "host/MenuWindow.h"
+#include "host/SignInThrottle.h"
 #include "host/Startup.h"
+#include "host/UsersWindow.h"
+#include "rights/PasswordHash.h"
 #include "rights/UserRights.h"
 #include "rights/UserStore.h"
+#include "tests/fixtures/TestDatabase.h"
 #include "ui/ScriptedMessageBoxes.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class Failing final : public QObject {
+namespace {
+constexpr int FewIterations = 1000;
+
+QByteArray contentsOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// An SQLite file of another program, in SQLite's default journal mode.
+void makeForeignDatabase(const QString& path) {
+    db::Connection other(path);
+    other.execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    other.execute(QStringLiteral("CREATE TABLE Things (Id INTEGER PRIMARY KEY, Name TEXT)"));
+    other.execute(QStringLiteral("INSERT INTO Things (Name) VALUES ('kept')"));
+}
+
+QString startupRefusal(const QString& description) {
+    try {
+        host::openDatabase(description);
+    } catch (const host::StartupError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+QPushButton* buttonNamed(QWidget& parent, const QString& text) {
+    for (auto* b : parent.findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+} // namespace
+
+class Openers final : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE void BrokenForm() { throw std::runtime_error("no window"); }
+    Q_INVOKABLE void InstallmentCustomerForm() {
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->resize(200, 150);
+        w->show();
+        made << w;
+    }
+    QList<QPointer<QWidget>> made;
 };
 
 class TstHost : public QObject {
@@ -27,89 +81,289 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("backoffice.sqlite"));
         {
-            auto conn = host::openDatabase(file);
-            QVERIFY(conn->scalar(QStringLiteral("SELECT COUNT(*) FROM Areas")).toInt() > 0);
-            QVERIFY(conn->scalar(QStringLiteral("SELECT COUNT(*) FROM VuCurrentStock")).toInt() >
+            host::OpenedDatabase opened = host::openDatabase(file);
+            QVERIFY(!opened.readOnly);
+            db::Connection& conn = *opened.connection;
+            QVERIFY(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM VuCurrentStock")).toInt() > 0);
+            QCOMPARE(conn.scalar(QStringLiteral("SELECT FieldWorker FROM Staff WHERE StaffID = "
+                                                "'6210'"))
+                         .toInt(),
+                     1);
+            // Every area has accounts, and every account has product lines.
+            QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Areas a WHERE NOT EXISTS "
+                                                "(SELECT 1 FROM InsCustomerHeader h WHERE "
+                                                "h.AreaCode = a.AreaCode)"))
+                         .toInt(),
+                     0);
+            QVERIFY(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")).toInt() >
                     0);
-            rights::UserStore users(*conn);
+            QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader h WHERE "
+                                                "NOT EXISTS (SELECT 1 FROM InsCustomerBody b "
+                                                "WHERE b.InsCustomerID = h.InsCustomerID)"))
+                         .toInt(),
+                     0);
+            rights::UserStore users(conn, FewIterations);
             QVERIFY(!users.hasUsers());
             users.addUser(QStringLiteral("admin"), QStringLiteral("secret1"), QStringLiteral("0"),
                           true);
         }
-        auto again = host::openDatabase(file); // not installed twice
-        rights::UserStore users(*again);
-        QVERIFY(users.hasUsers());
+        // Only the user may read the file of the logins.
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+
+        host::OpenedDatabase again = host::openDatabase(file); // not installed twice
+        rights::UserStore users(*again.connection, FewIterations);
+        QCOMPARE(users.users().size(), 1);
         QCOMPARE(users.authenticate(QStringLiteral("ADMIN"), QStringLiteral("secret1")), 1);
-        QVERIFY(!users.authenticate(QStringLiteral("admin"), QStringLiteral("secret2")));
-        QVERIFY(!users.authenticate(QStringLiteral("nobody"), QStringLiteral("secret1")));
-        const QString stored =
-            again->scalar(QStringLiteral("SELECT PasswordHash FROM Logins")).toString();
-        QVERIFY(!stored.contains(QLatin1String("secret1")));
-        rights::UserRights admin(*again, 1);
-        QVERIFY(admin.HasAllRights());
-        QCOMPARE(admin.UserBranchCode(), QStringLiteral("0"));
     }
 
-    void menuRights() {
+    // A database that is not empty and not this system's, or cannot be
+    // opened, is refused by name and left exactly as it was.
+    void startupRefusesWhatItCannotUse_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another program's database")
+            << QByteArray("foreign") << QStringLiteral("holds the tables of another program");
+        QTest::newRow("no database at all")
+            << QByteArray("text") << QStringLiteral("cannot be opened: it is not a database file");
+        QTest::newRow("read-only and empty")
+            << QByteArray("empty read-only") << QStringLiteral("is read-only");
+    }
+    void startupRefusesWhatItCannotUse() {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, said);
         QTemporaryDir dir;
-        auto conn = host::openDatabase(dir.filePath(QStringLiteral("db.sqlite")));
-        rights::UserStore users(*conn);
-        const int clerk = users.addUser(QStringLiteral("clerk"), QStringLiteral("pass123"),
-                                        QStringLiteral("1"), false);
-        users.setMenuRight(clerk, QStringLiteral("MniGatePass"), true, false);
-        rights::UserRights r(*conn, clerk);
-        QVERIFY(r.HasMenuRight(QStringLiteral("MniGatePass"), 1));
-        QVERIFY(!r.HasMenuRight(QStringLiteral("MniGatePass"), 0, 1));
-        QVERIFY(!r.HasMenuRight(QStringLiteral("MniSalary"), 1));
-        QVERIFY(!r.HasAllRights());
-        QCOMPARE(r.UserBranchCode(), QStringLiteral("1"));
-        ui::ScriptedMessageBoxes boxes;
-        boxes.answer(ui::MsgAnswer::Yes);
-        r.AskPostedChange();
-        QVERIFY(r.PostedChangeAllowed());
+        const QString file = dir.filePath(QStringLiteral("given.db"));
+        if (kind == "foreign")
+            makeForeignDatabase(file);
+        else if (kind == "text")
+            writeFile(file, "Name,Amount\nkept,1\n");
+        else
+            writeFile(file, QByteArray());
+        if (kind == "empty read-only")
+            QFile::setPermissions(file, QFileDevice::ReadOwner);
+        const QByteArray before = contentsOf(file);
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
+
+        const QString message = startupRefusal(file);
+        QVERIFY2(message.contains(file) && message.contains(said), qPrintable(message));
+        QCOMPARE(contentsOf(file), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore);
     }
 
-    void loginRefusesWithoutHint() {
+    void openFailuresSayWhy_data() {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no such folder")
+            << QStringLiteral("/nonexistent-folder/backoffice.sqlite")
+            << QStringLiteral("The database file /nonexistent-folder/backoffice.sqlite cannot be "
+                              "opened: no such folder");
+        QTest::newRow("no server") << QStringLiteral("host=/nonexistent-folder dbname=books")
+                                   << QStringLiteral("The PostgreSQL database "
+                                                     "host=/nonexistent-folder dbname=books cannot "
+                                                     "be opened: no server answers");
+    }
+    void openFailuresSayWhy() {
+        QFETCH(QString, description);
+        QFETCH(QString, said);
+        const QString message = startupRefusal(description);
+        QVERIFY2(message.startsWith(said), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent-folder")));
+    }
+
+    void foreignServerDatabaseIsRefused() {
+        const QString server = qEnvironmentVariable("TEST_PG");
+        if (server.isEmpty())
+            QSKIP("TEST_PG is not set: no PostgreSQL server to test on");
+        const QString schema = QStringLiteral("foreign_%1").arg(QCoreApplication::applicationPid());
+        db::Connection admin(server);
+        admin.execute(QStringLiteral("CREATE SCHEMA %1").arg(schema));
+        admin.execute(QStringLiteral("CREATE TABLE %1.things (id INTEGER)").arg(schema));
+        const QString description = server + QStringLiteral(" schema=") + schema;
+        const QString message = startupRefusal(description);
+        QStringList after;
+        {
+            db::Connection look(description);
+            after = host::tablesOf(look);
+        }
+        admin.execute(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
+        QVERIFY2(message.contains(QLatin1String("holds the tables of another program")),
+                 qPrintable(message));
+        QCOMPARE(after, QStringList{QStringLiteral("things")});
+    }
+
+    void serverTablesWithoutRightsAreRefused() {
+        if (!fixtures::TestDatabase::available(db::Backend::Postgres))
+            QSKIP("TEST_PG is not set: no PostgreSQL server to test on");
+        fixtures::TestDatabase db(db::Backend::Postgres, fixtures::TestDatabase::Storage::Memory,
+                                  false);
+        db::Connection& conn = db.connection();
+        const QString role = QStringLiteral("clerk_%1").arg(QCoreApplication::applicationPid());
+        const QString schema = conn.scalar(QStringLiteral("SELECT current_schema()")).toString();
+        conn.execute(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        conn.execute(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role));
+        const int before = int(host::tablesOf(conn).size());
+        const QString message = startupRefusal(db.description() + QStringLiteral(" user=") + role);
+        conn.execute(QStringLiteral("REVOKE USAGE ON SCHEMA %1 FROM %2").arg(schema, role));
+        conn.execute(QStringLiteral("DROP ROLE %1").arg(role));
+        QVERIFY2(message.contains(QLatin1String("cannot be read")), qPrintable(message));
+        QCOMPARE(int(host::tablesOf(conn).size()), before);
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Areas")).toInt(), 0);
+    }
+
+    void readOnlyFileOpensForViewing() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("backoffice.sqlite"));
+        {
+            host::OpenedDatabase made = host::openDatabase(file);
+            rights::UserStore(*made.connection, FewIterations)
+                .addUser(QStringLiteral("admin"), QStringLiteral("secret1"), QStringLiteral("0"),
+                         true);
+        }
+        QFile::setPermissions(file, QFileDevice::ReadOwner);
+        const QByteArray before = contentsOf(file);
+        {
+            host::OpenedDatabase opened = host::openDatabase(file);
+            QVERIFY(opened.readOnly);
+            db::Connection& conn = *opened.connection;
+            QVERIFY(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Areas")).toInt() > 0);
+            // Signing in with a weaker hash than the present count leaves it.
+            rights::UserStore users(conn, FewIterations * 2);
+            QCOMPARE(users.authenticate(QStringLiteral("admin"), QStringLiteral("secret1")), 1);
+            try {
+                conn.execute(QStringLiteral("DELETE FROM Areas"));
+                QFAIL("wrote into a read-only file");
+            } catch (const db::Error& e) {
+                QVERIFY2(e.text().startsWith(QStringLiteral("The database file %1 is read-only: "
+                                                            "nothing can be saved")
+                                                 .arg(file)),
+                         qPrintable(e.text()));
+            }
+        }
+        QCOMPARE(contentsOf(file), before);
+    }
+
+    void throttleWaitsLongerAfterFailures() {
+        QList<qint64> waits;
+        host::SignInThrottle throttle(
+            [&](std::chrono::milliseconds ms) { waits << qint64(ms.count()); });
+        for (int i = 0; i < 12; ++i) {
+            throttle.beforeAttempt();
+            throttle.failed();
+        }
+        QCOMPARE(waits, (QList<qint64>{1000, 2000, 4000, 8000, 16000, 30000, 30000}));
+        throttle.succeeded();
+        throttle.beforeAttempt();
+        QCOMPARE(waits.size(), 7);
+    }
+
+    void loginRefusesWithoutHintAndSlowsDown() {
         int tries = 0;
+        QList<qint64> waits;
         host::LoginDialog login(
             [&](const QString& name, const QString& password) -> std::optional<int> {
                 ++tries;
                 if (name == QLatin1String("admin") && password == QLatin1String("secret1"))
                     return 1;
                 return std::nullopt;
-            });
+            },
+            [&](std::chrono::milliseconds ms) { waits << qint64(ms.count()); });
         auto* name = login.findChild<QLineEdit*>(QStringLiteral("TxtUserName"));
         auto* password = login.findChild<QLineEdit*>(QStringLiteral("TxtPassword"));
         auto* message = login.findChild<QLabel*>(QStringLiteral("LblMessage"));
-        QPushButton* signIn = nullptr;
-        for (auto* b : login.findChildren<QPushButton*>())
-            if (b->text() == QLatin1String("Sign in"))
-                signIn = b;
+        QPushButton* signIn = buttonNamed(login, QStringLiteral("Sign in"));
         QVERIFY(signIn);
         name->setText(QStringLiteral("admin"));
-        password->setText(QStringLiteral("wrong"));
-        signIn->click();
-        QCOMPARE(tries, 1);
+        for (int i = 0; i < 6; ++i) {
+            password->setText(QStringLiteral("wrong"));
+            signIn->click();
+        }
+        QCOMPARE(tries, 6);
+        QCOMPARE(waits, QList<qint64>{1000}); // the sixth attempt waited
         QVERIFY(!login.userNo());
         QVERIFY(!message->text().isEmpty());
         QVERIFY(password->text().isEmpty()); // never left in the box
         password->setText(QStringLiteral("secret1"));
         signIn->click();
+        QCOMPARE(waits, (QList<qint64>{1000, 2000}));
         QCOMPARE(login.userNo(), 1);
     }
 
-    void entryClassByNameAndMenu() {
+    void menuShowsWindowTextsAndPlacesWindows() {
         auto forms = components::createObject(QStringLiteral("Dealdesk.Forms"));
-        QVERIFY(forms->property("availableOpeners").isValid());
-        Failing failing;
+        QVERIFY(forms->property("availableOpeners")
+                    .toStringList()
+                    .contains(QStringLiteral("InstallmentCustomerForm")));
+        Openers openers;
         ui::ScriptedMessageBoxes boxes;
         boxes.answer(ui::MsgAnswer::Ok);
         host::MenuWindow menu(
-            {{QStringLiteral("Entry"), &failing, {QStringLiteral("BrokenForm")}}});
+            {{QStringLiteral("Dealdesk"),
+              &openers,
+              {QStringLiteral("InstallmentCustomerForm"), QStringLiteral("BrokenForm")}}});
+        auto* button = menu.findChild<QPushButton*>(QStringLiteral("InstallmentCustomerForm"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Installment Customer"));
+
         QVERIFY(!menu.open(QStringLiteral("NoSuchMember")));
         QVERIFY(menu.open(QStringLiteral("BrokenForm"))); // reports why, the menu goes on
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("no window"));
+
+        button->click();
+        button->click();
+        QCOMPARE(openers.made.size(), 2);
+        QCOMPARE(openers.made[1]->pos() - openers.made[0]->pos(),
+                 QPoint(host::MenuWindow::Step, host::MenuWindow::Step));
+        for (auto& w : openers.made)
+            delete w.data();
+    }
+
+    void administratorGivesOneRight_data() { fixtures::addBackendRows(); }
+    void administratorGivesOneRight() {
+        QFETCH(db::Backend, backend);
+        if (!fixtures::TestDatabase::available(backend))
+            QSKIP("TEST_PG is not set: no PostgreSQL server to test on");
+        fixtures::TestDatabase db(backend, fixtures::TestDatabase::Storage::Memory, false);
+        rights::UserStore users(db.connection(), FewIterations);
+        const int admin = users.addUser(QStringLiteral("admin"), QStringLiteral("secret1"),
+                                        QStringLiteral("0"), true);
+        ui::ScriptedMessageBoxes boxes;
+        boxes.answer(ui::MsgAnswer::Ok);
+        host::UsersWindow window(users, admin);
+        window.findChild<QLineEdit*>(QStringLiteral("TxtUserName"))
+            ->setText(QStringLiteral("clerk"));
+        window.findChild<QLineEdit*>(QStringLiteral("TxtPassword"))
+            ->setText(QStringLiteral("pass123"));
+        window.findChild<QLineEdit*>(QStringLiteral("TxtBranchCode"))->setText(QStringLiteral("2"));
+        window.findChild<QPushButton*>(QStringLiteral("BtnAdd"))->click();
+        QCOMPARE(boxes.shown().size(), 0);
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("LstUsers"));
+        QCOMPARE(list->count(), 2);
+        const int clerk = list->currentItem()->data(Qt::UserRole).toInt(); // the one added
+
+        auto* grid = window.findChild<QTableWidget*>(QStringLiteral("GridRights"));
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, host::UsersWindow::CaptionColumn)->data(Qt::UserRole) ==
+                QStringLiteral("MniConvertArea"))
+                grid->item(row, host::UsersWindow::ModifyColumn)->setCheckState(Qt::Checked);
+        window.findChild<QPushButton*>(QStringLiteral("BtnSaveRights"))->click();
+
+        const std::optional<int> signedIn =
+            users.authenticate(QStringLiteral("clerk"), QStringLiteral("pass123"));
+        QCOMPARE(signedIn, clerk);
+        rights::UserRights session(db.connection(), *signedIn);
+        QVERIFY(session.HasMenuRight(QStringLiteral("MniConvertArea"), 1));
+        QVERIFY(!session.HasMenuRight(QStringLiteral("MniConvertArea"), 0, 1));
+        QVERIFY(!session.HasMenuRight(QStringLiteral("MniInstallmentCustomer"), 1));
+        QCOMPARE(session.UserBranchCode(), QStringLiteral("2"));
+
+        // The signed-in administrator cannot remove their own login.
+        list->setCurrentRow(0);
+        window.findChild<QPushButton*>(QStringLiteral("BtnRemove"))->click();
+        QCOMPARE(users.users().size(), 2);
+        QVERIFY(boxes.last().text.contains(QLatin1String("signed in")));
     }
 };
 
