@@ -2,6 +2,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "host/LoginDialog.h"
+#include "host/MenuProgram.h"
 #include "host/MenuWindow.h"
 #include "host/SignInThrottle.h"
 #include "host/Startup.h"
@@ -210,6 +211,52 @@ private slots:
         QVERIFY2(message.contains(QLatin1String("cannot be read")), qPrintable(message));
         QCOMPARE(int(host::tablesOf(conn).size()), before);
         QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Areas")).toInt(), 0);
+    }
+
+    // The program itself, up to where it would ask for a name and password:
+    // each failure is shown and ends it with a non-zero exit code.
+    void programReportsStartupFailures_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("foreign database") << QByteArray("foreign") << QStringLiteral("another");
+        QTest::newRow("unknown window")
+            << QByteArray("open")
+            << QStringLiteral("There is no window named NoSuchForm. The names are:");
+        QTest::newRow("corrupt registry") << QByteArray("registry") << QStringLiteral("corrupt");
+        QTest::newRow("bad option") << QByteArray("option") << QStringLiteral("Unknown option");
+    }
+    void programReportsStartupFailures() {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("given.db"));
+        makeForeignDatabase(file);
+        const QByteArray before = contentsOf(file);
+        const QString registry = dir.filePath(QStringLiteral("components.json"));
+        writeFile(registry, "{\"Dealdesk.Forms\": ");
+        const QByteArray buildRegistry = qgetenv("BACKOFFICE_REGISTRY");
+        if (kind == "registry")
+            qputenv("BACKOFFICE_REGISTRY", registry.toLocal8Bit());
+        QStringList args = {QStringLiteral("menu"), QStringLiteral("--database"), file};
+        if (kind == "open")
+            args << QStringLiteral("--open") << QStringLiteral("NoSuchForm");
+        if (kind == "option")
+            args << QStringLiteral("--nonsense");
+        ui::ScriptedMessageBoxes boxes;
+        boxes.answer(ui::MsgAnswer::Ok);
+        const int code = host::runMenuProgram(args);
+        qputenv("BACKOFFICE_REGISTRY", buildRegistry);
+        QCOMPARE(code, 1);
+        QCOMPARE(boxes.shown().size(), 1);
+        const QString text = boxes.last().text;
+        QVERIFY2(text.contains(said), qPrintable(text));
+        if (kind == "foreign")
+            QVERIFY(text.contains(file));
+        if (kind == "open")
+            QVERIFY(text.contains(QLatin1String("InstallmentCustomerForm (Installment Customer)")));
+        if (kind == "registry")
+            QVERIFY(text.contains(registry));
+        QCOMPARE(contentsOf(file), before);
     }
 
     void readOnlyFileOpensForViewing() {
