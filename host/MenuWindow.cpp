@@ -72,17 +72,29 @@ bool MenuWindow::open(const QString& member) {
 }
 
 void MenuWindow::placeNew(const QList<QWidget*>& before) {
-    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QPoint first = area.topLeft() + QPoint(Step, Step);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || before.contains(w) || !w->isVisible() || w->isModal())
             continue;
-        if (!m_placed || !area.contains(QRect(m_next, w->frameGeometry().size())))
-            m_next = first; // back to the corner rather than off the screen
-        w->move(m_next);
-        m_next += QPoint(Step, Step);
-        m_placed = true;
+        // Where the window put itself, unless a window opened before it
+        // stands there: then a step further, as long as it stays on the screen.
+        m_opened.removeAll(nullptr);
+        const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        QPoint at = w->pos();
+        auto taken = [this](const QPoint& p) {
+            for (const QPointer<QWidget>& o : m_opened)
+                if (o && o->isVisible() && o->pos() == p)
+                    return true;
+            return false;
+        };
+        while (taken(at)) {
+            const QPoint next = at + QPoint(Step, Step);
+            if (area.isValid() && !area.contains(QRect(next, w->frameGeometry().size())))
+                break;
+            at = next;
+        }
+        w->move(at);
+        m_opened << w;
     }
 }
 

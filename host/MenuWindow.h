@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
+#include <QPointer>
 #include <functional>
 
 namespace host {
 
 // The menu of the system: one button per opener member of the entry classes,
 // shown by the text of the window it opens and grouped by library. A member
-// that fails is reported and the menu stays open. Each window an opener
-// shows for the first time is placed a step below and right of the one
-// before, so a new window never hides the last.
+// that fails is reported and the menu stays open. A window an opener shows
+// for the first time keeps its place unless a window opened before it stands
+// there; then it goes a step below and right, so a new window never hides
+// the last.
 class MenuWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,8 +38,7 @@ private:
     void placeNew(const QList<QWidget*>& before);
 
     QList<Group> m_groups;
-    QPoint m_next;
-    bool m_placed = false;
+    QList<QPointer<QWidget>> m_opened; // the windows placed so far
 };
 
 } // namespace host

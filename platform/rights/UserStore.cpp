@@ -112,9 +112,10 @@ QMap<QString, UserStore::MenuRight> UserStore::menuRights(int userNo) const {
 std::optional<int> UserStore::authenticate(const QString& name, const QString& password) {
     db::Recordset rs = m_conn.execute(LoginByName, {name.trimmed()});
     if (rs.eof()) {
-        if (m_decoy.isEmpty())
-            m_decoy = hashPassword(QStringLiteral("decoy"), m_iterations);
-        verifyPassword(password, m_decoy);
+        // A hash of nothing in particular, checked at the same count.
+        verifyPassword(password, QStringLiteral("pbkdf2-sha256$%1$%2$%2")
+                                     .arg(m_iterations)
+                                     .arg(QLatin1String("AAAAAAAAAAAAAAAAAAAAAA==")));
         return std::nullopt;
     }
     const QString stored = rs.text(QStringLiteral("PasswordHash"));

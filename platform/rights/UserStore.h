@@ -60,7 +60,6 @@ public:
 private:
     db::Connection& m_conn;
     int m_iterations;
-    QString m_decoy; // hash checked for unknown names
 };
 
 } // namespace rights
