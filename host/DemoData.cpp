@@ -42,6 +42,31 @@ const QString InsertAccountLine = QStringLiteral(
     "INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, ChasisNo, VehicleNo, "
     "Colour, Price, Qty, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
+// One account already moved to another area, as the conversion window
+// leaves it: the old account points at the new, the new is a copy marked old
+// with the old one's lines, and the conversion and its balance are kept.
+const QString PointToNew =
+    QStringLiteral("UPDATE InsCustomerHeader SET PreviousAccount = ? WHERE InsCustomerID = ?");
+const QString CopyAsConverted = QStringLiteral(
+    "INSERT INTO InsCustomerHeader (InsCustomerID, EntryDate, isPosted, [Order], Sale, Old, "
+    "CardNo, AutoCard, Name, FName, AreaCode, SectorID, FStaffID, AMStaffID, SAMStaffID, "
+    "CMStaffID, DriverID, ReceivingCode, TAddress, City, Mobile, SaleDate, PromiseDate, "
+    "MonthlyInstallment, TotalAmount, UserNo, Product, PreviousAccount, ChangeDate) "
+    "SELECT ?, EntryDate, isPosted, 0, 0, 1, ?, AutoCard, Name, FName, ?, SectorID, FStaffID, "
+    "AMStaffID, SAMStaffID, CMStaffID, DriverID, ReceivingCode, TAddress, City, Mobile, SaleDate, "
+    "PromiseDate, MonthlyInstallment, TotalAmount, UserNo, Product, ?, ? "
+    "FROM InsCustomerHeader WHERE InsCustomerID = ?");
+const QString CopyLines = QStringLiteral(
+    "INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, ChasisNo, VehicleNo, "
+    "Colour, Price, Qty, Amount) SELECT ?, ProductID, EngineNo, ChasisNo, VehicleNo, Colour, "
+    "Price, Qty, Amount FROM InsCustomerBody WHERE InsCustomerID = ?");
+const QString InsertConversion =
+    QStringLiteral("INSERT INTO ConvertArea (FromInsCustomerID, FromAmount, TotalAmount, "
+                   "ToInsCustomerID, ToAmount, ToDate) VALUES (?, ?, ?, ?, ?, ?)");
+const QString InsertPreviousBalance =
+    QStringLiteral("INSERT INTO PreviousBalances (InsCustomerID, PreviousDate, Amount, Previous, "
+                   "ConvertAccount) VALUES (?, ?, ?, 0, 1)");
+
 // One demo account and its product line.
 struct DemoAccount {
     const char* area;

@@ -78,9 +78,25 @@ public:
 class TstHost : public QObject {
     Q_OBJECT
 private slots:
+    void firstStartInstallsOnceWithDemoData_data() { fixtures::addBackendRows(); }
     void firstStartInstallsOnceWithDemoData() {
+        QFETCH(db::Backend, backend);
+        const QString server = qEnvironmentVariable("TEST_PG");
+        if (backend == db::Backend::Postgres && server.isEmpty())
+            QSKIP("TEST_PG is not set: no PostgreSQL server to test on");
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("backoffice.sqlite"));
+        QString file = dir.filePath(QStringLiteral("backoffice.sqlite"));
+        std::unique_ptr<db::Connection> admin;
+        const QString schema = QStringLiteral("empty_%1").arg(QCoreApplication::applicationPid());
+        if (backend == db::Backend::Postgres) {
+            admin = std::make_unique<db::Connection>(server);
+            admin->execute(QStringLiteral("CREATE SCHEMA %1").arg(schema));
+            file = server + QStringLiteral(" schema=") + schema;
+        }
+        auto dropSchema = qScopeGuard([&] {
+            if (admin)
+                admin->execute(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
+        });
         {
             host::OpenedDatabase opened = host::openDatabase(file);
             QVERIFY(!opened.readOnly);
@@ -111,7 +127,8 @@ private slots:
         // Only the user may read the file of the logins.
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                 QFileDevice::ReadOther | QFileDevice::WriteOther;
-        QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+        if (backend == db::Backend::Sqlite)
+            QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
 
         host::OpenedDatabase again = host::openDatabase(file); // not installed twice
         rights::UserStore users(*again.connection, FewIterations);
