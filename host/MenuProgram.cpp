@@ -146,13 +146,25 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
         const QString firmName = settings.value(QStringLiteral("report/firmNameUrdu")).toString();
         const bool viewOnly =
             readOnly || settings.value(QStringLiteral("installation/viewOnly"), false).toBool();
-        QMetaObject::invokeMethod(dealdesk.get(), "InitializeClass",
-                                  Q_ARG(db::Connection*, conn.get()));
-        QMetaObject::invokeMethod(dealdesk.get(), "InitializeSecurity",
-                                  Q_ARG(rights::RightsObject*, security.get()));
-        QMetaObject::invokeMethod(dealdesk.get(), "InitializeLogo", Q_ARG(QString, logo),
-                                  Q_ARG(QString, firmName));
-        QMetaObject::invokeMethod(dealdesk.get(), "InitializeServer", Q_ARG(bool, viewOnly));
+        // An entry class that lacks a member would leave its windows without
+        // the connection or the rights: no start then.
+        auto handed = [](bool done, const char* member) {
+            if (!done)
+                throw std::runtime_error(std::string("The entry class Dealdesk.Forms has no "
+                                                     "member ") +
+                                         member + " of the expected form.");
+        };
+        handed(QMetaObject::invokeMethod(dealdesk.get(), "InitializeClass",
+                                         Q_ARG(db::Connection*, conn.get())),
+               "InitializeClass");
+        handed(QMetaObject::invokeMethod(dealdesk.get(), "InitializeSecurity",
+                                         Q_ARG(rights::RightsObject*, security.get())),
+               "InitializeSecurity");
+        handed(QMetaObject::invokeMethod(dealdesk.get(), "InitializeLogo", Q_ARG(QString, logo),
+                                         Q_ARG(QString, firmName)),
+               "InitializeLogo");
+        handed(QMetaObject::invokeMethod(dealdesk.get(), "InitializeServer", Q_ARG(bool, viewOnly)),
+               "InitializeServer");
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }

@@ -78,8 +78,10 @@ QString sqliteOpenReason(const QString& path, Access access) {
     if (!folder.isDir())
         return QStringLiteral("no such folder");
     if (!file.exists())
-        return access == Access::ReadOnly ? QStringLiteral("no such file")
-                                          : QStringLiteral("the file cannot be created there");
+        return !folder.isWritable()         ? QStringLiteral("no such file, and the folder may "
+                                                                     "not be written")
+               : access == Access::ReadOnly ? QStringLiteral("no such file")
+                                            : QStringLiteral("the file cannot be created there");
     if (file.isDir())
         return QStringLiteral("it is a folder");
     if (!file.isReadable())

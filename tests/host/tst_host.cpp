@@ -1,6 +1,7 @@
 #include "components/CreateObject.h"
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "host/FirstStartDialog.h"
 #include "host/LoginDialog.h"
 #include "host/MenuProgram.h"
 #include "host/MenuWindow.h"
@@ -14,9 +15,11 @@
 #include "ui/ScriptedMessageBoxes.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -274,6 +277,95 @@ private slots:
         if (kind == "registry")
             QVERIFY(text.contains(registry));
         QCOMPARE(contentsOf(file), before);
+    }
+
+    // The program as a user meets it. At the first start the administrator's
+    // name and password are asked once, then straight into the menu; a
+    // read-only file is signed into and shown for viewing, untouched. The
+    // window that --open names shows on the demo data without a complaint.
+    void programRunsToTheMenu_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("first start") << false;
+        QTest::newRow("read-only file") << true;
+    }
+    void programRunsToTheMenu() {
+        QFETCH(bool, readOnly);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("new.sqlite"));
+        if (readOnly) {
+            host::OpenedDatabase made = host::openDatabase(file);
+            rights::UserStore(*made.connection, FewIterations)
+                .addUser(QStringLiteral("admin"), QStringLiteral("secret1"), QStringLiteral("0"),
+                         true);
+            made.connection.reset();
+            QFile::setPermissions(file, QFileDevice::ReadOwner);
+        }
+        const QByteArray before = contentsOf(file);
+        QStringList seen;
+        bool administration = false;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << QStringLiteral("box: ") + box->text();
+                box->accept();
+            } else if (auto* first = qobject_cast<host::FirstStartDialog*>(modal)) {
+                seen << QStringLiteral("first start");
+                first->findChild<QLineEdit*>(QStringLiteral("TxtUserName"))
+                    ->setText(QStringLiteral("admin"));
+                first->findChild<QLineEdit*>(QStringLiteral("TxtPassword"))
+                    ->setText(QStringLiteral("secret1"));
+                first->findChild<QLineEdit*>(QStringLiteral("TxtRepeat"))
+                    ->setText(QStringLiteral("secret1"));
+                first->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            } else if (auto* login = qobject_cast<host::LoginDialog*>(modal)) {
+                seen << QStringLiteral("sign in");
+                login->findChild<QLineEdit*>(QStringLiteral("TxtUserName"))
+                    ->setText(QStringLiteral("admin"));
+                login->findChild<QLineEdit*>(QStringLiteral("TxtPassword"))
+                    ->setText(QStringLiteral("secret1"));
+                buttonNamed(*login, QStringLiteral("Sign in"))->click();
+            } else if (!modal) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<host::MenuWindow*>(w) && w->isVisible()) {
+                        for (QWidget* o : QApplication::topLevelWidgets())
+                            if (o->isVisible() && o != w)
+                                seen << QStringLiteral("window: ") + o->windowTitle();
+                        administration = w->findChild<QPushButton*>(QStringLiteral("BtnUsers"));
+                        seen << QStringLiteral("menu");
+                        QApplication::quit();
+                        return;
+                    }
+                }
+            }
+        });
+        driver.start(50);
+        ui::ScriptedMessageBoxes boxes;
+        boxes.answer(ui::MsgAnswer::Ok);
+        const int code = host::runMenuProgram({QStringLiteral("menu"), QStringLiteral("--database"),
+                                               file, QStringLiteral("--open"),
+                                               QStringLiteral("InstallmentCustomerForm")});
+        driver.stop();
+        // The entry windows outlive the program's connection here: gone now.
+        QList<QPointer<QWidget>> left;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            left << w;
+        for (const QPointer<QWidget>& w : left)
+            delete w.data();
+        QCOMPARE(code, 0);
+        QCOMPARE(
+            seen,
+            (QStringList{readOnly ? QStringLiteral("sign in") : QStringLiteral("first start"),
+                         QStringLiteral("window: Installment Customer"), QStringLiteral("menu")}));
+        QCOMPARE(administration, !readOnly);
+        if (readOnly) {
+            QCOMPARE(boxes.shown().size(), 1);
+            QVERIFY2(boxes.last().text.contains(QLatin1String("opened for viewing")),
+                     qPrintable(boxes.last().text));
+            QCOMPARE(contentsOf(file), before);
+        } else {
+            QCOMPARE(boxes.shown().size(), 0);
+        }
     }
 
     void readOnlyFileOpensForViewing() {
