@@ -176,6 +176,10 @@ void UsersWindow::BtnResetPassword_Click() {
             throw std::runtime_error("Choose the user whose password is to be reset.");
         const QString password = m_password->text();
         m_password->clear();
+        if (ui::msgBox(tr("Reset the password of %1?").arg(m_list->currentItem()->text()),
+                       ui::MsgButtons::YesNo, ui::MsgIcon::Question, Title, nullptr,
+                       2) != ui::MsgAnswer::Yes)
+            return;
         m_users.resetPassword(user, password);
         told(tr("The password is reset; it holds from the user's next sign-in."));
     });

@@ -31,6 +31,8 @@ const QString MenuRightsOfUser =
 const QString LoginByName =
     QStringLiteral("SELECT UserNo, PasswordHash FROM Logins WHERE UserName = ?");
 
+const QString BranchExists = QStringLiteral("SELECT COUNT(*) FROM Branches WHERE BranchCode = ?");
+
 void checkPassword(const QString& password) {
     if (password.size() < UserStore::MinimumPasswordLength)
         throw std::runtime_error("The password needs at least 6 characters.");
@@ -58,15 +60,22 @@ int UserStore::addUser(const QString& name, const QString& password, const QStri
     if (name.trimmed().isEmpty())
         throw std::runtime_error("Type the user's name.");
     checkPassword(password);
+    const QString branch =
+        branchCode.trimmed().isEmpty() ? QStringLiteral("0") : branchCode.trimmed();
+    if (branch != QLatin1String("0")) {
+        // A login limited to a branch that does not exist would see nothing.
+        bool number = false;
+        const int code = branch.toInt(&number);
+        if (!number || m_conn.scalar(BranchExists, {code}).toInt() == 0)
+            throw std::runtime_error("There is no branch " + branch.toStdString() +
+                                     " (0 gives every branch).");
+    }
     const QString hash = hashPassword(password, m_iterations);
     db::Transaction tx(m_conn);
     const int userNo = m_conn.scalar(NextUserNo).toInt();
     if (userNo > 255)
         throw db::Error(QStringLiteral("No user number is free"));
-    m_conn.execute(InsertLogin,
-                   {userNo, name.trimmed(), hash,
-                    branchCode.trimmed().isEmpty() ? QStringLiteral("0") : branchCode.trimmed(),
-                    allRights ? 1 : 0});
+    m_conn.execute(InsertLogin, {userNo, name.trimmed(), hash, branch, allRights ? 1 : 0});
     tx.commit();
     return userNo;
 }

@@ -35,7 +35,7 @@ public:
     // Every login, by user number.
     QList<User> users() const;
     // Adds a login and returns its user number (1 to 255, the next free one).
-    // A blank branch code is "0" (every branch).
+    // A blank branch code is "0" (every branch); any other must be a branch.
     int addUser(const QString& name, const QString& password, const QString& branchCode,
                 bool allRights);
     void resetPassword(int userNo, const QString& password);

@@ -481,7 +481,7 @@ private slots:
         QFETCH(db::Backend, backend);
         if (!fixtures::TestDatabase::available(backend))
             QSKIP("TEST_PG is not set: no PostgreSQL server to test on");
-        fixtures::TestDatabase db(backend, fixtures::TestDatabase::Storage::Memory, false);
+        fixtures::TestDatabase db(backend);
         rights::UserStore users(db.connection(), FewIterations);
         const int admin = users.addUser(QStringLiteral("admin"), QStringLiteral("secret1"),
                                         QStringLiteral("0"), true);

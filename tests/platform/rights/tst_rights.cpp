@@ -38,7 +38,7 @@ private slots:
 
     void olderCountVerifiesAndIsUpgradedAtSignIn() {
         FIXTURE_BACKEND(backend);
-        fixtures::TestDatabase db(backend, fixtures::TestDatabase::Storage::Memory, false);
+        fixtures::TestDatabase db(backend);
         const int clerk = rights::UserStore(db.connection(), OldCount)
                               .addUser(QStringLiteral("clerk"), QStringLiteral("pass123"),
                                        QStringLiteral("1"), false);
@@ -57,7 +57,7 @@ private slots:
 
     void secondUserHoldsOnlyTheRightGiven() {
         FIXTURE_BACKEND(backend);
-        fixtures::TestDatabase db(backend, fixtures::TestDatabase::Storage::Memory, false);
+        fixtures::TestDatabase db(backend);
         rights::UserStore users(db.connection(), OldCount);
         const int admin = users.addUser(QStringLiteral("admin"), QStringLiteral("secret1"),
                                         QStringLiteral("0"), true);
@@ -101,17 +101,21 @@ private slots:
         QTest::newRow("short password") << QStringLiteral("clerk") << QStringLiteral("12345");
         QTest::newRow("no name") << QStringLiteral("  ") << QStringLiteral("pass123");
         QTest::newRow("name taken") << QStringLiteral("ADMIN") << QStringLiteral("pass123");
+        QTest::newRow("no such branch") << QStringLiteral("clerk") << QStringLiteral("pass123");
     }
     void badLoginsAreRefused() {
         QFETCH(QString, name);
         QFETCH(QString, password);
         FIXTURE_BACKEND(backend);
-        fixtures::TestDatabase db(backend, fixtures::TestDatabase::Storage::Memory, false);
+        fixtures::TestDatabase db(backend);
         rights::UserStore users(db.connection(), OldCount);
         users.addUser(QStringLiteral("admin"), QStringLiteral("secret1"), QStringLiteral("0"),
                       true);
-        QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 users.addUser(name, password, QStringLiteral("1"), false));
+        const QString branch =
+            QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("no such branch")
+                ? QStringLiteral("9")
+                : QStringLiteral("1");
+        QVERIFY_THROWS_EXCEPTION(std::exception, users.addUser(name, password, branch, false));
         QCOMPARE(users.users().size(), 1);
     }
 };
