@@ -164,6 +164,22 @@ bool FocusCoordinator::validateActive(QWidget* target) {
     return !cancel;
 }
 
+bool FocusCoordinator::checkLeave() {
+    QWidget* a = m_active;
+    if (!a || !a->isVisibleTo(m_window) || !a->isEnabled())
+        return true;
+    auto it = m_info.constFind(a);
+    if (it == m_info.cend() || !it->validate)
+        return true;
+    bool cancel = false;
+    ValidateHandler handler = it->validate;
+    {
+        BusyScope busy(m_busy);
+        handler(cancel);
+    }
+    return !cancel;
+}
+
 void FocusCoordinator::giveFocus(QWidget* control, Qt::FocusReason reason) {
     if (QWidget* t = focusTarget(control))
         t->setFocus(reason);

@@ -226,7 +226,7 @@ void TstConvertArea::convertsAccount() {
     Session s(backend);
     s.addPaidAccount();
     FrmConvertArea& w = s.open();
-    QCOMPARE(w.GetMode(), 1);
+    QCOMPARE(w.GetMode(), core::Mode::New);
 
     s.typeOldAccount(oldArea, oldCard);
     QCOMPARE(w.TxtName->Text(), customerName());
@@ -234,13 +234,13 @@ void TstConvertArea::convertsAccount() {
     QCOMPARE(w.TxtPrevious->Text(), QStringLiteral("180"));
     QCOMPARE(w.TxtRemain->Text(), QStringLiteral("320"));
     QCOMPARE(w.DtpDate->Value(), VoucherDate); // the latest collection
-    QCOMPARE(w.GetMode(), 2);
+    QCOMPARE(w.GetMode(), core::Mode::Changed);
 
     s.typeNewAccount(newArea, newCard);
     s.click(w.BtnSave);
     QCOMPARE(s.boxes.last().text, QStringLiteral("Area Converted Successfully"));
     QCOMPARE(s.boxes.last().title, QStringLiteral("Alert"));
-    QCOMPARE(w.GetMode(), 1);
+    QCOMPARE(w.GetMode(), core::Mode::New);
     QVERIFY(w.TxtOldCardNo->Text().isEmpty());
     QCOMPARE(s.focusedControl(), w.TxtOldAreaCode);
 
@@ -427,7 +427,7 @@ void TstConvertArea::saveRefusals() {
         QCOMPARE(s.boxes.last().icon, ui::MsgIcon::Information);
         QCOMPARE(s.focusedControl()->objectName(), focusTo);
     }
-    QCOMPARE(w.GetMode(), 2);
+    QCOMPARE(w.GetMode(), core::Mode::Changed);
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), headers);
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM ConvertArea")), conversions);
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader WHERE "
@@ -569,7 +569,7 @@ void TstConvertArea::removeConversion() {
         search->Select();
     });
     s.click(w.BtnOpen);
-    QCOMPARE(w.GetMode(), 3);
+    QCOMPARE(w.GetMode(), core::Mode::Opened);
     QCOMPARE(w.TxtOldAreaCode->Text(), QStringLiteral("K12"));
     QCOMPARE(w.TxtOldCardNo->Text(), QStringLiteral("45"));
     QCOMPARE(w.TxtName->Text(), customerName());
@@ -610,7 +610,7 @@ void TstConvertArea::removeConversion() {
         QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody WHERE "
                                         "InsCustomerID = 'K12 45'")),
                  2);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
     } else {
         if (answer == Answer::YesWithoutRight) {
             QCOMPARE(s.boxes.last().text,
@@ -625,7 +625,7 @@ void TstConvertArea::removeConversion() {
         }
         QCOMPARE(left, 5); // the conversion, the balance, the header and its two lines
         QCOMPARE(link.toString(), QStringLiteral("7 M03"));
-        QCOMPARE(w.GetMode(), 3);
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
     }
 }
 
@@ -717,7 +717,7 @@ void TstConvertArea::searchFilters() {
     });
     w.BtnOpen_Click();
     QCOMPARE(s.modal.shownCount(), 1);
-    QCOMPARE(w.GetMode(), 1);
+    QCOMPARE(w.GetMode(), core::Mode::New);
 }
 
 void TstConvertArea::searchSelectAndClose() {
@@ -779,7 +779,7 @@ void TstConvertArea::openerShowsOneWindow() {
     forms.ConvertAreaForm();
     QCOMPARE(windows().size(), 1);
     QPointer<FrmConvertArea> first = windows().first();
-    QCOMPARE(first->GetMode(), 1);
+    QCOMPARE(first->GetMode(), core::Mode::New);
     QVERIFY(first->isActiveWindow() || QTest::qWaitForWindowActive(first));
     first->BtnClose_Click();
     QTRY_VERIFY(first.isNull());
