@@ -41,35 +41,35 @@ struct CodeRowDef {
     QPushButton* button = nullptr;
     // Shows the row's search over the window and returns the chosen code,
     // empty text for none.
-    std::function<QString(QWidget* owner)> search;
+    std::function<QString(QWidget* owner)> search = {};
     // The name query: one row by the code (the first parameter); a row
     // limited to the user's branch gets "AND <branchColumn> = ?" unless the
     // user sees every branch.
-    QString nameSql;
+    QString nameSql = {};
     QString nameColumn = QStringLiteral("Name");
-    QString branchColumn;
+    QString branchColumn = {};
     // The code as the query takes it: the trimmed text unless given.
-    std::function<QVariant(const QString& text)> codeValue;
+    std::function<QVariant(const QString& text)> codeValue = {};
     // Emptied besides the name box when the code is not found.
-    QList<inkfield::TextBoxBase*> emptiedWhenMissing;
+    QList<inkfield::TextBoxBase*> emptiedWhenMissing = {};
     EmptyCode empty = EmptyCode::Passes;
     // Leaving the box checks nothing while a name is shown.
     bool passesWhenNamed = false;
     // Where the focus goes once F1 or the button found a code.
-    std::function<QWidget*()> afterF1;
-    std::function<QWidget*()> afterButton;
+    std::function<QWidget*()> afterF1 = {};
+    std::function<QWidget*()> afterButton = {};
     // Hooks: the row found (after the name box was filled); not found (after
     // the boxes were emptied); the user typed into the code box; leaving
     // the box passes without a lookup when this says so; both lookups of the
     // leave check failed (by default the focus stays in the box).
-    std::function<void(const db::Recordset& row)> found;
-    std::function<void()> notFound;
-    std::function<void()> typed;
-    std::function<void()> nameDropped; // typing emptied the shown name
-    std::function<bool()> passesUnchecked;
-    std::function<void(bool& cancel)> missed;
+    std::function<void(const db::Recordset& row)> found = {};
+    std::function<void()> notFound = {};
+    std::function<void()> typed = {};
+    std::function<void()> nameDropped = {}; // typing emptied the shown name
+    std::function<bool()> passesUnchecked = {};
+    std::function<void(bool& cancel)> missed = {};
     // F1 found a code, before the focus moves on.
-    std::function<void()> foundByF1;
+    std::function<void()> foundByF1 = {};
 };
 
 // A code row at work: the name box emptied when the user types over a

@@ -130,6 +130,8 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
             auto* caption = new OptionCaption(core::urduCaption(row.caption), o, page);
             if (row.captionName)
                 caption->setObjectName(QString::fromLatin1(row.captionName));
+            if (row.captionSlot)
+                *row.captionSlot = caption;
             caption->setFont(urduFont(row.fontPoints));
             caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             place(caption,

@@ -63,6 +63,7 @@ struct ControlDef {
     bool causesValidation = true;
     double fontPoints = 0;             // Urdu labels: 12 unless given
     const char* captionName = nullptr; // options: the caption label's name
+    QLabel** captionSlot = nullptr;    // options: where the caption label is kept
     const char* format = nullptr;      // date pickers
 };
 

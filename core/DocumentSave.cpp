@@ -71,8 +71,11 @@ bool passes(EntryWindow& window, const QList<SaveCheck>& checks) {
     for (const SaveCheck& check : checks) {
         if (!check.fails())
             continue;
-        ui::msgBox(check.text, ui::MsgButtons::Ok, check.icon, check.title, &window);
-        window.focusIfEnabled(check.focus, true);
+        // A check without a message has told the user itself.
+        if (!check.text.isEmpty()) {
+            ui::msgBox(check.text, ui::MsgButtons::Ok, check.icon, check.title, &window);
+            window.focusIfEnabled(check.focus, true);
+        }
         return false;
     }
     return true;

@@ -27,7 +27,8 @@ class EntryWindow;
 class HeaderBinding;
 
 // One check of a save, made before anything is written: when it fails, its
-// message is shown and the focus goes to its control.
+// message is shown and the focus goes to its control. A check without a
+// message tells the user itself.
 struct SaveCheck {
     std::function<bool()> fails;
     QString text;

@@ -121,8 +121,7 @@ void EntryWindow::Form_KeyDown(int& keyCode, int shift) {
             b->isVisibleTo(this) && (def.keyWhen == KeyWhen::Visible || b->isEnabled());
         if (!usable)
             return;
-        const bool check = def.role == ButtonRole::Save || focus().causesValidation(b);
-        if (check && !focus().checkLeave())
+        if (def.role == ButtonRole::Save && !focus().checkLeave())
             return;
         def.click();
         return;

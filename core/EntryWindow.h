@@ -72,10 +72,9 @@ enum class ClearRule { EveryBox, KeepTagged };
 //
 // The Ctrl keys count only with Ctrl alone held; a declared key is consumed
 // whether or not its button acts, and acts only while its button can be
-// used. Before the key of Save, or of a button whose click makes the box
-// being left validate, the box that has the focus runs its leave check as if
-// the user had left it: a code typed but not yet checked is never saved
-// unchecked, and a check that refuses stops the key.
+// used. Before the key of Save acts, the box that has the focus runs its
+// leave check as if the user had left it: a code typed but not yet checked
+// is never saved unchecked, and a check that refuses stops the save.
 class EntryWindow : public ui::FrameWindow {
     Q_OBJECT
 public:

@@ -15,14 +15,17 @@
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
 #include "tests/fixtures/TestDatabase.h"
+#include "tests/fixtures/WindowDriver.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/ModalService.h"
 #include "ui/ScriptedMessageBoxes.h"
 #include "urdu/UrduFont.h"
+#include "urdu/UrduText.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -69,23 +72,13 @@ QString customerName() {
     return fixtures::glyphs("\xc1\xd2\xe3 abc");
 }
 
-struct Session {
+struct Session : fixtures::WindowDriver<FrmConvertArea> {
     explicit Session(db::Backend backend)
-        : db(backend) {
-        core::Declarations::reset();
-        core::Declarations::StoreConnection(&db.connection());
-        rights.modifyKeys = {Key};
-        rights.deleteKeys = {Key};
-        core::Declarations::StoreSecurity(&rights);
-    }
-    ~Session() {
-        window.reset();
-        core::Declarations::reset();
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    db::Connection& conn() { return db.connection(); }
+        : WindowDriver(backend, fixtures::TestDatabase::Storage::Memory,
+                       [](rights::ScriptedRights& r) {
+                           r.modifyKeys = {Key};
+                           r.deleteKeys = {Key};
+                       }) {}
 
     // K12 45: 500 in two lines, 180 of it collected.
     void addPaidAccount() {
@@ -96,49 +89,13 @@ struct Session {
     }
 
     FrmConvertArea& open() {
-        window = std::make_unique<FrmConvertArea>();
-        window->show();
-        activate();
+        WindowDriver::open();
         // New mode puts the focus into the old card box once the window is up.
         if (!QTest::qWaitFor([this] { return focusedControl() == window->TxtOldCardNo; }))
             qWarning("the old card box did not get the focus");
         return *window;
     }
-    FrmConvertArea& w() { return *window; }
 
-    // A scripted search takes the activation with it; the next key goes
-    // back to the window, as after a real dialog.
-    void activate() {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("the conversion window did not become active");
-        QCoreApplication::processEvents();
-    }
-    QWidget* focused() {
-        if (QApplication::activeWindow() != window.get())
-            activate();
-        return QApplication::focusWidget();
-    }
-    // The registered control that holds the focus.
-    QWidget* focusedControl() { return window->focus().controlOf(focused()); }
-    void focusTo(QWidget* control) {
-        focused();
-        window->focus().moveFocus(control);
-        QCoreApplication::processEvents();
-    }
-    void type(const QString& keys) {
-        QTest::keyClicks(focused(), keys);
-        QCoreApplication::processEvents();
-    }
-    void enter() {
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-    void click(QPushButton* button) {
-        focused();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     // Types the old account as a user does and leaves the card box.
     void typeOldAccount(const QString& area, const QString& card) {
         focusTo(window->TxtOldAreaCode);
@@ -157,12 +114,6 @@ struct Session {
     qint64 count(const QString& sql, const db::Params& params = {}) {
         return conn().scalar(sql, params).toLongLong();
     }
-
-    fixtures::TestDatabase db;
-    rights::ScriptedRights rights;
-    ui::ScriptedMessageBoxes boxes;
-    ui::ScriptedModal modal;
-    std::unique_ptr<FrmConvertArea> window;
 };
 
 QStringList shownAccounts(const SchConvertArea& search) {
@@ -196,6 +147,7 @@ private slots:
     void unknownCardOpensCustomerSearch();
     void removeConversion_data();
     void removeConversion();
+    void captionsSpelledRight();
     void searchFilters_data();
     void searchFilters();
     void searchSelectAndClose();
@@ -789,4 +741,22 @@ void TstConvertArea::openerShowsOneWindow() {
 }
 
 QTEST_MAIN(TstConvertArea)
+void TstConvertArea::captionsSpelledRight() {
+    FIXTURE_BACKEND(backend);
+    if (backend != db::Backend::Sqlite)
+        QSKIP("the captions do not depend on the database");
+    Session s(backend);
+    FrmConvertArea& w = s.open();
+    QStringList shown;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        shown << urdu::toUnicode(l->text());
+    const QStringList expected = {
+        QStringLiteral("پرانا علاقہ"), QStringLiteral("پرانا کارڈ"), QStringLiteral("نام"),
+        QStringLiteral("کل رقم"),      QStringLiteral("وصول شدہ"),   QStringLiteral("نیا علاقہ"),
+        QStringLiteral("نیا کارڈ"),    QStringLiteral("باقی رقم"),   QStringLiteral("تاریخ"),
+    };
+    for (const QString& caption : expected)
+        QVERIFY2(shown.contains(caption), qPrintable(caption));
+}
+
 #include "tst_convertarea.moc"

@@ -48,7 +48,7 @@ private slots:
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Installment Customer"));
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.CurrentPage(), 0);
         QVERIFY(w.Pic[0]->isVisible() && !w.Pic[1]->isVisible());
         QTRY_COMPARE(w.focus().activeControl(), w.TxtAreaCode);
@@ -69,7 +69,7 @@ private slots:
         FrmInstallmentCustomer& w = s.open();
         QVERIFY(!w.BtnSave->isVisible() && !w.BtnDelete->isVisible());
         kit::type(QStringLiteral("1"));
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         kit::key(Qt::Key_S, Qt::ControlModifier); // nothing to press
         QCOMPARE(s.conn().scalar(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")).toInt(),
                  0);
@@ -85,9 +85,9 @@ private slots:
         s.modal.then(kit::cancel()); // the empty area opens its search
         kit::enter();
         QCOMPARE(w.focus().activeControl(), w.TxtAreaCode);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         kit::type(QStringLiteral("4"));
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QVERIFY(w.BtnSave->isEnabled());
         QVERIFY(!w.BtnOpen->isEnabled() && !w.BtnDelete->isEnabled());
         // Choosing a kind or a date does not.
@@ -95,7 +95,7 @@ private slots:
         FrmInstallmentCustomer& w2 = s2.open();
         w2.OptOrder->setChecked(true);
         w2.DtpDOB->setValue(QDate(1990, 5, 1));
-        QCOMPARE(w2.GetMode(), 1);
+        QCOMPARE(w2.GetMode(), core::Mode::New);
     }
 
     void pageKeys() {
@@ -268,7 +268,8 @@ private slots:
         // A staff code found switches to mode 2; a sector does not.
         const bool changed =
             !nameOf.isEmpty() || (box == QStringLiteral("TxtAreaCode") && !code.isEmpty());
-        QCOMPARE(w.GetMode() == 2, changed || box != QStringLiteral("TxtAreaCode"));
+        QCOMPARE(w.GetMode() == core::Mode::Changed,
+                 changed || box != QStringLiteral("TxtAreaCode"));
     }
 
     void areaFillsDefaultManagersAndTheAccountNumber() {
@@ -285,7 +286,7 @@ private slots:
         QCOMPARE(w.TxtSAMCode->Text(), QStringLiteral("SAM1"));
         QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), QStringLiteral("SAM1")));
         QCOMPARE(w.TxtInsCustomerID->Text(), QStringLiteral("k12 "));
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         // Typing into the code drops the name shown.
         kit::key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(w.focus().activeControl() == w.TxtAreaCode);
@@ -343,19 +344,26 @@ private slots:
         QCOMPARE(s.modal.pendingScripts(), 0);
     }
 
-    void franchiserWithoutTheFranchiseManagerIsReported() {
+    void franchiserWithoutTheFranchiseManagerSaysSoOnce() {
         kit::Session s;
         FrmInstallmentCustomer& w = s.open();
         kit::type(QStringLiteral("K12"));
         kit::enter();
+        QCOMPARE(w.TxtAMCode->Text(), QStringLiteral("AM1"));
         kit::focusTo(w, w.TxtFrenchiserCode);
         kit::type(QStringLiteral("FR1"));
-        s.modal.then(kit::cancel()); // not found after the failure: the search opens
         kit::enter();
+        // Told once; the managers are left for the user to type, and no
+        // search opens.
         QCOMPARE(s.boxes.shown().size(), 1);
-        QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
-        QCOMPARE(w.TxtAMCode->Text(), QStringLiteral("6210"));
-        QCOMPARE(w.focus().activeControl(), w.TxtFrenchiserCode);
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Alert"));
+        QVERIFY(s.boxes.last().text.contains(QStringLiteral("6210")));
+        QCOMPARE(s.modal.shownCount(), 0);
+        QCOMPARE(w.TxtFrenchiserName->Text(), staffName(s.conn(), QStringLiteral("FR1")));
+        for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+                 w.TxtAMCode, w.TxtAMStaffName, w.TxtSAMCode, w.TxtSAMStaffName})
+            QCOMPARE(box->Text(), QString());
+        QVERIFY(w.focus().activeControl() != w.TxtFrenchiserCode);
     }
 
     void clearKeepsTheBoxesTaggedNC() {
@@ -378,9 +386,9 @@ private slots:
         kit::focusTo(w, w.TxtMobile);
         kit::type(QStringLiteral("0300"));
         w.OptOrder->setChecked(true);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         kit::key(Qt::Key_W, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.CurrentPage(), 0);
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QCOMPARE(w.TxtAreaName->Text(), MasterData::areaName(QStringLiteral("K12")));
@@ -480,7 +488,7 @@ private slots:
         });
         kit::key(Qt::Key_O, Qt::ControlModifier);
         kit::settle();
-        QCOMPARE(w.GetMode(), 3);
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
         QCOMPARE(w.TxtInsCustomerID->Text(), id);
         QCOMPARE(w.TxtID->Text(), QStringLiteral("45"));
         QCOMPARE(w.TxtAreaCode->Text(),
@@ -530,11 +538,11 @@ private slots:
         w.BtnSector->click();
         kit::settle();
         QCOMPARE(w.TxtSectorID->Text(), QStringLiteral("2"));
-        QCOMPARE(w.GetMode(), 3);
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
         s.modal.then(kit::choose(QStringLiteral("CM1")));
         w.BtnCM->click();
         kit::settle();
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QVERIFY(!w.TxtAreaCode->Enabled());
         QVERIFY(s.boxes.shown().isEmpty());
     }
@@ -548,7 +556,7 @@ private slots:
         s.modal.then(kit::cancel());
         w.BtnOpen->click();
         kit::settle();
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QVERIFY(s.boxes.shown().isEmpty());
 
@@ -561,7 +569,7 @@ private slots:
         kit::settle();
         QCOMPARE(s.boxes.shown().size(), 1);
         QVERIFY(s.boxes.last().text.contains(QStringLiteral("K12 999")));
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QCOMPARE(w.TxtInsCustomerID->Text(), QString());
     }
@@ -634,7 +642,7 @@ private slots:
         QTest::mouseClick(w.BtnClear, Qt::LeftButton);
         kit::settle();
         QCOMPARE(s.modal.shownCount(), 0);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         kit::focusTo(w, w.TxtAreaCode);
         s.modal.then(kit::cancel());
         QTest::mouseClick(w.BtnMoveForward, Qt::LeftButton);

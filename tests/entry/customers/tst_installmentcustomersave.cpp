@@ -127,7 +127,7 @@ void openAccount(kit::Session& s, const QString& id) {
     });
     s.w().BtnOpen->click();
     kit::settle();
-    QCOMPARE(s.w().GetMode(), 3);
+    QCOMPARE(s.w().GetMode(), core::Mode::Opened);
 }
 
 // Changes an opened account: a new monthly installment.
@@ -137,7 +137,7 @@ void changeInstallment(FrmInstallmentCustomer& w, const QString& amount) {
     kit::focusTo(w, w.TxtMonthlyInstallment);
     w.TxtMonthlyInstallment->SetText(QString());
     kit::type(amount);
-    QCOMPARE(w.GetMode(), 2);
+    QCOMPARE(w.GetMode(), core::Mode::Changed);
 }
 
 } // namespace
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2500"));
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 0);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
 
         db::Connection& c = s.conn();
         const QString id = QStringLiteral("K12 1");
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("0"));
         QCOMPARE(w.LineBatch().recordCount(), 1);
         QCOMPARE(w.Grid->rowCount(), 2);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QVERIFY(s.boxes.unexpected().isEmpty());
 
         // F1 in the chassis box tells which account holds the unit.
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("1300"));
         changeInstallment(w, QStringLiteral("100"));
         kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(column(s.conn(), id, QStringLiteral("TotalAmount")).toDouble(), 1300.0);
         QCOMPARE(
             count(s.conn(),
@@ -365,7 +365,7 @@ private slots:
         kit::settle();
         QCOMPARE(column(s.conn(), id, QStringLiteral("MonthlyInstallment")).toDouble() == 777.0,
                  saved);
-        QCOMPARE(w.GetMode(), saved ? 1 : 2);
+        QCOMPARE(w.GetMode(), saved ? core::Mode::New : core::Mode::Changed);
         if (message.isEmpty()) {
             QVERIFY(s.boxes.shown().isEmpty());
         } else {
@@ -400,7 +400,7 @@ private slots:
                  QStringLiteral("You are not authorized to add a record in this Date."));
         QCOMPARE(s.boxes.last().title, QStringLiteral("Information"));
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         w.DtpSaleDate->setValue(QDate(2024, 12, 31));
         kit::key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
@@ -429,6 +429,7 @@ private slots:
         typeAccount(w);
         if (blank == QStringLiteral("lines")) {
             w.ShowPage(2);
+            kit::focusTo(w, w.Grid); // the popup is the grid's
             while (w.LineBatch().recordCount() > 0) {
                 w.Grid->setCurrentRow(0);
                 w.mniRemoveRow->trigger();
@@ -443,7 +444,7 @@ private slots:
         QCOMPARE(s.boxes.last().text, message);
         QCOMPARE(s.boxes.last().title, QStringLiteral("Alert"));
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
     }
 
     void reservedOldCards() {
@@ -480,7 +481,7 @@ private slots:
         QCOMPARE(w.TxtID->Text(), QString());
         kit::type(QStringLiteral("b1"));
         kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QVERIFY(column(s.conn(), QStringLiteral("K12 B1"), QStringLiteral("AutoCard")).isNull());
         QCOMPARE(column(s.conn(), QStringLiteral("K12 B1"), QStringLiteral("Old")).toInt(), 1);
     }
@@ -499,10 +500,10 @@ private slots:
         s.conn().execute(
             QStringLiteral("ALTER TABLE InsCustomerBodyAway RENAME TO InsCustomerBody"));
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QCOMPARE(w.LineBatch().recordCount(), 2);
         kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody")), 2);
     }
@@ -528,7 +529,7 @@ private slots:
         kit::current() = &first;
         kit::settle();
         first.BtnSave->click();
-        QCOMPARE(first.GetMode(), 1);
+        QCOMPARE(first.GetMode(), core::Mode::New);
         // ... the second is told and offered the next number.
         core::Declarations::StoreConnection(other.get());
         kit::current() = second.get();
@@ -537,11 +538,11 @@ private slots:
         QCOMPARE(s.boxes.last().text,
                  QStringLiteral("This Account No already exists. Please try Different"));
         QCOMPARE(second->TxtID->Text(), QStringLiteral("2"));
-        QCOMPARE(second->GetMode(), 2);
+        QCOMPARE(second->GetMode(), core::Mode::Changed);
         QCOMPARE(column(s.conn(), QStringLiteral("K12 1"), QStringLiteral("Name")).toString(),
                  urdu::type(u"ali"));
         second->BtnSave->click();
-        QCOMPARE(second->GetMode(), 1);
+        QCOMPARE(second->GetMode(), core::Mode::New);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 2);
         QCOMPARE(count(s.conn(),
                        QStringLiteral(
@@ -590,7 +591,7 @@ private slots:
                           .arg(QLatin1StringView(table)),
                       {id}),
                 removed ? 0 : 1);
-        QCOMPARE(w.GetMode(), removed ? 1 : 3);
+        QCOMPARE(w.GetMode(), removed ? core::Mode::New : core::Mode::Opened);
     }
 };
 
