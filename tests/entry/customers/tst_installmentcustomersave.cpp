@@ -4,6 +4,7 @@
 #include "entry/customers/FrmInstallmentCustomer.h"
 #include "tests/fixtures/WindowDriver.h"
 
+#include "core/DocumentSave.h"
 #include "core/SchInsCustomer.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
@@ -12,6 +13,7 @@
 #include "urdu/UrduFont.h"
 #include "urdu/UrduText.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +124,11 @@ QString addSaleAccount(db::Connection& conn, const QString& card, bool posted = 
             QStringLiteral("UPDATE InsCustomerHeader SET isPosted = 1 WHERE InsCustomerID = ?"),
             {id});
     return id;
+}
+
+// The product code in a row of the grid.
+QString gridCode(const ui::LineGrid* grid, int row) {
+    return grid->model()->index(row, grid->columnIndex(QStringLiteral("ID"))).data().toString();
 }
 
 // Opens an account through Open, the account search answered by hand.
@@ -563,14 +570,17 @@ private slots:
     void removingAnAccount_data() {
         QTest::addColumn<bool>("deleteRight");
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("refused without the right") << false << true;
-        QTest::newRow("answered no") << true << false;
-        QTest::newRow("removed") << true << true;
+        QTest::addColumn<bool>("fails"); // a statement of the removal fails
+        QTest::newRow("refused without the right") << false << true << false;
+        QTest::newRow("answered no") << true << false << false;
+        QTest::newRow("removed") << true << true << false;
+        QTest::newRow("failed") << true << true << true;
     }
     void removingAnAccount() {
         FIXTURE_BACKEND(backend);
         QFETCH(bool, deleteRight);
         QFETCH(bool, confirm);
+        QFETCH(bool, fails);
         Driver s(backend);
         const QString id =
             addSaleAccount(s.conn(), QStringLiteral("20"), true); // posted: no matter
@@ -583,11 +593,20 @@ private slots:
             s.rights.deleteKeys << QStringLiteral("MniInstallmentCustomer");
         if (deleteRight)
             s.boxes.answer(confirm ? ui::MsgAnswer::Yes : ui::MsgAnswer::No);
+        if (fails) {
+            s.conn().execute(QStringLiteral("ALTER TABLE TempProduct RENAME TO TempProductAway"));
+            s.boxes.answer(ui::MsgAnswer::Ok);
+        }
         s.key(Qt::Key_R, Qt::ControlModifier);
-        const bool removed = deleteRight && confirm;
-        QCOMPARE(s.boxes.last().text,
-                 deleteRight ? QStringLiteral("Do you want to remove this record?")
-                             : QStringLiteral("You are not authorized to Delete a record"));
+        if (fails)
+            s.conn().execute(QStringLiteral("ALTER TABLE TempProductAway RENAME TO TempProduct"));
+        const bool removed = deleteRight && confirm && !fails;
+        if (fails)
+            QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
+        else
+            QCOMPARE(s.boxes.last().text,
+                     deleteRight ? QStringLiteral("Do you want to remove this record?")
+                                 : QStringLiteral("You are not authorized to Delete a record"));
         for (const char* table : {"InsCustomerHeader", "InsCustomerBody", "TempProduct"})
             QCOMPARE(
                 count(s.conn(),
@@ -596,6 +615,133 @@ private slots:
                       {id}),
                 removed ? 0 : 1);
         QCOMPARE(w.GetMode(), removed ? core::Mode::New : core::Mode::Opened);
+        // A removal that did not happen leaves the account shown whole.
+        QCOMPARE(w.TxtInsCustomerID->Text(), removed ? QString() : id);
+        QCOMPARE(gridCode(w.Grid, 0), removed ? QStringLiteral(" ") : QStringLiteral("101"));
+    }
+
+    void savingAfterAConversionChangedTheAccount() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        s.rights.modifyKeys << QStringLiteral("MniInstallmentCustomer");
+        const QString id = addSaleAccount(s.conn(), QStringLiteral("20"));
+        s.open();
+        openAccount(s, id);
+        changeInstallment(s, QStringLiteral("900"));
+        // Meanwhile the account is moved to another area.
+        fixtures::Documents::convertAccount(s.conn(), id, QStringLiteral("M03"),
+                                            QStringLiteral("7"), 0, QDate::currentDate());
+        const QVariant linked = column(s.conn(), id, QStringLiteral("PreviousAccount"));
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.last().text, QString::fromLatin1(core::ChangedMeanwhile));
+        QCOMPARE(s.w().GetMode(), core::Mode::Changed);
+        QVERIFY(!s.conn().inTransaction());
+        QCOMPARE(column(s.conn(), id, QStringLiteral("PreviousAccount")), linked);
+        QVERIFY(column(s.conn(), id, QStringLiteral("MonthlyInstallment")).toDouble() != 900);
+    }
+
+    void aTakenNumberIsAClashBeforeTheModifyRight() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend); // no modify right
+        FrmInstallmentCustomer& w = s.open();
+        typeAccount(s);
+        QCOMPARE(w.TxtID->Text(), QStringLiteral("1"));
+        // Another user saves K12 1 first.
+        addSaleAccount(s.conn(), QStringLiteral("1"));
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.shown().size(), 1);
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("This Account No already exists. Please try Different"));
+        QCOMPARE(w.TxtID->Text(), QStringLiteral("2"));
+        QCOMPARE(w.CurrentPage(), 0);
+        QCOMPARE(s.focusedControl(), w.TxtID);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
+        QCOMPARE(column(s.conn(), QStringLiteral("K12 2"), QStringLiteral("Name")).toString(),
+                 urdu::type(u"ali"));
+    }
+
+    void aKeyViolationOnInsertKeepsTheLines() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        FrmInstallmentCustomer& w = s.open();
+        typeAccount(s);
+        // The number is free when the save looks, and the insert is refused
+        // by a key all the same (as when another user's row arrives between
+        // the two).
+        addSaleAccount(s.conn(), QStringLiteral("30"));
+        s.conn().execute(QStringLiteral("UPDATE InsCustomerHeader SET NICNew = '35202'"));
+        s.conn().execute(
+            QStringLiteral("CREATE UNIQUE INDEX OneCustomerCard ON InsCustomerHeader (NICNew)"));
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("This Account No already exists. Please try Different"));
+        QVERIFY(!s.conn().inTransaction());
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        QCOMPARE(w.LineBatch().recordCount(), 2);
+        QCOMPARE(gridCode(w.Grid, 0), QStringLiteral("101"));
+        QCOMPARE(gridCode(w.Grid, 1), QStringLiteral("103"));
+        const QString retried = QStringLiteral("K12 ") + w.TxtID->Text();
+        s.conn().execute(QStringLiteral("DROP INDEX OneCustomerCard"));
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
+        QCOMPARE(
+            count(s.conn(),
+                  QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = ?"),
+                  {retried}),
+            2);
+    }
+
+    void viewOnlyRefusesSaveAndRemove() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        core::Declarations::StoreServerFlag(true);
+        s.rights.allRights = true;
+        const QString id = addSaleAccount(s.conn(), QStringLiteral("20"));
+        FrmInstallmentCustomer& w = s.open();
+        QVERIFY(!w.BtnSave->isVisibleTo(&w) && !w.BtnDelete->isVisibleTo(&w));
+        openAccount(s, id);
+        w.BtnDelete_Click();
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
+        changeInstallment(s, QStringLiteral("900"));
+        w.BtnSave_Click();
+        QVERIFY(column(s.conn(), id, QStringLiteral("MonthlyInstallment")).toDouble() != 900);
+        QVERIFY(s.boxes.shown().isEmpty());
+    }
+
+    void ctrlSChecksTheCodeBeingTyped_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("known") << "CM1" << true;
+        QTest::newRow("unknown") << "ZZ9" << false;
+    }
+    void ctrlSChecksTheCodeBeingTyped() {
+        QFETCH(QString, code);
+        QFETCH(bool, saved);
+        Driver s;
+        FrmInstallmentCustomer& w = s.open();
+        typeAccount(s);
+        w.ShowPage(0);
+        s.focusTo(w.TxtCMCode);
+        w.TxtCMCode->SetText(QString());
+        s.type(code); // typed over the shown code; the box not left
+        QCOMPARE(w.TxtCMStaffName->Text(), QString());
+        if (!saved)
+            s.modal.then(fixtures::cancel()); // the unknown code opens its search
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.modal.unexpectedCount(), 0);
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")),
+                 saved ? 1 : 0);
+        if (saved) {
+            QCOMPARE(column(s.conn(), QStringLiteral("K12 1"), QStringLiteral("CMStaffID")),
+                     QVariant(code));
+        } else {
+            QCOMPARE(w.GetMode(), core::Mode::Changed);
+            QCOMPARE(s.focusedControl(), w.TxtCMCode);
+        }
     }
 };
 
