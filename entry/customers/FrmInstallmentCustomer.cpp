@@ -714,10 +714,6 @@ void FrmInstallmentCustomer::Form_KeyDown(int& keyCode, int shift) {
         if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
             keyCode = 0;
             row->F1();
-        } else if (active == TxtProductID) {
-            keyCode = 0;
-            if (LookupProduct(2))
-                focusIfEnabled(TxtQty);
         }
         return;
     }

@@ -229,8 +229,6 @@ private:
     static void unselect(QRadioButton* option);
 
     // The product line row and grid.
-    void TxtProductID_Change();
-    void TxtProductID_Validate(bool& cancel);
     void TxtProductID_LostFocus();
     void TxtQty_LostFocus();
     void Grid_GotFocus();
@@ -267,6 +265,7 @@ private:
     std::unique_ptr<core::CodeRow> m_samRow;
     std::unique_ptr<core::CodeRow> m_cmRow;
     std::unique_ptr<core::CodeRow> m_driverRow;
+    std::unique_ptr<core::CodeRow> m_productRow;
     QList<core::CodeRow*> m_codeRows;
     // Which box shows which column of InsCustomerHeader, and which grid
     // column which column of InsCustomerBody.

@@ -5,6 +5,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/AccountNumber.h"
 #include "core/CodeRow.h"
 #include "core/Common.h"
 #include "core/Declarations.h"
@@ -114,40 +115,41 @@ void FrmInstallmentCustomer::wireCodeBoxes() {
     using S = core::StaffKind;
 
     m_areaRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{
-                   .code = TxtAreaCode,
-                   .name = TxtAreaName,
-                   .button = BtnArea,
-                   .search =
-                       [](QWidget* owner) {
-                           auto& search = core::SchArea::instance();
-                           search.ParaInBranchCode = core::security().UserBranchCode();
-                           search.showModal(owner);
-                           return search.ParaOutAID;
-                       },
-                   // Every area is open to an account, whatever the user's branch.
-                   .nameSql = AreaSql,
-                   .nameColumn = QStringLiteral("AreaName"),
-                   .emptiedWhenMissing = {TxtAMStaffName, TxtSAMStaffName},
-                   .empty = E::OpensSearch,
-                   .afterF1 = to(TxtSectorID),
-                   .afterButton = to(TxtSectorID),
-                   .found =
-                       [this](const db::Recordset& rs) {
-                           // The area's managers stand in for codes not yet typed.
-                           if (TxtAMCode->Text().trimmed().isEmpty()) {
-                               TxtAMCode->SetText(rs.text(QStringLiteral("AMStaffID")).trimmed());
-                               TxtAMStaffName->SetText(rs.text(QStringLiteral("AMName")));
-                           }
-                           if (TxtSAMCode->Text().trimmed().isEmpty()) {
-                               TxtSAMCode->SetText(rs.text(QStringLiteral("SAMStaffID")).trimmed());
-                               TxtSAMStaffName->SetText(rs.text(QStringLiteral("SAMName")));
-                           }
-                           markChanged();
-                           TxtInsCustomerID->SetText(TxtAreaCode->Text().trimmed() +
-                                                     QLatin1Char(' ') + TxtID->Text());
-                       },
-               });
+        *this,
+        core::CodeRowDef{
+            .code = TxtAreaCode,
+            .name = TxtAreaName,
+            .button = BtnArea,
+            .search =
+                [](QWidget* owner) {
+                    auto& search = core::SchArea::instance();
+                    search.ParaInBranchCode = core::security().UserBranchCode();
+                    search.showModal(owner);
+                    return search.ParaOutAID;
+                },
+            // Every area is open to an account, whatever the user's branch.
+            .nameSql = AreaSql,
+            .nameColumn = QStringLiteral("AreaName"),
+            .emptiedWhenMissing = {TxtAMStaffName, TxtSAMStaffName},
+            .empty = E::OpensSearch,
+            .afterF1 = to(TxtSectorID),
+            .afterButton = to(TxtSectorID),
+            .found =
+                [this](const db::Recordset& rs) {
+                    // The area's managers stand in for codes not yet typed.
+                    if (TxtAMCode->Text().trimmed().isEmpty()) {
+                        TxtAMCode->SetText(rs.text(QStringLiteral("AMStaffID")).trimmed());
+                        TxtAMStaffName->SetText(rs.text(QStringLiteral("AMName")));
+                    }
+                    if (TxtSAMCode->Text().trimmed().isEmpty()) {
+                        TxtSAMCode->SetText(rs.text(QStringLiteral("SAMStaffID")).trimmed());
+                        TxtSAMStaffName->SetText(rs.text(QStringLiteral("SAMName")));
+                    }
+                    markChanged();
+                    TxtInsCustomerID->SetText(
+                        core::AccountNumber::compose(TxtAreaCode->Text(), TxtID->Text()).text());
+                },
+        });
     m_sectorRow = std::make_unique<core::CodeRow>(
         *this, core::CodeRowDef{.code = TxtSectorID,
                                 .name = TxtSectorName,

@@ -134,7 +134,8 @@ void FrmInstallmentCustomer::showNumberClash() {
         const QString next = NextCardNo();
         if (!next.isEmpty()) {
             TxtID->SetText(next);
-            TxtInsCustomerID->SetText(TxtAreaCode->Text().trimmed() + QLatin1Char(' ') + next);
+            TxtInsCustomerID->SetText(
+                core::AccountNumber::compose(TxtAreaCode->Text(), next).text());
         }
     }
     if (m_currentPage != 0)
