@@ -11,6 +11,8 @@
 
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace core {
 
 CodeRow::CodeRow(ui::FrameWindow& window, CodeRowDef def)
@@ -44,8 +46,14 @@ bool CodeRow::lookup(LookupMode mode) {
     db::Params params{m_def.codeValue ? m_def.codeValue(text) : QVariant(text.trimmed())};
     if (!m_def.branchColumn.isEmpty()) {
         if (const std::optional<QString> branch = guards::BranchLimit()) {
+            // Branches are numbered, as the lists of the searches take them.
+            bool ok = false;
+            const qlonglong number = branch->trimmed().toLongLong(&ok);
+            if (!ok)
+                throw std::runtime_error("Type mismatch: the branch code \"" +
+                                         branch->toStdString() + "\" is not a number");
             sql += QStringLiteral(" AND ") + m_def.branchColumn + QStringLiteral(" = ?");
-            params << *branch;
+            params << number;
         }
     }
     db::Recordset rs = connection().execute(sql, params);

@@ -793,6 +793,11 @@ bool FrmInstallmentCustomer::LoadInsCustomer() {
     return core::guardedOr(false, [&] {
         const QString account = TxtInsCustomerID->Text().trimmed();
         db::Connection& conn = core::connection();
+        // The header as it stands before it is shown: a save made meanwhile
+        // by someone else makes the later save refuse, never overwrite.
+        QVariantHash loaded =
+            core::DocumentSave::snapshot(conn, QStringLiteral("InsCustomerHeader"),
+                                         {QStringLiteral("InsCustomerID")}, {account});
         db::Recordset rs = conn.execute(LoadHeaderSql, {account});
         if (rs.eof()) {
             ui::msgBox(QStringLiteral("The account %1 could not be found. It may have been "
@@ -818,8 +823,7 @@ bool FrmInstallmentCustomer::LoadInsCustomer() {
             throw;
         }
         SetMode(core::Mode::Opened);
-        m_loaded = core::DocumentSave::snapshot(conn, QStringLiteral("InsCustomerHeader"),
-                                                {QStringLiteral("InsCustomerID")}, {account});
+        m_loaded = std::move(loaded);
         return true;
     });
 }

@@ -1,18 +1,23 @@
 // The entry window kit's own rules, apart from any one window: the header
-// binding's round trip on both backends, and the save checks.
+// binding's round trip on both backends, a code row limited to the user's
+// branch, and the save checks.
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/CodeRow.h"
+#include "core/Declarations.h"
 #include "core/DocumentSave.h"
 #include "core/EntryWindow.h"
 #include "core/HeaderBinding.h"
 #include "db/Connection.h"
 #include "db/HeaderRecord.h"
 #include "db/Transaction.h"
+#include "rights/ScriptedRights.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "ui/DatePicker.h"
+#include "ui/FrameWindow.h"
 #include "ui/ScriptedMessageBoxes.h"
 
 #include <QRadioButton>
@@ -100,6 +105,54 @@ private slots:
             tx.commit();
         }
         QCOMPARE(core::DocumentSave::snapshot(conn, Table, {Key}, {id}), before);
+    }
+
+    // A code row limited to the user's branch finds only that branch's
+    // rows, unless the user sees every branch; a miss empties what the row
+    // says.
+    void codeRowOfTheUsersBranch_data() {
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("own branch") << "1"
+                                    << "K12" << true;
+        QTest::newRow("other branch") << "1"
+                                      << "M03" << false;
+        QTest::newRow("every branch") << "0"
+                                      << "M03" << true;
+        QTest::newRow("unknown code") << "0"
+                                      << "X99" << false;
+    }
+    void codeRowOfTheUsersBranch() {
+        FIXTURE_BACKEND(backend);
+        QFETCH(QString, branch);
+        QFETCH(QString, code);
+        QFETCH(bool, found);
+        fixtures::TestDatabase db(backend);
+        rights::ScriptedRights rights;
+        rights.branchCode = branch;
+        core::Declarations::reset();
+        core::Declarations::StoreConnection(&db.connection());
+        core::Declarations::StoreSecurity(&rights);
+        ui::FrameWindow window(ui::FrameKind::Entry);
+        auto* codeBox = new inkfield::Txt(&window);
+        auto* nameBox = new inkfield::UTxt(&window);
+        auto* other = new inkfield::Txt(&window);
+        core::CodeRow row(
+            window, {.code = codeBox,
+                     .name = nameBox,
+                     .nameSql = QStringLiteral("SELECT AreaName FROM Areas WHERE AreaCode = ?"),
+                     .nameColumn = QStringLiteral("AreaName"),
+                     .branchColumn = QStringLiteral("BranchCode"),
+                     .emptiedWhenMissing = {codeBox, other}});
+        codeBox->SetText(code + QStringLiteral(" "));
+        nameBox->SetText(QStringLiteral("stale"));
+        other->SetText(QStringLiteral("x"));
+        QCOMPARE(row.Lookup(core::LookupMode::Typed), found);
+        QCOMPARE(nameBox->Text(), found ? fixtures::MasterData::areaName(code) : QString());
+        QCOMPARE(codeBox->Text().isEmpty(), !found);
+        QCOMPARE(other->Text().isEmpty(), !found);
+        core::Declarations::reset();
     }
 
     void numberAboveZero_data() {
