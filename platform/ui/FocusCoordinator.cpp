@@ -147,21 +147,9 @@ QWidget* FocusCoordinator::nextControl(QWidget* from, bool backwards) const {
 }
 
 bool FocusCoordinator::validateActive(QWidget* target) {
-    QWidget* a = m_active;
-    if (!a || a == target || !causesValidation(target))
+    if (m_active == target || !causesValidation(target))
         return true;
-    if (!a->isVisibleTo(m_window) || !a->isEnabled())
-        return true;
-    auto it = m_info.constFind(a);
-    if (it == m_info.cend() || !it->validate)
-        return true;
-    bool cancel = false;
-    ValidateHandler handler = it->validate; // the handler may re-register
-    {
-        BusyScope busy(m_busy);
-        handler(cancel);
-    }
-    return !cancel;
+    return checkLeave();
 }
 
 bool FocusCoordinator::checkLeave() {
@@ -172,7 +160,7 @@ bool FocusCoordinator::checkLeave() {
     if (it == m_info.cend() || !it->validate)
         return true;
     bool cancel = false;
-    ValidateHandler handler = it->validate;
+    ValidateHandler handler = it->validate; // the handler may re-register
     {
         BusyScope busy(m_busy);
         handler(cancel);
