@@ -94,7 +94,7 @@ struct DocumentSave {
                                  const QStringList& keyColumns, const db::Params& key);
 };
 
-inline const char* ChangedMeanwhile =
+inline constexpr const char* ChangedMeanwhile =
     "This record has been changed by another user since it was opened. Nothing was saved; "
     "open it again to see the changes.";
 

@@ -15,10 +15,8 @@
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
 #include "ui/Hourglass.h"
-#include "ui/LineGridColumn.h"
 #include "ui/MessageBoxService.h"
 #include "ui/Twips.h"
-#include "urdu/UrduText.h"
 
 #include <QLabel>
 #include <QLinearGradient>

@@ -256,7 +256,7 @@ private:
     bool m_lineIsNew = true;
     bool m_gridHasFocus = false;
     db::LineBatch m_lineBatch;
-    // The code rows of page 0, in the order of their boxes.
+    // The code rows: those of page 0, and the product of the line row.
     std::unique_ptr<core::CodeRow> m_areaRow;
     std::unique_ptr<core::CodeRow> m_sectorRow;
     std::unique_ptr<core::CodeRow> m_frenchiserRow;

@@ -433,6 +433,10 @@ private slots:
         QCOMPARE(w.Label12->palette().color(QPalette::WindowText), QColor(0xff, 0, 0));
         s.focusTo(w.TxtID);
         QCOMPARE(w.Label12->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        // A click on a caption chooses its option.
+        QTest::mouseClick(w.Label13, Qt::LeftButton);
+        s.settle();
+        QVERIFY(w.OptOrder->isChecked() && !w.OptSale->isChecked());
     }
 
     // Opening an account shows every field it holds, also when its area or
