@@ -25,4 +25,15 @@ template <class F> bool guarded(F&& body) {
     }
 }
 
+// The same for a handler that hands back a result (a lookup's "found"): the
+// body's result, or `fallback` after the failure was reported.
+template <class T, class F> T guardedOr(T fallback, F&& body) {
+    try {
+        return std::forward<F>(body)();
+    } catch (...) {
+        ShowError(ui::currentFailure());
+        return fallback;
+    }
+}
+
 } // namespace core

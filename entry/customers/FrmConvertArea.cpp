@@ -2,10 +2,12 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/ButtonRow.h"
 #include "core/Common.h"
+#include "core/ControlLayout.h"
 #include "core/Declarations.h"
+#include "core/DocumentSave.h"
 #include "core/Guards.h"
+#include "core/NumberText.h"
 #include "core/SchCustomer.h"
 #include "db/Connection.h"
 #include "db/Transaction.h"
@@ -13,18 +15,13 @@
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
 #include "ui/Hourglass.h"
-#include "ui/LineGridColumn.h"
 #include "ui/MessageBoxService.h"
 #include "ui/Twips.h"
-#include "urdu/UrduText.h"
 
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
-
-#include <cmath>
 
 namespace dealdesk {
 
@@ -91,46 +88,6 @@ const QString NewAccountInUseSql =
 
 const QString AlertTitle = QStringLiteral("Alert");
 
-constexpr int ButtonTop = 8280;
-constexpr int ButtonWidth = 1215;
-constexpr int ButtonHeight = 495;
-
-void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
-QFont urduFont(double points) {
-    QFont f(QString::fromLatin1(ui::UrduFontFamily));
-    f.setPointSizeF(points);
-    return f;
-}
-
-bool controlEnabled(const QWidget* w) {
-    if (auto* box = qobject_cast<const inkfield::TextBoxBase*>(w))
-        return box->Enabled() && box->isEnabled();
-    return w->isEnabled();
-}
-
-// A box's text read as a number: the number it begins with (leading blanks
-// skipped), 0 when it begins with none.
-double numberOf(const QString& text) {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = leading.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
-
-// An amount as plain text: no grouping, no trailing zeros.
-QString amountText(double value) {
-    if (!std::isfinite(value) || std::abs(value) < 0.00005)
-        return QStringLiteral("0");
-    QString s = QString::number(value, 'f', 4);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    return s;
-}
-
 qint64 count(const QString& sql, const QString& value) {
     return core::connection().scalar(sql, {value}).toLongLong();
 }
@@ -138,7 +95,7 @@ qint64 count(const QString& sql, const QString& value) {
 } // namespace
 
 FrmConvertArea::FrmConvertArea(QWidget* parent)
-    : ui::FrameWindow(ui::FrameKind::Entry, parent, 12000, 9000) {
+    : core::EntryWindow(parent, 12000, 9000) {
     setObjectName(QStringLiteral("FrmConvertArea"));
     QLinearGradient g(0, 0, 0, px(9000));
     g.setColorAt(0, QColor(0xe6, 0xee, 0xf7));
@@ -163,72 +120,113 @@ void FrmConvertArea::buildControls() {
     titleFont.setBold(true);
     LblTitle->setFont(titleFont);
     LblTitle->setAlignment(Qt::AlignCenter);
-    setTwipsGeometry(LblTitle, 2400, 600, 7200, 600);
+    LblTitle->setGeometry(px(2400), px(600), px(7200), px(600));
 
-    auto label = [this](const char* keys, int left, int top, int width) {
-        auto* l = new QLabel(urdu::type(QString::fromLatin1(keys)), this);
-        l->setFont(urduFont(12));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setTwipsGeometry(l, left, top, width, 420);
-        return l;
-    };
-    auto place = [this](inkfield::TextBoxBase* box, const char* name, int left, int top, int width,
-                        int tabIndex, int maxLength, bool enabled) {
-        box->setObjectName(QString::fromLatin1(name));
-        setTwipsGeometry(box, left, top, width, inkfield::TextBoxBase::HeightTwips);
-        box->SetAppearance(0);
-        if (maxLength > 0)
-            box->SetMaxLength(maxLength);
-        box->SetEnabled(enabled);
-        focus().add(box, tabIndex);
-    };
-    auto txt = [&](const char* name, int left, int top, int width, int tabIndex, int maxLength,
-                   bool enabled) {
-        auto* box = new inkfield::Txt(this);
-        place(box, name, left, top, width, tabIndex, maxLength, enabled);
-        return box;
-    };
-
+    using K = core::ControlKind;
     // The old account above, the new one below, right to left.
     const int oldCaption = 2160, oldRow = 2580, newCaption = 3780, newRow = 4200;
-    label("pranaa ilaqh", 10200, oldCaption, 1200);
-    TxtOldAreaCode = txt("TxtOldAreaCode", 10200, oldRow, 1200, 0, 5, true);
-    label("pranaa kard", 8700, oldCaption, 1200);
-    TxtOldCardNo = txt("TxtOldCardNo", 8700, oldRow, 1200, 1, 5, true);
-    label("nam", 4800, oldCaption, 3600);
-    TxtName = new inkfield::UTxt(this);
-    place(TxtName, "TxtName", 4800, oldRow, 3600, 10, 0, false);
-    label("kl rqm", 2700, oldCaption, 1800);
-    TxtTotal = txt("TxtTotal", 2700, oldRow, 1800, 11, 0, false);
-    label("wswl Sdh", 600, oldCaption, 1800);
-    TxtPrevious = txt("TxtPrevious", 600, oldRow, 1800, 12, 0, false);
-
-    label("nya ilaqh", 10200, newCaption, 1200);
-    TxtNewAreaCode = txt("TxtNewAreaCode", 10200, newRow, 1200, 2, 5, true);
-    label("nya kard", 8700, newCaption, 1200);
-    TxtNewCardNo = txt("TxtNewCardNo", 8700, newRow, 1200, 3, 5, true);
-    label("baqy rqm", 4800, newCaption, 1800);
-    TxtRemain = txt("TxtRemain", 4800, newRow, 1800, 13, 0, false);
-    label("tarIK", 2700, newCaption, 1800);
-    DtpDate = new ui::DatePicker(this);
-    DtpDate->setObjectName(QStringLiteral("DtpDate"));
-    DtpDate->setCustomFormat(QStringLiteral("dd/MM/yyyy"));
+    core::layOut(
+        *this, this,
+        {
+            {.kind = K::UrduLabel, .caption = "prana elaqo", .at = {10200, oldCaption, 1200, 420}},
+            {.kind = K::Txt,
+             .slot = &TxtOldAreaCode,
+             .name = "TxtOldAreaCode",
+             .at = {10200, oldRow, 1200},
+             .tabIndex = 0,
+             .maxLength = 5},
+            {.kind = K::UrduLabel, .caption = "prana karD", .at = {8700, oldCaption, 1200, 420}},
+            {.kind = K::Txt,
+             .slot = &TxtOldCardNo,
+             .name = "TxtOldCardNo",
+             .at = {8700, oldRow, 1200},
+             .tabIndex = 1,
+             .maxLength = 5},
+            {.kind = K::UrduLabel, .caption = "nam", .at = {4800, oldCaption, 3600, 420}},
+            {.kind = K::UTxt,
+             .slot = &TxtName,
+             .name = "TxtName",
+             .at = {4800, oldRow, 3600},
+             .tabIndex = 10,
+             .disabled = true},
+            {.kind = K::UrduLabel, .caption = "kl rqm", .at = {2700, oldCaption, 1800, 420}},
+            {.kind = K::Txt,
+             .slot = &TxtTotal,
+             .name = "TxtTotal",
+             .at = {2700, oldRow, 1800},
+             .tabIndex = 11,
+             .disabled = true},
+            {.kind = K::UrduLabel, .caption = "wSwl xdo", .at = {600, oldCaption, 1800, 420}},
+            {.kind = K::Txt,
+             .slot = &TxtPrevious,
+             .name = "TxtPrevious",
+             .at = {600, oldRow, 1800},
+             .tabIndex = 12,
+             .disabled = true},
+            {.kind = K::UrduLabel, .caption = "nia elaqo", .at = {10200, newCaption, 1200, 420}},
+            {.kind = K::Txt,
+             .slot = &TxtNewAreaCode,
+             .name = "TxtNewAreaCode",
+             .at = {10200, newRow, 1200},
+             .tabIndex = 2,
+             .maxLength = 5},
+            {.kind = K::UrduLabel, .caption = "nia karD", .at = {8700, newCaption, 1200, 420}},
+            {.kind = K::Txt,
+             .slot = &TxtNewCardNo,
+             .name = "TxtNewCardNo",
+             .at = {8700, newRow, 1200},
+             .tabIndex = 3,
+             .maxLength = 5},
+            {.kind = K::UrduLabel, .caption = "baqi rqm", .at = {4800, newCaption, 1800, 420}},
+            {.kind = K::Txt,
+             .slot = &TxtRemain,
+             .name = "TxtRemain",
+             .at = {4800, newRow, 1800},
+             .tabIndex = 13,
+             .disabled = true},
+            {.kind = K::UrduLabel, .caption = "tariK", .at = {2700, newCaption, 1800, 420}},
+            {.kind = K::Date,
+             .slot = &DtpDate,
+             .name = "DtpDate",
+             .at = {2700, newRow, 1800},
+             .tabIndex = 4},
+        });
     DtpDate->setValue(QDate::currentDate());
-    setTwipsGeometry(DtpDate, 2700, newRow, 1800, inkfield::TextBoxBase::HeightTwips);
-    focus().add(DtpDate, 4);
 
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
     buttonFont.setPointSizeF(8.25);
-    core::addButtonRow(
-        *this,
+    using M = core::InMode;
+    addButtons(
         {
-            {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, [this] { BtnOpen_Click(); }},
-            {&BtnClear, "BtnClear", "Clear", 4320, 7, false, [this] { BtnClear_Click(); }},
-            {&BtnSave, "BtnSave", "Save", 5640, 5, true, [this] { BtnSave_Click(); }},
-            {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, [this] { BtnDelete_Click(); }},
+            {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, [this] { BtnOpen_Click(); }, M::On,
+             M::Off, M::On},
+            {&BtnClear, "BtnClear", "Clear", 4320, 7, false, [this] { BtnClear_Click(); }, M::On,
+             M::Keep, M::On},
+            {&BtnSave, "BtnSave", "Save", 5640, 5, true, [this] { BtnSave_Click(); }, M::Off, M::On,
+             M::Off, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Save},
+            {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, [this] { BtnDelete_Click(); },
+             M::Off, M::Off, M::On, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Remove},
             {&BtnClose, "BtnClose", "Close", 8280, 9, false, [this] { BtnClose_Click(); }},
         },
-        {ButtonTop, ButtonWidth, ButtonHeight, buttonFont, std::nullopt});
+        {.font = buttonFont, .face = std::nullopt});
+
+    using B = core::Bind;
+    m_oldAccountView = core::HeaderBinding({
+        {TxtName, QStringLiteral("Name"), B::Text},
+        {TxtTotal, QStringLiteral("TotalAmount"), B::Number},
+        {TxtRemain, QStringLiteral("Balance"), B::Number},
+    });
+    m_conversionView = core::HeaderBinding({
+        {TxtOldAreaCode, QStringLiteral("PrevAreaCode"), B::Text},
+        {TxtOldCardNo, QStringLiteral("PrevCardNo"), B::Text},
+        {TxtName, QStringLiteral("Name"), B::Text},
+        {TxtTotal, QStringLiteral("Total"), B::Number},
+        {TxtPrevious, QStringLiteral("Previous"), B::Number},
+        {TxtNewAreaCode, QStringLiteral("NewAreaCode"), B::Text},
+        {TxtNewCardNo, QStringLiteral("NewCardNo"), B::Text},
+        {TxtRemain, QStringLiteral("Remain"), B::Number},
+        {DtpDate, QStringLiteral("ToDate"), B::Date},
+    });
 
     focus().onValidate(TxtOldCardNo, [this](bool& cancel) {
         core::guarded([&] { TxtOldCardNo_Validate(cancel); });
@@ -246,77 +244,46 @@ void FrmConvertArea::buildControls() {
 
 void FrmConvertArea::Form_Load() {
     SetWindowText(QStringLiteral("Convert Area"));
-    if (core::Declarations::ViewOnly()) {
-        BtnSave->hide();
-        BtnDelete->hide();
-    }
-    SetMode(1);
-}
-
-void FrmConvertArea::focusTo(QWidget* control) {
-    if (!control || !controlEnabled(control) || !control->isVisibleTo(this))
-        return;
-    focusWhenShown(control);
+    applyViewOnly();
+    SetMode(core::Mode::New);
 }
 
 // ---------------------------------------------------------------- modes
 
-void FrmConvertArea::SetMode(int mode) {
-    core::guarded([&] {
-        switch (mode) {
-        case 1:
-            BtnOpen->setEnabled(true);
-            BtnClear->setEnabled(true);
-            BtnSave->setEnabled(false);
-            BtnDelete->setEnabled(false);
-            for (inkfield::Txt* box : {TxtOldAreaCode, TxtOldCardNo, TxtNewAreaCode, TxtNewCardNo})
-                box->SetEnabled(true);
-            {
-                const QScopedValueRollback filling(m_filling, true);
-                for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
-                         TxtName, TxtOldCardNo, TxtTotal, TxtPrevious, TxtNewCardNo, TxtRemain})
-                    box->SetText(QString());
-            }
-            m_loadedFrom.clear();
-            m_loadedTo.clear();
-            m_mode = 1;
-            focusTo(TxtOldCardNo);
-            break;
-        case 2:
-            BtnOpen->setEnabled(false);
-            BtnSave->setEnabled(true);
-            BtnDelete->setEnabled(false);
-            m_mode = 2;
-            break;
-        case 3:
-            BtnOpen->setEnabled(true);
-            BtnClear->setEnabled(true);
-            BtnSave->setEnabled(false);
-            BtnDelete->setEnabled(true);
-            for (inkfield::Txt* box : {TxtOldAreaCode, TxtOldCardNo, TxtNewAreaCode, TxtNewCardNo})
-                box->SetEnabled(false);
-            m_mode = 3;
-            focusTo(BtnDelete);
-            break;
-        default:
-            break;
-        }
-    });
+void FrmConvertArea::modeEntered(core::Mode mode) {
+    const std::initializer_list<inkfield::Txt*> codeBoxes = {TxtOldAreaCode, TxtOldCardNo,
+                                                             TxtNewAreaCode, TxtNewCardNo};
+    switch (mode) {
+    case core::Mode::New: {
+        for (inkfield::Txt* box : codeBoxes)
+            box->SetEnabled(true);
+        const QScopedValueRollback filling(m_filling, true);
+        for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+                 TxtName, TxtOldCardNo, TxtTotal, TxtPrevious, TxtNewCardNo, TxtRemain})
+            box->SetText(QString());
+        m_loadedFrom.clear();
+        m_loadedTo.clear();
+        focusIfEnabled(TxtOldCardNo, true);
+        break;
+    }
+    case core::Mode::Changed:
+        break;
+    case core::Mode::Opened:
+        for (inkfield::Txt* box : codeBoxes)
+            box->SetEnabled(false);
+        focusIfEnabled(BtnDelete, true);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------- the old account
 
-QString FrmConvertArea::oldArea() const {
-    return TxtOldAreaCode->Text().trimmed();
+core::AccountNumber FrmConvertArea::oldNumber() const {
+    return core::AccountNumber::compose(TxtOldAreaCode->Text(), TxtOldCardNo->Text());
 }
-QString FrmConvertArea::oldCard() const {
-    return TxtOldCardNo->Text().trimmed();
-}
-QString FrmConvertArea::newArea() const {
-    return TxtNewAreaCode->Text().trimmed();
-}
-QString FrmConvertArea::newCard() const {
-    return TxtNewCardNo->Text().trimmed();
+
+core::AccountNumber FrmConvertArea::newNumber() const {
+    return core::AccountNumber::compose(TxtNewAreaCode->Text(), TxtNewCardNo->Text());
 }
 
 void FrmConvertArea::clearOldAccount() {
@@ -341,7 +308,7 @@ void FrmConvertArea::oldBoxChanged(QWidget* box) {
 }
 
 void FrmConvertArea::TxtOldCardNo_Validate(bool& cancel) {
-    if (oldCard().isEmpty())
+    if (oldNumber().card().isEmpty())
         return;
     if (LookupOldCard(1))
         return;
@@ -359,18 +326,16 @@ bool FrmConvertArea::LookupOldCard(int mode) {
         const QScopedValueRollback filling(m_filling, true);
         TxtOldCardNo->SetText(search.ParaOutCID);
     }
-    db::Recordset rs = core::connection().execute(OldAccountSql, {oldCard(), oldArea()});
+    const core::AccountNumber old = oldNumber();
+    db::Recordset rs = core::connection().execute(OldAccountSql, {old.card(), old.area()});
     if (rs.recordCount() == 0) {
         clearOldAccount();
         return false;
     }
-    const double total = rs.number(QStringLiteral("TotalAmount"));
-    const double balance = rs.number(QStringLiteral("Balance"));
     const QScopedValueRollback filling(m_filling, true);
-    TxtName->SetText(rs.text(QStringLiteral("Name")));
-    TxtTotal->SetText(amountText(total));
-    TxtRemain->SetText(amountText(balance));
-    TxtPrevious->SetText(amountText(numberOf(TxtTotal->Text()) - numberOf(TxtRemain->Text())));
+    m_oldAccountView.fill(rs);
+    TxtPrevious->SetText(core::plainNumber(core::leadingNumber(TxtTotal->Text()) -
+                                           core::leadingNumber(TxtRemain->Text())));
     // The carried balance stands at the last collection, or at the sale.
     const QDate lastVoucher = rs.date(QStringLiteral("LastVoucherDate"));
     const QDate saleDate = rs.date(QStringLiteral("SaleDate"));
@@ -385,41 +350,42 @@ bool FrmConvertArea::LookupOldCard(int mode) {
 
 bool FrmConvertArea::refuse(const QString& message, QWidget* focusTarget) {
     ui::msgBox(message, ui::MsgButtons::Ok, ui::MsgIcon::Information, AlertTitle, this);
-    focusTo(focusTarget);
+    focusIfEnabled(focusTarget, true);
     return false;
 }
 
 bool FrmConvertArea::checkEntry() {
-    if (oldArea().isEmpty())
-        return refuse(QStringLiteral("Please Enter The Old Area Code"), TxtOldAreaCode);
-    if (oldCard().isEmpty())
-        return refuse(QStringLiteral("Please Enter The Old Card No."), TxtOldCardNo);
-    if (newArea().isEmpty())
-        return refuse(QStringLiteral("Please Enter The New Area Code"), TxtNewAreaCode);
-    if (newCard().isEmpty())
-        return refuse(QStringLiteral("Please Enter The New Card No."), TxtNewCardNo);
-    if (numberOf(TxtRemain->Text()) <= 0)
-        return refuse(QStringLiteral("This Old Card No. Has Not Sufficient Amount to Convert."),
-                      TxtNewCardNo);
-    const QString oldNumber = oldArea() + u' ' + oldCard();
-    const QString newNumber = newArea() + u' ' + newCard();
-    if (count(HeaderExistsSql, oldNumber) == 0)
-        return refuse(QStringLiteral("Please Enter The Valid Old Card No."), TxtOldCardNo);
-    if (count(ConvertedSql, oldNumber) > 0)
-        return refuse(QStringLiteral(
-                          "This Card No. is Already Converted. Please Enter Different Old Card No"),
-                      TxtOldCardNo);
-    if (count(HeaderExistsSql, newNumber) > 0)
-        return refuse(QStringLiteral("Please Enter The Valid New Card No."), TxtNewCardNo);
-    // An account in an area that does not exist could never be found again
-    // by area.
-    if (count(AreaExistsSql, newArea()) == 0)
-        return refuse(QStringLiteral("Please Enter The Valid New Area Code"), TxtNewAreaCode);
-    return true;
+    auto check = [](std::function<bool()> fails, const char* text, QWidget* focusTo) {
+        return core::SaveCheck{std::move(fails), QString::fromLatin1(text), focusTo, AlertTitle,
+                               ui::MsgIcon::Information};
+    };
+    auto blank = [](const inkfield::Txt* box) {
+        return [box] { return box->Text().trimmed().isEmpty(); };
+    };
+    return core::passes(
+        *this, {
+                   check(blank(TxtOldAreaCode), "Please Enter The Old Area Code", TxtOldAreaCode),
+                   check(blank(TxtOldCardNo), "Please Enter The Old Card No.", TxtOldCardNo),
+                   check(blank(TxtNewAreaCode), "Please Enter The New Area Code", TxtNewAreaCode),
+                   check(blank(TxtNewCardNo), "Please Enter The New Card No.", TxtNewCardNo),
+                   check([this] { return core::leadingNumber(TxtRemain->Text()) <= 0; },
+                         "This Old Card No. Has Not Sufficient Amount to Convert.", TxtNewCardNo),
+                   check([this] { return count(HeaderExistsSql, oldNumber().text()) == 0; },
+                         "Please Enter The Valid Old Card No.", TxtOldCardNo),
+                   check([this] { return count(ConvertedSql, oldNumber().text()) > 0; },
+                         "This Card No. is Already Converted. Please Enter Different Old Card No",
+                         TxtOldCardNo),
+                   check([this] { return count(HeaderExistsSql, newNumber().text()) > 0; },
+                         "Please Enter The Valid New Card No.", TxtNewCardNo),
+                   // An account in an area that does not exist could never be found
+                   // again by area.
+                   check([this] { return count(AreaExistsSql, newNumber().area()) == 0; },
+                         "Please Enter The Valid New Area Code", TxtNewAreaCode),
+               });
 }
 
 void FrmConvertArea::BtnSave_Click() {
-    if (!checkEntry())
+    if (viewOnly() || !checkEntry())
         return;
     // Two accounts are written: the same right as changing an account.
     if (!core::guards::CanModify(QString::fromLatin1(MenuKey)))
@@ -429,10 +395,10 @@ void FrmConvertArea::BtnSave_Click() {
 
 void FrmConvertArea::convert() {
     db::Connection& conn = core::connection();
-    const QString oldNumber = oldArea() + u' ' + oldCard();
-    const QString newNumber = newArea() + u' ' + newCard();
-    const QString fromId = oldArea().toUpper() + u' ' + oldCard().toUpper();
-    const QString toId = newArea().toUpper() + u' ' + newCard().toUpper();
+    const core::AccountNumber from = oldNumber();
+    const core::AccountNumber to = newNumber();
+    const QString oldId = from.text();
+    const QString newId = to.text();
     const QDate today = QDate::currentDate();
     {
         ui::Hourglass wait;
@@ -441,14 +407,14 @@ void FrmConvertArea::convert() {
         // transaction, not from what the boxes showed: a collection entered
         // since the lookup, or an old box changed after it, must not put one
         // account's figures on another.
-        db::Recordset old = conn.execute(OldHeaderSql, {oldNumber});
+        db::Recordset old = conn.execute(OldHeaderSql, {oldId});
         if (old.recordCount() == 0) {
             tx.rollback();
             refuse(QStringLiteral("Please Enter The Valid Old Card No."), TxtOldCardNo);
             return;
         }
         const double total = old.number(QStringLiteral("TotalAmount"));
-        const double remain = conn.scalar(BalanceSql, {oldNumber}).toDouble();
+        const double remain = conn.scalar(BalanceSql, {oldId}).toDouble();
         if (remain <= 0) {
             tx.rollback();
             refuse(QStringLiteral("This Old Card No. Has Not Sufficient Amount to Convert."),
@@ -457,7 +423,7 @@ void FrmConvertArea::convert() {
         }
         const double previous = total - remain;
 
-        conn.execute(LinkOldSql, {newCard() + u' ' + newArea(), oldNumber});
+        conn.execute(LinkOldSql, {to.link(), oldId});
 
         // The new header is the old one, whole, with its number, area and
         // card changed, linked back and marked an old account. The column
@@ -471,16 +437,16 @@ void FrmConvertArea::convert() {
             columns << dialect.quote(column);
             if (c == QLatin1String("inscustomerid")) {
                 values << QStringLiteral("?");
-                params << newNumber;
+                params << newId;
             } else if (c == QLatin1String("areacode")) {
                 values << QStringLiteral("?");
-                params << newArea();
+                params << to.area();
             } else if (c == QLatin1String("cardno")) {
                 values << QStringLiteral("?");
-                params << newCard();
+                params << to.card();
             } else if (c == QLatin1String("previousaccount")) {
                 values << QStringLiteral("?");
-                params << QString(oldCard() + u' ' + oldArea());
+                params << from.link();
             } else if (c == QLatin1String("sale") || c == QLatin1String("order")) {
                 values << QStringLiteral("0");
             } else if (c == QLatin1String("old")) {
@@ -492,21 +458,22 @@ void FrmConvertArea::convert() {
                 values << dialect.quote(column);
             }
         }
-        params << oldNumber;
+        params << oldId;
         conn.execute(
             QStringLiteral("INSERT INTO InsCustomerHeader (%1) SELECT %2 FROM "
                            "InsCustomerHeader WHERE InsCustomerID = ?")
                 .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
             params);
-        conn.execute(CopyLinesSql, {newNumber, oldNumber});
-        conn.execute(InsertConversionSql, {fromId, previous, total, toId, remain, today});
-        conn.execute(InsertBalanceSql, {toId, DtpDate->Value(), previous});
+        conn.execute(CopyLinesSql, {newId, oldId});
+        conn.execute(InsertConversionSql,
+                     {from.upper(), previous, total, to.upper(), remain, today});
+        conn.execute(InsertBalanceSql, {to.upper(), DtpDate->Value(), previous});
         tx.commit();
     }
     ui::msgBox(QStringLiteral("Area Converted Successfully"), ui::MsgButtons::Ok,
                ui::MsgIcon::Information, AlertTitle, this);
-    SetMode(1);
-    focusTo(TxtOldAreaCode);
+    SetMode(core::Mode::New);
+    focusIfEnabled(TxtOldAreaCode, true);
 }
 
 // ---------------------------------------------------------------- open and remove
@@ -528,71 +495,50 @@ bool FrmConvertArea::LoadConversion() {
     db::Connection& conn = core::connection();
     db::Recordset rs = conn.execute(SchConvertArea::conversionSelect(conn.dialect()) +
                                         QStringLiteral(" WHERE c.FromInsCustomerID = ?"),
-                                    {oldArea() + u' ' + oldCard()});
+                                    {oldNumber().text()});
     if (rs.recordCount() == 0) {
         // Removed by someone else since it was listed: nothing of it is
         // shown, and nothing is left for Remove to act on.
-        SetMode(1);
+        SetMode(core::Mode::New);
         return false;
     }
     {
         const QScopedValueRollback filling(m_filling, true);
-        TxtOldAreaCode->SetText(rs.text(QStringLiteral("PrevAreaCode")));
-        TxtOldCardNo->SetText(rs.text(QStringLiteral("PrevCardNo")));
-        TxtName->SetText(rs.text(QStringLiteral("Name")));
-        TxtTotal->SetText(amountText(rs.number(QStringLiteral("Total"))));
-        TxtPrevious->SetText(amountText(rs.number(QStringLiteral("Previous"))));
-        TxtNewAreaCode->SetText(rs.text(QStringLiteral("NewAreaCode")));
-        TxtNewCardNo->SetText(rs.text(QStringLiteral("NewCardNo")));
-        TxtRemain->SetText(amountText(rs.number(QStringLiteral("Remain"))));
-        if (rs.date(QStringLiteral("ToDate")).isValid())
-            DtpDate->setValue(rs.date(QStringLiteral("ToDate")));
+        m_conversionView.fill(rs);
     }
-    SetMode(3);
+    SetMode(core::Mode::Opened);
     m_loadedFrom = rs.text(QStringLiteral("FromInsCustomerID"));
     m_loadedTo = rs.text(QStringLiteral("ToInsCustomerID"));
     return true;
 }
 
 void FrmConvertArea::BtnDelete_Click() {
-    if (m_mode != 3 || m_loadedFrom.isEmpty())
+    if (GetMode() != core::Mode::Opened || m_loadedFrom.isEmpty())
         return;
-    if (ui::msgBox(QStringLiteral("Do you want to remove this record?"), ui::MsgButtons::YesNo,
-                   ui::MsgIcon::Question, QStringLiteral("Confirmation"),
-                   this) != ui::MsgAnswer::Yes)
-        return;
-    if (!core::guards::CanDelete(
-            QString::fromLatin1(MenuKey),
-            QStringLiteral("You are not authorized to delete a posted record")))
-        return;
-    removeConversion();
-}
-
-void FrmConvertArea::removeConversion() {
-    db::Connection& conn = core::connection();
-    {
-        ui::Hourglass wait;
-        db::Transaction tx(conn);
-        const QString to = m_loadedTo;
-        if (conn.scalar(NewAccountInUseSql, {to, to, to, to}).toInt() > 0) {
-            tx.rollback();
-            ui::msgBox(QStringLiteral("Vouchers or a later conversion stand against the new "
-                                      "account. Remove them before removing this conversion."),
-                       ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, AlertTitle, this);
-            return;
-        }
-        conn.execute(UnlinkOldSql, {m_loadedFrom});
-        conn.execute(DeleteLinesSql, {m_loadedTo});
-        conn.execute(DeleteHeaderSql, {m_loadedTo});
-        conn.execute(DeleteConversionSql, {m_loadedFrom, m_loadedTo});
-        conn.execute(DeleteBalanceSql, {m_loadedTo});
-        tx.commit();
-    }
-    SetMode(1);
+    const QString from = m_loadedFrom;
+    const QString to = m_loadedTo;
+    core::DocumentRemove removal;
+    removal.window = this;
+    removal.menuKey = QString::fromLatin1(MenuKey);
+    removal.deniedText = QStringLiteral("You are not authorized to delete a posted record");
+    removal.askFirst = true;
+    removal.refusal = [to](db::Connection& conn) -> std::optional<QString> {
+        if (conn.scalar(NewAccountInUseSql, {to, to, to, to}).toInt() > 0)
+            return QStringLiteral("Vouchers or a later conversion stand against the new "
+                                  "account. Remove them before removing this conversion.");
+        return std::nullopt;
+    };
+    removal.statements = {
+        {UnlinkOldSql, {from}},   {DeleteLinesSql, {to}},
+        {DeleteHeaderSql, {to}},  {DeleteConversionSql, {from, to}},
+        {DeleteBalanceSql, {to}},
+    };
+    if (removal.run())
+        SetMode(core::Mode::New);
 }
 
 void FrmConvertArea::BtnClear_Click() {
-    SetMode(1);
+    SetMode(core::Mode::New);
 }
 
 void FrmConvertArea::BtnClose_Click() {

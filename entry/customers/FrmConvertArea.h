@@ -1,6 +1,9 @@
 #pragma once
 
-#include "ui/FrameWindow.h"
+#include "core/EntryWindow.h"
+#include "core/HeaderBinding.h"
+
+#include "core/AccountNumber.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,7 +37,7 @@ namespace dealdesk {
 //
 // Every control is a public member named as the window's code names it, and
 // carries that name as its object name.
-class FrmConvertArea : public ui::FrameWindow {
+class FrmConvertArea : public core::EntryWindow {
     Q_OBJECT
 public:
     static constexpr const char* MenuKey = "MniConvertArea";
@@ -42,8 +45,7 @@ public:
     explicit FrmConvertArea(QWidget* parent = nullptr);
     ~FrmConvertArea() override;
 
-    int GetMode() const { return m_mode; }
-    void SetMode(int mode) override;
+    using core::EntryWindow::SetMode;
 
     // Shows the old account named by the two old boxes. Mode 1 looks up the
     // typed card number; mode 3 first lets the user pick a card of the old
@@ -76,6 +78,8 @@ public:
     QPushButton* BtnClose = nullptr;
 
 protected:
+    void modeEntered(core::Mode mode) override;
+
 private:
     void buildControls();
     void Form_Load();
@@ -88,23 +92,20 @@ private:
     bool checkEntry();
     bool refuse(const QString& message, QWidget* focusTo);
     void convert();
-    void removeConversion();
-    void focusTo(QWidget* control);
 
-    QString oldArea() const;
-    QString oldCard() const;
-    QString newArea() const;
-    QString newCard() const;
+    core::AccountNumber oldNumber() const;
+    core::AccountNumber newNumber() const;
 
-    int m_mode = 0;
+    // The conversion as its search row shows it, and the old account as
+    // its lookup reads it.
+    core::HeaderBinding m_conversionView;
+    core::HeaderBinding m_oldAccountView;
     // Set while the window itself fills the old boxes.
     bool m_filling = false;
     // The conversion that Open showed, by its two numbers as ConvertArea
     // holds them: Remove acts on this one only.
     QString m_loadedFrom;
     QString m_loadedTo;
-    QString m_loadedNewArea;
-    QString m_loadedNewCard;
 };
 
 } // namespace dealdesk

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/CodeRow.h"
+#include "core/EntryWindow.h"
+#include "core/HeaderBinding.h"
 #include "db/LineBatch.h"
 #include "db/Recordset.h"
-#include "ui/FrameWindow.h"
 
 #include <QPointer>
 #include <QString>
+#include <QVariantHash>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,10 +27,6 @@ class Txt;
 class UTxt;
 class TextBoxBase;
 } // namespace inkfield
-
-namespace core {
-enum class StaffKind;
-}
 
 namespace ui {
 class DatePicker;
@@ -53,13 +53,13 @@ using UrduBox = inkfield::UTxt;
 //
 // Every control is a public member named as the window's code names it, and
 // carries that name as its object name.
-class FrmInstallmentCustomer : public ui::FrameWindow {
+class FrmInstallmentCustomer : public core::EntryWindow {
     Q_OBJECT
 public:
     explicit FrmInstallmentCustomer(QWidget* parent = nullptr);
     ~FrmInstallmentCustomer() override;
 
-    int GetMode() const { return m_mode; }
+    using core::EntryWindow::SetMode;
     int CurrentPage() const { return m_currentPage; }
     bool IsNewAccount() const { return m_isNewAccount; }
     bool LineIsNew() const { return m_lineIsNew; }
@@ -67,7 +67,6 @@ public:
     // The account's lines as the window holds them until the save writes them.
     const db::LineBatch& LineBatch() const { return m_lineBatch; }
 
-    void SetMode(int mode) override;
     void ShowPage(int page);
     void ClearControls();
     // Fills the window from the account whose number stands in
@@ -207,50 +206,10 @@ public:
 
 protected:
     void Form_KeyDown(int& keyCode, int shift) override;
-    void Form_QueryUnload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void modeEntered(core::Mode mode) override;
 
 private:
-    // One code box of the customer page, with its name box, its "..." button
-    // and its lookup.
-    struct CodeBox {
-        enum class Empty {
-            OpensSearch, // leaving it empty opens the search
-            Passes,      // an empty (trimmed) code passes
-            PassesBare   // only a box without any character passes
-        };
-        inkfield::Txt* code;
-        UrduBox* name;
-        QPushButton* button;
-        bool (FrmInstallmentCustomer::*lookup)(int);
-        Empty empty;
-        core::StaffKind staff;
-        // The control the focus moves to once a code was found.
-        std::function<QWidget*(bool fromButton)> next;
-    };
-    struct BoxSpec {
-        int maxLength = 0;
-        bool required = false;
-        bool nc = false; // kept on Clear
-        bool disabled = false;
-        int masked = 0;
-        bool rightAlign = false;
-    };
-
-    // Layout (positions in twips).
-    inkfield::Txt* txt(QWidget* page, const char* name, int left, int top, int width, int tabIndex,
-                       const BoxSpec& spec);
-    UrduBox* utxt(QWidget* page, const char* name, int left, int top, int width, int tabIndex,
-                  const BoxSpec& spec);
-    void setUpBox(inkfield::TextBoxBase* box, const char* name, int left, int top, int width,
-                  int tabIndex, const BoxSpec& spec);
-    QLabel* urduLabel(QWidget* page, const char* keys, int left, int top, int width);
-    QPushButton* dotsButton(QWidget* page, const char* name, int left, int top, int tabIndex);
-    ui::DatePicker* datePicker(QWidget* page, const char* name, int left, int top, int width,
-                               int tabIndex);
-    QRadioButton* option(QFrame* frame, const char* name, const char* keys, int left, int tabIndex,
-                         QLabel*& caption, const char* captionName);
-    void raiseButtonRow();
     void buildPage0();
     void buildPage1();
     void buildPage2();
@@ -260,27 +219,16 @@ private:
     void wireLines();
     void wireOptions();
     void Form_Load();
-    void fillFromHeader(const db::Recordset& rs);
+    void bindHeader();
 
-    // Focus moves of the window's code: only to a control that is enabled
-    // (and, where the rule says so, visible).
-    void focusIfEnabled(QWidget* control, bool mustBeVisible = false);
-
-    // The code lookups' shared steps.
-    bool lookupStaff(int mode, const CodeBox& box);
-    bool openStaffSearch(int mode, const CodeBox& box);
-    void codeBoxChanged(const CodeBox& box);
-    void codeBoxValidate(const CodeBox& box, bool& cancel);
-    void codeButtonClick(const CodeBox& box);
-    void codeBoxF1(const CodeBox& box);
-    const CodeBox* codeBoxOf(QWidget* control) const;
+    // The franchise desk's staff member as both managers of a franchiser's
+    // account.
+    void setFranchiseManagers();
     void markChanged();
     void setVehicleOptions(bool enabled);
     static void unselect(QRadioButton* option);
 
     // The product line row and grid.
-    void TxtProductID_Change();
-    void TxtProductID_Validate(bool& cancel);
     void TxtProductID_LostFocus();
     void TxtQty_LostFocus();
     void Grid_GotFocus();
@@ -301,18 +249,31 @@ private:
 
     // Save and remove.
     void wireCardBox();
-    bool saveAccount();
-    void writeHeader(db::Connection& conn, const QString& account);
     void showNumberClash();
-    void removeAccount();
 
-    int m_mode = 0;
     int m_currentPage = 0;
     bool m_isNewAccount = true;
     bool m_lineIsNew = true;
     bool m_gridHasFocus = false;
     db::LineBatch m_lineBatch;
-    std::vector<CodeBox> m_codeBoxes;
+    // The code rows: those of page 0, and the product of the line row.
+    std::unique_ptr<core::CodeRow> m_areaRow;
+    std::unique_ptr<core::CodeRow> m_sectorRow;
+    std::unique_ptr<core::CodeRow> m_frenchiserRow;
+    std::unique_ptr<core::CodeRow> m_receivingRow;
+    std::unique_ptr<core::CodeRow> m_amRow;
+    std::unique_ptr<core::CodeRow> m_samRow;
+    std::unique_ptr<core::CodeRow> m_cmRow;
+    std::unique_ptr<core::CodeRow> m_driverRow;
+    std::unique_ptr<core::CodeRow> m_productRow;
+    QList<core::CodeRow*> m_codeRows;
+    // Which box shows which column of InsCustomerHeader, and which grid
+    // column which column of InsCustomerBody.
+    core::HeaderBinding m_header;
+    core::LineBinding m_lineView;
+    // The opened account's header as it was loaded: it is saved only while
+    // it still stands so.
+    std::optional<QVariantHash> m_loaded;
     // The driver code for which leaving the box has already offered the
     // search: the focus leaves the box after it, whatever was chosen.
     std::optional<QString> m_driverSearchedFor;

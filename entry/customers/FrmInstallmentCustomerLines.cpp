@@ -9,7 +9,6 @@
 #include "core/NumberText.h"
 #include "core/SchProduct.h"
 #include "db/Connection.h"
-#include "ui/Guarded.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
 #include "ui/MessageBoxService.h"
@@ -67,12 +66,43 @@ QString cellNumberText(const QVariant& v) {
 } // namespace
 
 void FrmInstallmentCustomer::wireLines() {
-    connect(
-        TxtProductID, &inkfield::TextBoxBase::Change, this,
-        [this] { core::guarded([this] { TxtProductID_Change(); }); }, Qt::DirectConnection);
-    focus().onValidate(TxtProductID, [this](bool& cancel) {
-        core::guarded([&] { TxtProductID_Validate(cancel); });
+    using B = core::Bind;
+    m_lineView = core::LineBinding({
+        {ID, QStringLiteral("ProductID"), B::Text},
+        {QStringLiteral("Name"), QStringLiteral("ProductName"), B::Text},
+        {QStringLiteral("EngineNo"), QStringLiteral("EngineNo"), B::Text},
+        {QStringLiteral("ChasisNo"), QStringLiteral("ChasisNo"), B::Text},
+        {QStringLiteral("VehicleNo"), QStringLiteral("VehicleNo"), B::Text},
+        {QStringLiteral("Colour"), QStringLiteral("Colour"), B::Text},
+        {QStringLiteral("Price"), QStringLiteral("Price"), B::Number},
+        {QStringLiteral("Qty"), QStringLiteral("Qty"), B::Number},
+        {QStringLiteral("Amount"), QStringLiteral("Amount"), B::Number},
     });
+    // The product code row: a code shown with its name is not checked again.
+    m_productRow = std::make_unique<core::CodeRow>(
+        *this, core::CodeRowDef{.code = TxtProductID,
+                                .name = TxtProductName,
+                                .button = BtnProduct,
+                                .search =
+                                    [](QWidget* owner) {
+                                        auto& search = core::SchProduct::instance();
+                                        search.showModal(owner);
+                                        return search.ParaOutPID;
+                                    },
+                                .nameSql = ProductSql,
+                                .nameColumn = QStringLiteral("ProductName"),
+                                .emptiedWhenMissing = {TxtAmount},
+                                .empty = core::EmptyCode::PassesBare,
+                                .passesWhenNamed = true,
+                                .afterF1 = [this] { return TxtQty; },
+                                .afterButton = [this] { return TxtQty; },
+                                .found =
+                                    [this](const db::Recordset& rs) {
+                                        TxtPrice->SetText(core::plainNumber(
+                                            rs.number(QStringLiteral("InstallmentRate"))));
+                                        TxtQty->SetText(QStringLiteral("1"));
+                                    }});
+    m_codeRows << m_productRow.get();
     focus().onLostFocus(TxtProductID,
                         [this] { core::guarded([this] { TxtProductID_LostFocus(); }); });
     for (inkfield::Txt* box : {TxtPrice, TxtQty})
@@ -89,14 +119,6 @@ void FrmInstallmentCustomer::wireLines() {
             },
             Qt::DirectConnection);
     }
-    connect(BtnProduct, &QPushButton::clicked, this, [this] {
-        core::guarded([this] {
-            if (LookupProduct(3))
-                focusIfEnabled(TxtQty);
-            else
-                focusIfEnabled(TxtProductID);
-        });
-    });
     focus().onGotFocus(Grid, [this] { core::guarded([this] { Grid_GotFocus(); }); });
     focus().onLostFocus(Grid, [this] { core::guarded([this] { Grid_LostFocus(); }); });
     connect(Grid, &ui::LineGrid::DblClick, this,
@@ -118,46 +140,7 @@ void FrmInstallmentCustomer::wireLines() {
 // ---------------------------------------------------------------- product code
 
 bool FrmInstallmentCustomer::LookupProduct(int mode) {
-    try {
-        if (mode == 2 || mode == 3) {
-            auto& search = core::SchProduct::instance();
-            search.showModal(this);
-            const QString chosen = search.ParaOutPID.trimmed();
-            if (chosen.isEmpty())
-                return false;
-            TxtProductID->SetText(chosen);
-        }
-        const QString code = TxtProductID->Text().trimmed();
-        if (code.isEmpty())
-            return false;
-        db::Recordset rs = core::connection().execute(ProductSql, {code});
-        if (rs.eof()) {
-            TxtProductName->SetText(QString());
-            TxtAmount->SetText(QString());
-            return false;
-        }
-        TxtProductName->SetText(rs.text(QStringLiteral("ProductName")));
-        TxtPrice->SetText(core::plainNumber(rs.number(QStringLiteral("InstallmentRate"))));
-        TxtQty->SetText(QStringLiteral("1"));
-        return true;
-    } catch (...) {
-        ui::reportFailure(ui::currentFailure());
-        return false;
-    }
-}
-
-void FrmInstallmentCustomer::TxtProductID_Change() {
-    if (focus().activeControl() == TxtProductID && !TxtProductName->Text().isEmpty())
-        TxtProductName->SetText(QString());
-}
-
-void FrmInstallmentCustomer::TxtProductID_Validate(bool& cancel) {
-    if (focus().activeControl() != TxtProductID || TxtProductID->Text().isEmpty() ||
-        !TxtProductName->Text().isEmpty())
-        return;
-    if (LookupProduct(1) || LookupProduct(3))
-        return;
-    cancel = true;
+    return m_productRow->Lookup(mode);
 }
 
 void FrmInstallmentCustomer::TxtProductID_LostFocus() {
@@ -181,85 +164,82 @@ void FrmInstallmentCustomer::ComputeAmount() {
 // ---------------------------------------------------------------- lines
 
 void FrmInstallmentCustomer::AddLine() {
-    core::guarded([&] {
-        for (inkfield::Txt* box : {TxtProductID, TxtQty, TxtPrice, TxtAmount}) {
-            if (box->Text().trimmed().isEmpty()) {
-                focusIfEnabled(box, true);
-                return;
-            }
-        }
-        const QString product = TxtProductID->Text().trimmed();
-        const QString engine = TxtEngineNo->Text().trimmed();
-        m_lineBatch.setFilter(
-            {db::Condition{QStringLiteral("ProductID"), db::Match::Equals, product,
-                           db::Compare::IgnoreCase},
-             db::Condition{QStringLiteral("EngineNo"), db::Match::Equals, engine}});
-        if (m_lineIsNew && m_lineBatch.recordCount() > 0) {
-            ui::msgBox(QStringLiteral("The record already exist"), ui::MsgButtons::Ok,
-                       ui::MsgIcon::None, QString(), this);
-            ClearLine();
-            focusIfEnabled(TxtProductID);
+    for (inkfield::Txt* box : {TxtProductID, TxtQty, TxtPrice, TxtAmount}) {
+        if (box->Text().trimmed().isEmpty()) {
+            focusIfEnabled(box, true);
             return;
         }
-        if (!m_lineIsNew && (m_lineBatch.recordCount() == 0 || gridOnBlankRow()))
-            throw std::runtime_error("The line being changed is no longer in the account's lines.");
-
-        const double price = core::leadingNumber(TxtPrice->Text());
-        const double qty = core::leadingNumber(TxtQty->Text());
-        const double amount = core::leadingNumber(TxtAmount->Text());
-        const QString chassis = TxtChasisNo->Text().trimmed();
-        const QString vehicle = TxtVehicleNo->Text().trimmed();
-        const QString colour = TxtColour->Text().trimmed();
-
-        RedrawOff redraw(Grid);
-        // The batch first: once it holds the line, the grid and the total
-        // follow, and nothing in between can fail on the user's data.
-        const bool added = m_lineIsNew;
-        if (added) {
-            m_lineBatch.addNew();
-            m_lineBatch.setValue(QStringLiteral("ProductID"), product);
-            m_lineBatch.setValue(QStringLiteral("EngineNo"), engine);
-        }
-        try {
-            m_lineBatch.setValue(QStringLiteral("ChasisNo"), textOrNull(chassis));
-            m_lineBatch.setValue(QStringLiteral("VehicleNo"), textOrNull(vehicle));
-            m_lineBatch.setValue(QStringLiteral("Colour"), textOrNull(colour));
-            m_lineBatch.setValue(QStringLiteral("Price"), price);
-            m_lineBatch.setValue(QStringLiteral("Qty"), qty);
-            m_lineBatch.setValue(QStringLiteral("Amount"), amount);
-        } catch (...) {
-            if (added)
-                m_lineBatch.deleteCurrent();
-            throw;
-        }
-
-        const double total = core::leadingNumber(TxtTotalAmount->Text());
-        if (added) {
-            Grid->moveLast();
-            Grid->setCell(ID, product);
-            Grid->setCell(QStringLiteral("EngineNo"), engine);
-            TxtTotalAmount->SetText(core::plainNumber(amount + total));
-        } else {
-            const double old = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-            TxtTotalAmount->SetText(core::plainNumber(total + amount - old));
-        }
-        Grid->setCell(QStringLiteral("Name"), TxtProductName->Text());
-        Grid->setCell(QStringLiteral("ChasisNo"), chassis);
-        Grid->setCell(QStringLiteral("VehicleNo"), vehicle);
-        Grid->setCell(QStringLiteral("Colour"), colour);
-        Grid->setCell(QStringLiteral("Price"), price);
-        Grid->setCell(QStringLiteral("Qty"), qty);
-        Grid->setCell(QStringLiteral("Amount"), amount);
-
-        Grid->moveLast();
-        if (!Grid->cellText(ID).trimmed().isEmpty()) {
-            const int row = Grid->appendRow({{ID, QStringLiteral(" ")}});
-            Grid->setCurrentRow(row);
-        }
+    }
+    const QString product = TxtProductID->Text().trimmed();
+    const QString engine = TxtEngineNo->Text().trimmed();
+    m_lineBatch.setFilter({db::Condition{QStringLiteral("ProductID"), db::Match::Equals, product,
+                                         db::Compare::IgnoreCase},
+                           db::Condition{QStringLiteral("EngineNo"), db::Match::Equals, engine}});
+    if (m_lineIsNew && m_lineBatch.recordCount() > 0) {
+        ui::msgBox(QStringLiteral("The record already exist"), ui::MsgButtons::Ok,
+                   ui::MsgIcon::None, QString(), this);
         ClearLine();
         focusIfEnabled(TxtProductID);
-        m_lineIsNew = true;
-    });
+        return;
+    }
+    if (!m_lineIsNew && (m_lineBatch.recordCount() == 0 || gridOnBlankRow()))
+        throw std::runtime_error("The line being changed is no longer in the account's lines.");
+
+    const double price = core::leadingNumber(TxtPrice->Text());
+    const double qty = core::leadingNumber(TxtQty->Text());
+    const double amount = core::leadingNumber(TxtAmount->Text());
+    const QString chassis = TxtChasisNo->Text().trimmed();
+    const QString vehicle = TxtVehicleNo->Text().trimmed();
+    const QString colour = TxtColour->Text().trimmed();
+
+    RedrawOff redraw(Grid);
+    // The batch first: once it holds the line, the grid and the total
+    // follow, and nothing in between can fail on the user's data.
+    const bool added = m_lineIsNew;
+    if (added) {
+        m_lineBatch.addNew();
+        m_lineBatch.setValue(QStringLiteral("ProductID"), product);
+        m_lineBatch.setValue(QStringLiteral("EngineNo"), engine);
+    }
+    try {
+        m_lineBatch.setValue(QStringLiteral("ChasisNo"), textOrNull(chassis));
+        m_lineBatch.setValue(QStringLiteral("VehicleNo"), textOrNull(vehicle));
+        m_lineBatch.setValue(QStringLiteral("Colour"), textOrNull(colour));
+        m_lineBatch.setValue(QStringLiteral("Price"), price);
+        m_lineBatch.setValue(QStringLiteral("Qty"), qty);
+        m_lineBatch.setValue(QStringLiteral("Amount"), amount);
+    } catch (...) {
+        if (added)
+            m_lineBatch.deleteCurrent();
+        throw;
+    }
+
+    const double total = core::leadingNumber(TxtTotalAmount->Text());
+    if (added) {
+        Grid->moveLast();
+        Grid->setCell(ID, product);
+        Grid->setCell(QStringLiteral("EngineNo"), engine);
+        TxtTotalAmount->SetText(core::plainNumber(amount + total));
+    } else {
+        const double old = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
+        TxtTotalAmount->SetText(core::plainNumber(total + amount - old));
+    }
+    Grid->setCell(QStringLiteral("Name"), TxtProductName->Text());
+    Grid->setCell(QStringLiteral("ChasisNo"), chassis);
+    Grid->setCell(QStringLiteral("VehicleNo"), vehicle);
+    Grid->setCell(QStringLiteral("Colour"), colour);
+    Grid->setCell(QStringLiteral("Price"), price);
+    Grid->setCell(QStringLiteral("Qty"), qty);
+    Grid->setCell(QStringLiteral("Amount"), amount);
+
+    Grid->moveLast();
+    if (!Grid->cellText(ID).trimmed().isEmpty()) {
+        const int row = Grid->appendRow({{ID, QStringLiteral(" ")}});
+        Grid->setCurrentRow(row);
+    }
+    ClearLine();
+    focusIfEnabled(TxtProductID);
+    m_lineIsNew = true;
 }
 
 void FrmInstallmentCustomer::ShowLine() {
@@ -276,15 +256,13 @@ void FrmInstallmentCustomer::ShowLine() {
 }
 
 void FrmInstallmentCustomer::ClearLine() {
-    core::guarded([&] {
-        TxtProductID->SetEnabled(true);
-        BtnProduct->setEnabled(true);
-        TxtEngineNo->SetEnabled(true);
-        for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
-                 TxtProductID, TxtProductName, TxtEngineNo, TxtChasisNo, TxtVehicleNo, TxtColour,
-                 TxtQty, TxtPrice, TxtAmount})
-            box->SetText(QString());
-    });
+    TxtProductID->SetEnabled(true);
+    BtnProduct->setEnabled(true);
+    TxtEngineNo->SetEnabled(true);
+    for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+             TxtProductID, TxtProductName, TxtEngineNo, TxtChasisNo, TxtVehicleNo, TxtColour,
+             TxtQty, TxtPrice, TxtAmount})
+        box->SetText(QString());
 }
 
 void FrmInstallmentCustomer::openLineBatch(const QString& account) {
@@ -312,17 +290,7 @@ void FrmInstallmentCustomer::LoadLines() {
     Grid->removeAll();
     double total = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        Grid->appendRow({
-            {ID, rs.text(QStringLiteral("ProductID"))},
-            {QStringLiteral("Name"), rs.text(QStringLiteral("ProductName"))},
-            {QStringLiteral("EngineNo"), rs.text(QStringLiteral("EngineNo"))},
-            {QStringLiteral("ChasisNo"), rs.text(QStringLiteral("ChasisNo"))},
-            {QStringLiteral("VehicleNo"), rs.text(QStringLiteral("VehicleNo"))},
-            {QStringLiteral("Colour"), rs.text(QStringLiteral("Colour"))},
-            {QStringLiteral("Price"), rs.number(QStringLiteral("Price"))},
-            {QStringLiteral("Qty"), rs.number(QStringLiteral("Qty"))},
-            {QStringLiteral("Amount"), rs.number(QStringLiteral("Amount"))},
-        });
+        Grid->appendRow(m_lineView.cells(rs));
         total += rs.number(QStringLiteral("Amount"));
     }
     if (rs.recordCount() > 0)

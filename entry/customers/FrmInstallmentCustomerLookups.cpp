@@ -5,6 +5,8 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/AccountNumber.h"
+#include "core/CodeRow.h"
 #include "core/Common.h"
 #include "core/Declarations.h"
 #include "core/NumberText.h"
@@ -13,7 +15,7 @@
 #include "core/SchStaff.h"
 #include "db/Connection.h"
 #include "rights/RightsObject.h"
-#include "ui/Guarded.h"
+#include "ui/MessageBoxService.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +23,6 @@
 
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -74,13 +75,9 @@ QString properCase(const QString& text) {
     return out;
 }
 
-QString franchiseManagerName() {
-    db::Recordset rs = core::connection().execute(StaffNameSql, {FranchiserManager});
-    if (rs.eof())
-        throw std::runtime_error("Staff member 6210, who manages every franchiser's account, "
-                                 "is not on the staff list.");
-    return rs.text(QStringLiteral("Name"));
-}
+const QString FranchiseDeskMissing =
+    QStringLiteral("Staff member 6210, who manages every franchiser's account, is not on the "
+                   "staff list. Please enter the area manager and the secretary area manager.");
 
 QVariant sectorNumber(const QString& text) {
     const double n = core::leadingNumber(text);
@@ -92,127 +89,172 @@ QVariant sectorNumber(const QString& text) {
 } // namespace
 
 void FrmInstallmentCustomer::wireCodeBoxes() {
-    using E = CodeBox::Empty;
-    using K = core::StaffKind;
-    auto fixed = [](QWidget* w) { return [w](bool) { return w; }; };
-    m_codeBoxes = {
-        {TxtAreaCode, TxtAreaName, BtnArea, &FrmInstallmentCustomer::LookupArea, E::OpensSearch,
-         K::Any, fixed(TxtSectorID)},
-        {TxtSectorID, TxtSectorName, BtnSector, &FrmInstallmentCustomer::LookupSector, E::Passes,
-         K::Any, fixed(TxtFrenchiserCode)},
-        {TxtFrenchiserCode, TxtFrenchiserName, BtnFrenchiser,
-         &FrmInstallmentCustomer::LookupFrenchiser, E::Passes, K::Franchisers, fixed(TxtAMCode)},
-        {TxtAMCode, TxtAMStaffName, BtnAM, &FrmInstallmentCustomer::LookupAreaManager,
-         E::OpensSearch, K::FieldWorkers, fixed(TxtSAMCode)},
-        {TxtSAMCode, TxtSAMStaffName, BtnSAM, &FrmInstallmentCustomer::LookupSecretaryAreaManager,
-         E::OpensSearch, K::FieldWorkers, fixed(TxtCMCode)},
-        {TxtCMCode, TxtCMStaffName, BtnCM, &FrmInstallmentCustomer::LookupCheckingManager,
-         E::PassesBare, K::NotMechanics, fixed(TxtReceivingCode)},
-        {TxtReceivingCode, TxtReceivingName, BtnReceiving, &FrmInstallmentCustomer::LookupReceiving,
-         E::Passes, K::Any,
-         [this](bool fromButton) -> QWidget* {
-             if (!fromButton)
-                 return OptSale;
-             for (QRadioButton* o : {OptOld, OptSale, OptOrder}) {
-                 if (o->isChecked())
-                     return o;
-             }
-             return nullptr;
-         }},
-        {TxtDriverCode, TxtDriverName, BtnDriver, &FrmInstallmentCustomer::LookupDriver, E::Passes,
-         K::FieldWorkers, fixed(OptSmallVehicle)},
+    auto staffSearch = [](core::StaffKind kind) {
+        return [kind](QWidget* owner) {
+            auto& search = core::SchStaff::instance();
+            search.ParaInStr = core::StaffCondition{kind};
+            search.showModal(owner);
+            return search.ParaOutStaffID;
+        };
     };
-    for (const CodeBox& b : m_codeBoxes) {
-        const CodeBox* box = &b; // the vector is not resized after this
-        connect(
-            b.code, &inkfield::TextBoxBase::Change, this,
-            [this, box] { core::guarded([&] { codeBoxChanged(*box); }); }, Qt::DirectConnection);
-        focus().onValidate(b.code, [this, box](bool& cancel) {
-            core::guarded([&] { codeBoxValidate(*box, cancel); });
+    auto to = [](QWidget* w) { return [w] { return w; }; };
+    auto changed = [this](const db::Recordset&) { markChanged(); };
+    auto staffRow = [&](inkfield::Txt* code, UrduBox* name, QPushButton* button,
+                        core::StaffKind kind, core::EmptyCode empty, QWidget* next) {
+        return core::CodeRowDef{.code = code,
+                                .name = name,
+                                .button = button,
+                                .search = staffSearch(kind),
+                                .nameSql = staffSql(kind),
+                                .empty = empty,
+                                .afterF1 = to(next),
+                                .afterButton = to(next),
+                                .found = changed};
+    };
+    using E = core::EmptyCode;
+    using S = core::StaffKind;
+
+    m_areaRow = std::make_unique<core::CodeRow>(
+        *this,
+        core::CodeRowDef{
+            .code = TxtAreaCode,
+            .name = TxtAreaName,
+            .button = BtnArea,
+            .search =
+                [](QWidget* owner) {
+                    auto& search = core::SchArea::instance();
+                    search.ParaInBranchCode = core::security().UserBranchCode();
+                    search.showModal(owner);
+                    return search.ParaOutAID;
+                },
+            // Every area is open to an account, whatever the user's branch.
+            .nameSql = AreaSql,
+            .nameColumn = QStringLiteral("AreaName"),
+            .emptiedWhenMissing = {TxtAMStaffName, TxtSAMStaffName},
+            .empty = E::OpensSearch,
+            .afterF1 = to(TxtSectorID),
+            .afterButton = to(TxtSectorID),
+            .found =
+                [this](const db::Recordset& rs) {
+                    // The area's managers stand in for codes not yet typed.
+                    if (TxtAMCode->Text().trimmed().isEmpty()) {
+                        TxtAMCode->SetText(rs.text(QStringLiteral("AMStaffID")).trimmed());
+                        TxtAMStaffName->SetText(rs.text(QStringLiteral("AMName")));
+                    }
+                    if (TxtSAMCode->Text().trimmed().isEmpty()) {
+                        TxtSAMCode->SetText(rs.text(QStringLiteral("SAMStaffID")).trimmed());
+                        TxtSAMStaffName->SetText(rs.text(QStringLiteral("SAMName")));
+                    }
+                    markChanged();
+                    TxtInsCustomerID->SetText(
+                        core::AccountNumber::compose(TxtAreaCode->Text(), TxtID->Text()).text());
+                },
         });
-        connect(b.button, &QPushButton::clicked, this,
-                [this, box] { core::guarded([&] { codeButtonClick(*box); }); });
-    }
+    m_sectorRow = std::make_unique<core::CodeRow>(
+        *this, core::CodeRowDef{.code = TxtSectorID,
+                                .name = TxtSectorName,
+                                .button = BtnSector,
+                                .search =
+                                    [](QWidget* owner) {
+                                        auto& search = core::SchSector::instance();
+                                        search.showModal(owner);
+                                        return search.ParaOutID;
+                                    },
+                                .nameSql = SectorSql,
+                                .nameColumn = QStringLiteral("SectorName"),
+                                .codeValue = sectorNumber,
+                                .emptiedWhenMissing = {TxtSectorID},
+                                .afterF1 = to(TxtFrenchiserCode),
+                                .afterButton = to(TxtFrenchiserCode)});
+    core::CodeRowDef franchiser = staffRow(TxtFrenchiserCode, TxtFrenchiserName, BtnFrenchiser,
+                                           S::Franchisers, E::Passes, TxtAMCode);
+    franchiser.found = [this](const db::Recordset&) {
+        setFranchiseManagers();
+        markChanged();
+    };
+    m_frenchiserRow = std::make_unique<core::CodeRow>(*this, franchiser);
+    m_amRow = std::make_unique<core::CodeRow>(
+        *this,
+        staffRow(TxtAMCode, TxtAMStaffName, BtnAM, S::FieldWorkers, E::OpensSearch, TxtSAMCode));
+    m_samRow = std::make_unique<core::CodeRow>(
+        *this,
+        staffRow(TxtSAMCode, TxtSAMStaffName, BtnSAM, S::FieldWorkers, E::OpensSearch, TxtCMCode));
+    m_cmRow = std::make_unique<core::CodeRow>(*this, staffRow(TxtCMCode, TxtCMStaffName, BtnCM,
+                                                              S::NotMechanics, E::PassesBare,
+                                                              TxtReceivingCode));
+    core::CodeRowDef receiving =
+        staffRow(TxtReceivingCode, TxtReceivingName, BtnReceiving, S::Any, E::Passes, OptSale);
+    receiving.afterButton = [this]() -> QWidget* {
+        for (QRadioButton* o : {OptOld, OptSale, OptOrder}) {
+            if (o->isChecked())
+                return o;
+        }
+        return nullptr;
+    };
+    m_receivingRow = std::make_unique<core::CodeRow>(*this, receiving);
+
+    core::CodeRowDef driver = staffRow(TxtDriverCode, TxtDriverName, BtnDriver, S::FieldWorkers,
+                                       E::Passes, OptSmallVehicle);
+    // A driver already shown is not checked again; an unknown one opens the
+    // search once, and the focus leaves the box whatever was chosen.
+    driver.passesWhenNamed = true;
+    driver.passesUnchecked = [this] {
+        if (TxtDriverCode->Text().trimmed().isEmpty()) {
+            setVehicleOptions(false);
+            return true;
+        }
+        return m_driverSearchedFor == TxtDriverCode->Text();
+    };
+    driver.missed = [this](bool&) {
+        m_driverSearchedFor = TxtDriverCode->Text();
+        // The code not found has just disabled the vehicle options the focus
+        // was heading for: it goes on to the box after them.
+        QTimer::singleShot(0, this, [this] {
+            if (focus().activeControl() == TxtDriverCode)
+                focus().tabNext();
+        });
+    };
+    driver.typed = [this] { m_driverSearchedFor.reset(); };
+    driver.nameDropped = [this] {
+        unselect(OptSmallVehicle);
+        unselect(OptLargeVehicle);
+    };
+    driver.notFound = [this] { setVehicleOptions(false); };
+    driver.found = [this](const db::Recordset&) {
+        setVehicleOptions(true);
+        OptSmallVehicle->setChecked(true);
+        markChanged();
+    };
+    driver.foundByF1 = [this] { OptSmallVehicle->setChecked(true); };
+    m_driverRow = std::make_unique<core::CodeRow>(*this, driver);
+
+    m_codeRows = {m_areaRow.get(), m_sectorRow.get(), m_frenchiserRow.get(), m_amRow.get(),
+                  m_samRow.get(),  m_cmRow.get(),     m_receivingRow.get(),  m_driverRow.get()};
+
     // The area code is checked as typed and shown with capitals once left.
     focus().onLostFocus(TxtAreaCode, [this] {
         core::guarded([&] { TxtAreaCode->SetText(properCase(TxtAreaCode->Text())); });
     });
 }
 
-const FrmInstallmentCustomer::CodeBox* FrmInstallmentCustomer::codeBoxOf(QWidget* control) const {
-    for (const CodeBox& b : m_codeBoxes) {
-        if (b.code == control)
-            return &b;
-    }
-    return nullptr;
-}
-
-void FrmInstallmentCustomer::codeBoxChanged(const CodeBox& box) {
-    if (box.code == TxtDriverCode)
-        m_driverSearchedFor.reset();
-    // Typing drops the name shown; a name the program sets after the code
-    // stays.
-    if (!box.code->isVisible() || focus().activeControl() != box.code)
-        return;
-    if (box.name->Text().isEmpty())
-        return;
-    box.name->SetText(QString());
-    if (box.code == TxtDriverCode) {
-        unselect(OptSmallVehicle);
-        unselect(OptLargeVehicle);
-    }
-}
-
-void FrmInstallmentCustomer::codeBoxValidate(const CodeBox& box, bool& cancel) {
-    if (focus().activeControl() != box.code)
-        return;
-    if (box.code == TxtDriverCode) {
-        // A driver already shown is not checked again; an unknown one opens
-        // the search, and the focus leaves the box whatever was chosen.
-        if (!TxtDriverName->Text().isEmpty())
-            return;
-        if (TxtDriverCode->Text().trimmed().isEmpty()) {
-            setVehicleOptions(false);
-            return;
-        }
-        if (m_driverSearchedFor == TxtDriverCode->Text())
-            return;
-        if (!LookupDriver(1) && !LookupDriver(3)) {
-            m_driverSearchedFor = TxtDriverCode->Text();
-            // The code not found has just disabled the vehicle options the
-            // focus was heading for: it goes on to the box after them.
-            QTimer::singleShot(0, this, [this] {
-                if (focus().activeControl() == TxtDriverCode)
-                    focus().tabNext();
-            });
-        }
+void FrmInstallmentCustomer::setFranchiseManagers() {
+    // A franchiser's account is managed by the franchise desk, whatever the
+    // area's defaults or the codes typed before. Without that staff member
+    // the user is told once and types the managers.
+    db::Recordset rs = core::connection().execute(StaffNameSql, {FranchiserManager});
+    if (rs.eof()) {
+        for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+                 TxtAMCode, TxtAMStaffName, TxtSAMCode, TxtSAMStaffName})
+            box->SetText(QString());
+        ui::msgBox(FranchiseDeskMissing, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
+                   QStringLiteral("Alert"), this);
         return;
     }
-    const QString text = box.code->Text();
-    const bool empty =
-        box.empty == CodeBox::Empty::PassesBare ? text.isEmpty() : text.trimmed().isEmpty();
-    if (empty && box.empty != CodeBox::Empty::OpensSearch)
-        return;
-    if ((this->*box.lookup)(1))
-        return;
-    if ((this->*box.lookup)(3))
-        return;
-    cancel = true;
-}
-
-void FrmInstallmentCustomer::codeButtonClick(const CodeBox& box) {
-    if ((this->*box.lookup)(3))
-        focusIfEnabled(box.next(true));
-    else
-        focusIfEnabled(box.code);
-}
-
-void FrmInstallmentCustomer::codeBoxF1(const CodeBox& box) {
-    if (!(this->*box.lookup)(2))
-        return;
-    if (box.code == TxtDriverCode)
-        OptSmallVehicle->setChecked(true);
-    focusIfEnabled(box.next(false));
+    const QString name = rs.text(QStringLiteral("Name"));
+    TxtAMCode->SetText(FranchiserManager);
+    TxtAMStaffName->SetText(name);
+    TxtSAMCode->SetText(FranchiserManager);
+    TxtSAMStaffName->SetText(name);
 }
 
 void FrmInstallmentCustomer::setVehicleOptions(bool enabled) {
@@ -231,149 +273,36 @@ void FrmInstallmentCustomer::unselect(QRadioButton* option) {
     option->setAutoExclusive(exclusive);
 }
 
-bool FrmInstallmentCustomer::openStaffSearch(int mode, const CodeBox& box) {
-    if (mode != 2 && mode != 3)
-        return true;
-    auto& search = core::SchStaff::instance();
-    search.ParaInStr = core::StaffCondition{box.staff};
-    search.showModal(this);
-    const QString chosen = search.ParaOutStaffID.trimmed();
-    if (chosen.isEmpty())
-        return false;
-    box.code->SetText(chosen);
-    return true;
-}
-
-bool FrmInstallmentCustomer::lookupStaff(int mode, const CodeBox& box) {
-    bool found = false;
-    try {
-        if (!openStaffSearch(mode, box))
-            return false;
-        const QString code = box.code->Text().trimmed();
-        if (code.isEmpty())
-            return false;
-        db::Recordset rs = core::connection().execute(staffSql(box.staff), {code});
-        if (rs.eof()) {
-            box.name->SetText(QString());
-            if (box.code == TxtDriverCode)
-                setVehicleOptions(false);
-            return false;
-        }
-        box.name->SetText(rs.text(QStringLiteral("Name")));
-        if (box.code == TxtFrenchiserCode) {
-            // A franchiser's account is managed by the franchise desk, whatever
-            // the area's defaults or the codes typed before.
-            TxtAMCode->SetText(FranchiserManager);
-            TxtAMStaffName->SetText(franchiseManagerName());
-            TxtSAMCode->SetText(FranchiserManager);
-            TxtSAMStaffName->SetText(franchiseManagerName());
-        }
-        if (box.code == TxtDriverCode) {
-            setVehicleOptions(true);
-            OptSmallVehicle->setChecked(true);
-        }
-        found = true;
-        markChanged();
-        return true;
-    } catch (...) {
-        ui::reportFailure(ui::currentFailure());
-        return found;
-    }
-}
-
 bool FrmInstallmentCustomer::LookupArea(int mode) {
-    bool found = false;
-    try {
-        if (mode == 2 || mode == 3) {
-            auto& search = core::SchArea::instance();
-            search.ParaInBranchCode = core::security().UserBranchCode();
-            search.showModal(this);
-            const QString chosen = search.ParaOutAID.trimmed();
-            if (chosen.isEmpty())
-                return false;
-            TxtAreaCode->SetText(chosen);
-        }
-        // Every area is open to an account, whatever the user's branch.
-        const QString code = TxtAreaCode->Text().trimmed();
-        if (code.isEmpty())
-            return false;
-        db::Recordset rs = core::connection().execute(AreaSql, {code});
-        if (rs.eof()) {
-            TxtAreaName->SetText(QString());
-            TxtAMStaffName->SetText(QString());
-            TxtSAMStaffName->SetText(QString());
-            return false;
-        }
-        TxtAreaName->SetText(rs.text(QStringLiteral("AreaName")));
-        if (TxtAMCode->Text().trimmed().isEmpty()) {
-            TxtAMCode->SetText(rs.text(QStringLiteral("AMStaffID")).trimmed());
-            TxtAMStaffName->SetText(rs.text(QStringLiteral("AMName")));
-        }
-        if (TxtSAMCode->Text().trimmed().isEmpty()) {
-            TxtSAMCode->SetText(rs.text(QStringLiteral("SAMStaffID")).trimmed());
-            TxtSAMStaffName->SetText(rs.text(QStringLiteral("SAMName")));
-        }
-        found = true;
-        markChanged();
-        TxtInsCustomerID->SetText(code + QLatin1Char(' ') + TxtID->Text());
-        return true;
-    } catch (...) {
-        ui::reportFailure(ui::currentFailure());
-        return found;
-    }
+    return m_areaRow->Lookup(mode);
 }
 
 bool FrmInstallmentCustomer::LookupSector(int mode) {
-    bool found = false;
-    try {
-        if (mode == 2 || mode == 3) {
-            auto& search = core::SchSector::instance();
-            search.showModal(this);
-            const QString chosen = search.ParaOutID.trimmed();
-            if (chosen.isEmpty())
-                return false;
-            TxtSectorID->SetText(chosen);
-        }
-        const QString code = TxtSectorID->Text();
-        if (code.trimmed().isEmpty())
-            return false;
-        db::Recordset rs = core::connection().execute(SectorSql, {sectorNumber(code)});
-        if (rs.eof()) {
-            TxtSectorID->SetText(QString());
-            TxtSectorName->SetText(QString());
-            return false;
-        }
-        TxtSectorName->SetText(rs.text(QStringLiteral("SectorName")));
-        found = true;
-        return true;
-    } catch (...) {
-        ui::reportFailure(ui::currentFailure());
-        return found;
-    }
+    return m_sectorRow->Lookup(mode);
 }
 
 bool FrmInstallmentCustomer::LookupFrenchiser(int mode) {
-    return lookupStaff(mode, *codeBoxOf(TxtFrenchiserCode));
+    return m_frenchiserRow->Lookup(mode);
 }
 
 bool FrmInstallmentCustomer::LookupReceiving(int mode) {
-    return lookupStaff(mode, *codeBoxOf(TxtReceivingCode));
+    return m_receivingRow->Lookup(mode);
 }
 
 bool FrmInstallmentCustomer::LookupAreaManager(int mode) {
-    return lookupStaff(mode, *codeBoxOf(TxtAMCode));
+    return m_amRow->Lookup(mode);
 }
 
 bool FrmInstallmentCustomer::LookupSecretaryAreaManager(int mode) {
-    return lookupStaff(mode, *codeBoxOf(TxtSAMCode));
+    return m_samRow->Lookup(mode);
 }
 
 bool FrmInstallmentCustomer::LookupCheckingManager(int mode) {
-    return lookupStaff(mode, *codeBoxOf(TxtCMCode));
+    return m_cmRow->Lookup(mode);
 }
 
 bool FrmInstallmentCustomer::LookupDriver(int mode) {
-    return lookupStaff(mode, *codeBoxOf(TxtDriverCode));
+    return m_driverRow->Lookup(mode);
 }
 
 } // namespace dealdesk

@@ -147,10 +147,14 @@ QWidget* FocusCoordinator::nextControl(QWidget* from, bool backwards) const {
 }
 
 bool FocusCoordinator::validateActive(QWidget* target) {
-    QWidget* a = m_active;
-    if (!a || a == target || !causesValidation(target))
+    if (m_active == target || !causesValidation(target))
         return true;
-    if (!a->isVisibleTo(m_window) || !a->isEnabled())
+    return checkLeave();
+}
+
+bool FocusCoordinator::checkLeave() {
+    QWidget* a = m_active;
+    if (!a || !a->isVisibleTo(m_window) || !a->isEnabled())
         return true;
     auto it = m_info.constFind(a);
     if (it == m_info.cend() || !it->validate)

@@ -54,6 +54,10 @@ public:
     // Moves the focus to a control under the rule; false when refused. When
     // the window is not active the focus arrives once it is activated again.
     bool moveFocus(QWidget* target);
+    // Runs the leave check (Validate) of the active control as if the focus
+    // were leaving it for a control that causes validation; the focus stays
+    // where it is. False when the check cancelled.
+    bool checkLeave();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,14 +15,17 @@
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
 #include "tests/fixtures/TestDatabase.h"
+#include "tests/fixtures/WindowDriver.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/ModalService.h"
 #include "ui/ScriptedMessageBoxes.h"
 #include "urdu/UrduFont.h"
+#include "urdu/UrduText.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -69,23 +72,13 @@ QString customerName() {
     return fixtures::glyphs("\xc1\xd2\xe3 abc");
 }
 
-struct Session {
+struct Session : fixtures::WindowDriver<FrmConvertArea> {
     explicit Session(db::Backend backend)
-        : db(backend) {
-        core::Declarations::reset();
-        core::Declarations::StoreConnection(&db.connection());
-        rights.modifyKeys = {Key};
-        rights.deleteKeys = {Key};
-        core::Declarations::StoreSecurity(&rights);
-    }
-    ~Session() {
-        window.reset();
-        core::Declarations::reset();
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    db::Connection& conn() { return db.connection(); }
+        : WindowDriver(backend, fixtures::TestDatabase::Storage::Memory,
+                       [](rights::ScriptedRights& r) {
+                           r.modifyKeys = {Key};
+                           r.deleteKeys = {Key};
+                       }) {}
 
     // K12 45: 500 in two lines, 180 of it collected.
     void addPaidAccount() {
@@ -96,49 +89,13 @@ struct Session {
     }
 
     FrmConvertArea& open() {
-        window = std::make_unique<FrmConvertArea>();
-        window->show();
-        activate();
+        WindowDriver::open();
         // New mode puts the focus into the old card box once the window is up.
         if (!QTest::qWaitFor([this] { return focusedControl() == window->TxtOldCardNo; }))
             qWarning("the old card box did not get the focus");
         return *window;
     }
-    FrmConvertArea& w() { return *window; }
 
-    // A scripted search takes the activation with it; the next key goes
-    // back to the window, as after a real dialog.
-    void activate() {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("the conversion window did not become active");
-        QCoreApplication::processEvents();
-    }
-    QWidget* focused() {
-        if (QApplication::activeWindow() != window.get())
-            activate();
-        return QApplication::focusWidget();
-    }
-    // The registered control that holds the focus.
-    QWidget* focusedControl() { return window->focus().controlOf(focused()); }
-    void focusTo(QWidget* control) {
-        focused();
-        window->focus().moveFocus(control);
-        QCoreApplication::processEvents();
-    }
-    void type(const QString& keys) {
-        QTest::keyClicks(focused(), keys);
-        QCoreApplication::processEvents();
-    }
-    void enter() {
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-    void click(QPushButton* button) {
-        focused();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     // Types the old account as a user does and leaves the card box.
     void typeOldAccount(const QString& area, const QString& card) {
         focusTo(window->TxtOldAreaCode);
@@ -157,12 +114,6 @@ struct Session {
     qint64 count(const QString& sql, const db::Params& params = {}) {
         return conn().scalar(sql, params).toLongLong();
     }
-
-    fixtures::TestDatabase db;
-    rights::ScriptedRights rights;
-    ui::ScriptedMessageBoxes boxes;
-    ui::ScriptedModal modal;
-    std::unique_ptr<FrmConvertArea> window;
 };
 
 QStringList shownAccounts(const SchConvertArea& search) {
@@ -196,6 +147,7 @@ private slots:
     void unknownCardOpensCustomerSearch();
     void removeConversion_data();
     void removeConversion();
+    void captionsSpelledRight();
     void searchFilters_data();
     void searchFilters();
     void searchSelectAndClose();
@@ -226,7 +178,7 @@ void TstConvertArea::convertsAccount() {
     Session s(backend);
     s.addPaidAccount();
     FrmConvertArea& w = s.open();
-    QCOMPARE(w.GetMode(), 1);
+    QCOMPARE(w.GetMode(), core::Mode::New);
 
     s.typeOldAccount(oldArea, oldCard);
     QCOMPARE(w.TxtName->Text(), customerName());
@@ -234,13 +186,13 @@ void TstConvertArea::convertsAccount() {
     QCOMPARE(w.TxtPrevious->Text(), QStringLiteral("180"));
     QCOMPARE(w.TxtRemain->Text(), QStringLiteral("320"));
     QCOMPARE(w.DtpDate->Value(), VoucherDate); // the latest collection
-    QCOMPARE(w.GetMode(), 2);
+    QCOMPARE(w.GetMode(), core::Mode::Changed);
 
     s.typeNewAccount(newArea, newCard);
     s.click(w.BtnSave);
     QCOMPARE(s.boxes.last().text, QStringLiteral("Area Converted Successfully"));
     QCOMPARE(s.boxes.last().title, QStringLiteral("Alert"));
-    QCOMPARE(w.GetMode(), 1);
+    QCOMPARE(w.GetMode(), core::Mode::New);
     QVERIFY(w.TxtOldCardNo->Text().isEmpty());
     QCOMPARE(s.focusedControl(), w.TxtOldAreaCode);
 
@@ -427,7 +379,7 @@ void TstConvertArea::saveRefusals() {
         QCOMPARE(s.boxes.last().icon, ui::MsgIcon::Information);
         QCOMPARE(s.focusedControl()->objectName(), focusTo);
     }
-    QCOMPARE(w.GetMode(), 2);
+    QCOMPARE(w.GetMode(), core::Mode::Changed);
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), headers);
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM ConvertArea")), conversions);
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader WHERE "
@@ -569,7 +521,7 @@ void TstConvertArea::removeConversion() {
         search->Select();
     });
     s.click(w.BtnOpen);
-    QCOMPARE(w.GetMode(), 3);
+    QCOMPARE(w.GetMode(), core::Mode::Opened);
     QCOMPARE(w.TxtOldAreaCode->Text(), QStringLiteral("K12"));
     QCOMPARE(w.TxtOldCardNo->Text(), QStringLiteral("45"));
     QCOMPARE(w.TxtName->Text(), customerName());
@@ -610,7 +562,7 @@ void TstConvertArea::removeConversion() {
         QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody WHERE "
                                         "InsCustomerID = 'K12 45'")),
                  2);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
     } else {
         if (answer == Answer::YesWithoutRight) {
             QCOMPARE(s.boxes.last().text,
@@ -625,7 +577,7 @@ void TstConvertArea::removeConversion() {
         }
         QCOMPARE(left, 5); // the conversion, the balance, the header and its two lines
         QCOMPARE(link.toString(), QStringLiteral("7 M03"));
-        QCOMPARE(w.GetMode(), 3);
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
     }
 }
 
@@ -717,7 +669,7 @@ void TstConvertArea::searchFilters() {
     });
     w.BtnOpen_Click();
     QCOMPARE(s.modal.shownCount(), 1);
-    QCOMPARE(w.GetMode(), 1);
+    QCOMPARE(w.GetMode(), core::Mode::New);
 }
 
 void TstConvertArea::searchSelectAndClose() {
@@ -779,7 +731,7 @@ void TstConvertArea::openerShowsOneWindow() {
     forms.ConvertAreaForm();
     QCOMPARE(windows().size(), 1);
     QPointer<FrmConvertArea> first = windows().first();
-    QCOMPARE(first->GetMode(), 1);
+    QCOMPARE(first->GetMode(), core::Mode::New);
     QVERIFY(first->isActiveWindow() || QTest::qWaitForWindowActive(first));
     first->BtnClose_Click();
     QTRY_VERIFY(first.isNull());
@@ -789,4 +741,22 @@ void TstConvertArea::openerShowsOneWindow() {
 }
 
 QTEST_MAIN(TstConvertArea)
+void TstConvertArea::captionsSpelledRight() {
+    FIXTURE_BACKEND(backend);
+    if (backend != db::Backend::Sqlite)
+        QSKIP("the captions do not depend on the database");
+    Session s(backend);
+    FrmConvertArea& w = s.open();
+    QStringList shown;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        shown << urdu::toUnicode(l->text());
+    const QStringList expected = {
+        QStringLiteral("پرانا علاقہ"), QStringLiteral("پرانا کارڈ"), QStringLiteral("نام"),
+        QStringLiteral("کل رقم"),      QStringLiteral("وصول شدہ"),   QStringLiteral("نیا علاقہ"),
+        QStringLiteral("نیا کارڈ"),    QStringLiteral("باقی رقم"),   QStringLiteral("تاریخ"),
+    };
+    for (const QString& caption : expected)
+        QVERIFY2(shown.contains(caption), qPrintable(caption));
+}
+
 #include "tst_convertarea.moc"

@@ -1,4 +1,8 @@
-#include "tests/entry/customers/CustomerWindowKit.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Declarations.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
+#include "tests/fixtures/WindowDriver.h"
 
 #include "core/SchInsCustomer.h"
 #include "core/SchStaff.h"
@@ -15,6 +19,7 @@
 #include <QSignalSpy>
 
 using dealdesk::FrmInstallmentCustomer;
+using Driver = fixtures::WindowDriver<FrmInstallmentCustomer>;
 using fixtures::MasterData;
 
 namespace {
@@ -45,10 +50,10 @@ private slots:
     void initTestCase() { urdu::registerFont(); }
 
     void opensAsANewEntry() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Installment Customer"));
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.CurrentPage(), 0);
         QVERIFY(w.Pic[0]->isVisible() && !w.Pic[1]->isVisible());
         QTRY_COMPARE(w.focus().activeControl(), w.TxtAreaCode);
@@ -64,13 +69,13 @@ private slots:
     }
 
     void viewOnlyHidesSaveAndRemove() {
-        kit::Session s;
+        Driver s;
         core::Declarations::StoreServerFlag(true);
         FrmInstallmentCustomer& w = s.open();
         QVERIFY(!w.BtnSave->isVisible() && !w.BtnDelete->isVisible());
-        kit::type(QStringLiteral("1"));
-        QCOMPARE(w.GetMode(), 2);
-        kit::key(Qt::Key_S, Qt::ControlModifier); // nothing to press
+        s.type(QStringLiteral("1"));
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        s.key(Qt::Key_S, Qt::ControlModifier); // nothing to press
         QCOMPARE(s.conn().scalar(QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")).toInt(),
                  0);
         // Closing unsaved typing still asks.
@@ -80,47 +85,47 @@ private slots:
     }
 
     void typingMarksTheEntryChanged() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        s.modal.then(kit::cancel()); // the empty area opens its search
-        kit::enter();
+        s.modal.then(fixtures::cancel()); // the empty area opens its search
+        s.enter();
         QCOMPARE(w.focus().activeControl(), w.TxtAreaCode);
-        QCOMPARE(w.GetMode(), 1);
-        kit::type(QStringLiteral("4"));
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::New);
+        s.type(QStringLiteral("4"));
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QVERIFY(w.BtnSave->isEnabled());
         QVERIFY(!w.BtnOpen->isEnabled() && !w.BtnDelete->isEnabled());
         // Choosing a kind or a date does not.
-        kit::Session s2;
+        Driver s2;
         FrmInstallmentCustomer& w2 = s2.open();
         w2.OptOrder->setChecked(true);
         w2.DtpDOB->setValue(QDate(1990, 5, 1));
-        QCOMPARE(w2.GetMode(), 1);
+        QCOMPARE(w2.GetMode(), core::Mode::New);
     }
 
     void pageKeys() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::key(Qt::Key_P, Qt::ControlModifier);
+        s.key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(w.CurrentPage(), 0);
-        kit::key(Qt::Key_N, Qt::ControlModifier);
+        s.key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w.CurrentPage(), 1);
         QTRY_COMPARE(w.focus().activeControl(), w.TxtCity);
-        kit::key(Qt::Key_N, Qt::ControlModifier);
+        s.key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w.CurrentPage(), 2);
         QTRY_COMPARE(w.focus().activeControl(), w.TxtProductID);
-        kit::key(Qt::Key_N, Qt::ControlModifier);
+        s.key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w.CurrentPage(), 3);
         QTRY_COMPARE(w.focus().activeControl(), w.TxtGName);
         QVERIFY(!w.BtnMoveForward->isVisible() && w.BtnMoveBackward->isVisible());
-        kit::key(Qt::Key_N, Qt::ControlModifier);
+        s.key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w.CurrentPage(), 3);
         w.BtnMoveBackward->click();
         QCOMPARE(w.CurrentPage(), 2);
         // Only Ctrl alone counts.
-        kit::key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        s.key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.CurrentPage(), 2);
-        kit::key(Qt::Key_P, Qt::ControlModifier);
+        s.key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(w.CurrentPage(), 1);
     }
 
@@ -217,27 +222,27 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, nameOf);
         QFETCH(bool, stays);
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
         auto* codeBox = w.findChild<inkfield::Txt*>(box);
         QVERIFY(codeBox);
         if (box != QStringLiteral("TxtAreaCode")) {
             // The area first, so the boxes after it are reached.
-            kit::type(QStringLiteral("K12"));
-            kit::enter();
+            s.type(QStringLiteral("K12"));
+            s.enter();
         }
-        kit::focusTo(w, codeBox);
+        s.focusTo(codeBox);
         QCOMPARE(w.focus().activeControl(), codeBox);
         codeBox->SetText(QString()); // the area's default managers out of the way
-        kit::type(typed);
+        s.type(typed);
         if (chosen == QStringLiteral("-"))
             ;
         else if (chosen.isEmpty())
-            s.modal.then(kit::cancel());
+            s.modal.then(fixtures::cancel());
         else
-            s.modal.then(kit::choose(chosen));
+            s.modal.then(fixtures::choose(chosen));
         const int shownBefore = s.modal.shownCount();
-        kit::enter();
+        s.enter();
         QCOMPARE(s.modal.shownCount() - shownBefore, chosen == QStringLiteral("-") ? 0 : 1);
         QCOMPARE(s.modal.unexpectedCount(), 0);
         QCOMPARE(codeBox->Text(), code);
@@ -268,15 +273,16 @@ private slots:
         // A staff code found switches to mode 2; a sector does not.
         const bool changed =
             !nameOf.isEmpty() || (box == QStringLiteral("TxtAreaCode") && !code.isEmpty());
-        QCOMPARE(w.GetMode() == 2, changed || box != QStringLiteral("TxtAreaCode"));
+        QCOMPARE(w.GetMode() == core::Mode::Changed,
+                 changed || box != QStringLiteral("TxtAreaCode"));
     }
 
     void areaFillsDefaultManagersAndTheAccountNumber() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
         w.TxtAMCode->SetText(QStringLiteral("AM2")); // typed before the area
-        kit::type(QStringLiteral("k12"));
-        kit::enter();
+        s.type(QStringLiteral("k12"));
+        s.enter();
         QCOMPARE(w.focus().activeControl(), w.TxtSectorID);
         // Checked as typed, shown with a capital once left.
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
@@ -285,27 +291,27 @@ private slots:
         QCOMPARE(w.TxtSAMCode->Text(), QStringLiteral("SAM1"));
         QCOMPARE(w.TxtSAMStaffName->Text(), staffName(s.conn(), QStringLiteral("SAM1")));
         QCOMPARE(w.TxtInsCustomerID->Text(), QStringLiteral("k12 "));
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         // Typing into the code drops the name shown.
-        kit::key(Qt::Key_Tab, Qt::ShiftModifier);
+        s.key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(w.focus().activeControl() == w.TxtAreaCode);
     }
 
     void f1AndTheButtonOpenTheSearch() {
-        kit::Session s;
+        Driver s;
         addFranchiseManager(s.conn());
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
-        kit::enter(); // sector: empty passes
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        s.enter(); // sector: empty passes
         QCOMPARE(w.focus().activeControl(), w.TxtFrenchiserCode);
         s.modal.then([](QWidget* window) {
             auto* staff = qobject_cast<core::SchStaff*>(window);
             QVERIFY(staff);
             QCOMPARE(staff->ParaInStr.kind, core::StaffKind::Franchisers);
-            kit::choose(QStringLiteral("FR1"))(window);
+            fixtures::choose(QStringLiteral("FR1"))(window);
         });
-        kit::key(Qt::Key_F1);
+        s.key(Qt::Key_F1);
         QCOMPARE(s.modal.unexpectedCount(), 0);
         QCOMPARE(w.TxtFrenchiserCode->Text(), QStringLiteral("FR1"));
         QCOMPARE(w.TxtFrenchiserName->Text(), staffName(s.conn(), QStringLiteral("FR1")));
@@ -317,9 +323,9 @@ private slots:
 
         // The driver's button: found, the vehicle options open with the
         // small one chosen.
-        s.modal.then(kit::choose(QStringLiteral("D02")));
+        s.modal.then(fixtures::choose(QStringLiteral("D02")));
         w.BtnDriver->click();
-        kit::settle();
+        s.settle();
         QCOMPARE(w.TxtDriverCode->Text(), QStringLiteral("D02"));
         QCOMPARE(w.TxtDriverName->Text(), staffName(s.conn(), QStringLiteral("D02")));
         QVERIFY(w.OptSmallVehicle->isEnabled() && w.OptSmallVehicle->isChecked());
@@ -327,60 +333,67 @@ private slots:
         QCOMPARE(s.modal.unexpectedCount(), 0);
 
         // Nothing chosen: the focus goes back to the code box.
-        s.modal.then(kit::cancel());
+        s.modal.then(fixtures::cancel());
         w.BtnCM->click();
-        kit::settle();
+        s.settle();
         QCOMPARE(w.TxtCMCode->Text(), QString());
         QTRY_COMPARE(w.focus().activeControl(), w.TxtCMCode);
         QCOMPARE(s.modal.unexpectedCount(), 0);
 
         // F1 elsewhere opens nothing; Ctrl+F1 neither.
-        kit::focusTo(w, w.TxtNICNew);
-        kit::key(Qt::Key_F1);
-        kit::focusTo(w, w.TxtCMCode);
-        kit::key(Qt::Key_F1, Qt::ControlModifier);
+        s.focusTo(w.TxtNICNew);
+        s.key(Qt::Key_F1);
+        s.focusTo(w.TxtCMCode);
+        s.key(Qt::Key_F1, Qt::ControlModifier);
         QCOMPARE(s.modal.unexpectedCount(), 0);
         QCOMPARE(s.modal.pendingScripts(), 0);
     }
 
-    void franchiserWithoutTheFranchiseManagerIsReported() {
-        kit::Session s;
+    void franchiserWithoutTheFranchiseManagerSaysSoOnce() {
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
-        kit::focusTo(w, w.TxtFrenchiserCode);
-        kit::type(QStringLiteral("FR1"));
-        s.modal.then(kit::cancel()); // not found after the failure: the search opens
-        kit::enter();
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        QCOMPARE(w.TxtAMCode->Text(), QStringLiteral("AM1"));
+        s.focusTo(w.TxtFrenchiserCode);
+        s.type(QStringLiteral("FR1"));
+        s.enter();
+        // Told once; the managers are left for the user to type, and no
+        // search opens.
         QCOMPARE(s.boxes.shown().size(), 1);
-        QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
-        QCOMPARE(w.TxtAMCode->Text(), QStringLiteral("6210"));
-        QCOMPARE(w.focus().activeControl(), w.TxtFrenchiserCode);
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Alert"));
+        QVERIFY(s.boxes.last().text.contains(QStringLiteral("6210")));
+        QCOMPARE(s.modal.shownCount(), 0);
+        QCOMPARE(w.TxtFrenchiserName->Text(), staffName(s.conn(), QStringLiteral("FR1")));
+        for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+                 w.TxtAMCode, w.TxtAMStaffName, w.TxtSAMCode, w.TxtSAMStaffName})
+            QCOMPARE(box->Text(), QString());
+        QVERIFY(w.focus().activeControl() != w.TxtFrenchiserCode);
     }
 
     void clearKeepsTheBoxesTaggedNC() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
-        kit::focusTo(w, w.TxtCMCode);
-        kit::type(QStringLiteral("CM1"));
-        kit::enter();
-        kit::focusTo(w, w.TxtNICNew);
-        kit::type(QStringLiteral("12345"));
-        kit::focusTo(w, w.TxtName);
-        kit::type(QStringLiteral("ali"));
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        s.focusTo(w.TxtCMCode);
+        s.type(QStringLiteral("CM1"));
+        s.enter();
+        s.focusTo(w.TxtNICNew);
+        s.type(QStringLiteral("12345"));
+        s.focusTo(w.TxtName);
+        s.type(QStringLiteral("ali"));
         w.ShowPage(1);
-        kit::focusTo(w, w.TxtPromiseDate);
-        kit::type(QStringLiteral("10"));
-        kit::focusTo(w, w.TxtMonthlyInstallment);
-        kit::type(QStringLiteral("2500"));
-        kit::focusTo(w, w.TxtMobile);
-        kit::type(QStringLiteral("0300"));
+        s.focusTo(w.TxtPromiseDate);
+        s.type(QStringLiteral("10"));
+        s.focusTo(w.TxtMonthlyInstallment);
+        s.type(QStringLiteral("2500"));
+        s.focusTo(w.TxtMobile);
+        s.type(QStringLiteral("0300"));
         w.OptOrder->setChecked(true);
-        QCOMPARE(w.GetMode(), 2);
-        kit::key(Qt::Key_W, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        s.key(Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.CurrentPage(), 0);
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QCOMPARE(w.TxtAreaName->Text(), MasterData::areaName(QStringLiteral("K12")));
@@ -396,30 +409,34 @@ private slots:
     }
 
     void secondAddressTakesTheFirst() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
-        kit::focusTo(w, w.TxtPAddress);
-        kit::type(QStringLiteral("lahwr"));
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        s.focusTo(w.TxtPAddress);
+        s.type(QStringLiteral("lahwr"));
         const QString address = w.TxtPAddress->Text();
-        kit::focusTo(w, w.TxtTAddress);
+        s.focusTo(w.TxtTAddress);
         QCOMPARE(w.TxtTAddress->Text(), address);
         w.TxtTAddress->SetText(QStringLiteral("x"));
-        kit::focusTo(w, w.TxtPAddress);
-        kit::focusTo(w, w.TxtTAddress);
+        s.focusTo(w.TxtPAddress);
+        s.focusTo(w.TxtTAddress);
         QCOMPARE(w.TxtTAddress->Text(), QStringLiteral("x"));
     }
 
     void optionCaptionsTurnRedWithTheFocus() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
-        kit::focusTo(w, w.OptSale);
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        s.focusTo(w.OptSale);
         QCOMPARE(w.Label12->palette().color(QPalette::WindowText), QColor(0xff, 0, 0));
-        kit::focusTo(w, w.TxtID);
+        s.focusTo(w.TxtID);
         QCOMPARE(w.Label12->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        // A click on a caption chooses its option.
+        QTest::mouseClick(w.Label13, Qt::LeftButton);
+        s.settle();
+        QVERIFY(w.OptOrder->isChecked() && !w.OptSale->isChecked());
     }
 
     // Opening an account shows every field it holds, also when its area or
@@ -431,7 +448,7 @@ private slots:
     }
     void openingAnAccount() {
         QFETCH(bool, areaMissing);
-        kit::Session s;
+        Driver s;
         const QString id = fixtures::Documents::addAccount(
             s.conn(), {.areaCode = QStringLiteral("K12"),
                        .cardNo = QStringLiteral("45"),
@@ -466,9 +483,9 @@ private slots:
         FrmInstallmentCustomer& w = s.open();
         // Something of another entry first.
         w.ShowPage(3);
-        kit::settle();
-        kit::focusTo(w, w.TxtGJAddress);
-        kit::type(QStringLiteral("abc"));
+        s.settle();
+        s.focusTo(w.TxtGJAddress);
+        s.type(QStringLiteral("abc"));
         w.OptOrder->setChecked(true);
         w.SetMode(1);
         s.modal.then([id](QWidget* window) {
@@ -478,9 +495,9 @@ private slots:
             search->ParaOutInsCustomerID = id;
             search->hide();
         });
-        kit::key(Qt::Key_O, Qt::ControlModifier);
-        kit::settle();
-        QCOMPARE(w.GetMode(), 3);
+        s.key(Qt::Key_O, Qt::ControlModifier);
+        s.settle();
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
         QCOMPARE(w.TxtInsCustomerID->Text(), id);
         QCOMPARE(w.TxtID->Text(), QStringLiteral("45"));
         QCOMPARE(w.TxtAreaCode->Text(),
@@ -526,29 +543,29 @@ private slots:
         // A sector found keeps the account as opened; a staff role found
         // again enables Save; the number stays locked.
         addFranchiseManager(s.conn());
-        s.modal.then(kit::choose(QStringLiteral("2")));
+        s.modal.then(fixtures::choose(QStringLiteral("2")));
         w.BtnSector->click();
-        kit::settle();
+        s.settle();
         QCOMPARE(w.TxtSectorID->Text(), QStringLiteral("2"));
-        QCOMPARE(w.GetMode(), 3);
-        s.modal.then(kit::choose(QStringLiteral("CM1")));
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
+        s.modal.then(fixtures::choose(QStringLiteral("CM1")));
         w.BtnCM->click();
-        kit::settle();
-        QCOMPARE(w.GetMode(), 2);
+        s.settle();
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QVERIFY(!w.TxtAreaCode->Enabled());
         QVERIFY(s.boxes.shown().isEmpty());
     }
 
     void openingWhatIsGoneOrNothingChangesNothing() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
-        kit::key(Qt::Key_W, Qt::ControlModifier);
-        s.modal.then(kit::cancel());
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        s.key(Qt::Key_W, Qt::ControlModifier);
+        s.modal.then(fixtures::cancel());
         w.BtnOpen->click();
-        kit::settle();
-        QCOMPARE(w.GetMode(), 1);
+        s.settle();
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QVERIFY(s.boxes.shown().isEmpty());
 
@@ -558,27 +575,27 @@ private slots:
             search->hide();
         });
         w.BtnOpen->click();
-        kit::settle();
+        s.settle();
         QCOMPARE(s.boxes.shown().size(), 1);
         QVERIFY(s.boxes.last().text.contains(QStringLiteral("K12 999")));
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K12"));
         QCOMPARE(w.TxtInsCustomerID->Text(), QString());
     }
 
     void closingAsksWhileSaveIsEnabled() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
         QVERIFY(w.close()); // mode 1: at once
         QVERIFY(s.boxes.shown().isEmpty());
 
         FrmInstallmentCustomer& w2 = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
-        kit::focusTo(w2, w2.TxtNICNew);
-        kit::type(QStringLiteral("77"));
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        s.focusTo(w2.TxtNICNew);
+        s.type(QStringLiteral("77"));
         s.boxes.answer(ui::MsgAnswer::No);
-        kit::key(Qt::Key_Q, Qt::ControlModifier);
+        s.key(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(w2.isVisible());
         const ui::MessageRequest asked = s.boxes.last();
         QCOMPARE(asked.text, QStringLiteral("Do you want to close without save?"));
@@ -593,22 +610,22 @@ private slots:
     }
 
     void theProductCode() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
+        s.type(QStringLiteral("K12"));
+        s.enter();
         w.ShowPage(2);
-        kit::settle();
+        s.settle();
         QCOMPARE(w.focus().activeControl(), w.TxtProductID);
         // Unknown: the search opens; nothing chosen keeps the focus here.
-        kit::type(QStringLiteral("999"));
-        s.modal.then(kit::cancel());
-        kit::enter();
+        s.type(QStringLiteral("999"));
+        s.modal.then(fixtures::cancel());
+        s.enter();
         QCOMPARE(s.modal.shownCount(), 1);
         QCOMPARE(w.focus().activeControl(), w.TxtProductID);
         // F1: the chosen product's rate and one unit, then the quantity.
-        s.modal.then(kit::choose(QStringLiteral("102")));
-        kit::key(Qt::Key_F1);
+        s.modal.then(fixtures::choose(QStringLiteral("102")));
+        s.key(Qt::Key_F1);
         QCOMPARE(w.TxtProductID->Text(), QStringLiteral("102"));
         QCOMPARE(w.TxtProductName->Text(), MasterData::productName(QStringLiteral("102")));
         QCOMPARE(w.TxtPrice->Text(), QStringLiteral("8500"));
@@ -616,36 +633,36 @@ private slots:
         QCOMPARE(w.TxtAmount->Text(), QStringLiteral("8500"));
         QCOMPARE(w.focus().activeControl(), w.TxtQty);
         // Leaving the quantity towards the price adds nothing.
-        kit::key(Qt::Key_Tab, Qt::ShiftModifier);
+        s.key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(w.focus().activeControl(), w.TxtPrice);
         QCOMPARE(w.Grid->rowCount(), 1);
-        kit::focusTo(w, w.TxtProductID);
-        kit::key(Qt::Key_F12);
+        s.focusTo(w.TxtProductID);
+        s.key(Qt::Key_F12);
         QCOMPARE(w.focus().activeControl(), w.BtnMoveForward);
         QCOMPARE(s.modal.unexpectedCount(), 0);
     }
 
     // The row's buttons but ">>" skip the check of the box being left.
     void buttonsThatSkipTheBoxCheck() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
         QTRY_COMPARE(w.focus().activeControl(), w.TxtAreaCode);
-        kit::type(QStringLiteral("Q9")); // no such area
+        s.type(QStringLiteral("Q9")); // no such area
         QTest::mouseClick(w.BtnClear, Qt::LeftButton);
-        kit::settle();
+        s.settle();
         QCOMPARE(s.modal.shownCount(), 0);
-        QCOMPARE(w.GetMode(), 1);
-        kit::focusTo(w, w.TxtAreaCode);
-        s.modal.then(kit::cancel());
+        QCOMPARE(w.GetMode(), core::Mode::New);
+        s.focusTo(w.TxtAreaCode);
+        s.modal.then(fixtures::cancel());
         QTest::mouseClick(w.BtnMoveForward, Qt::LeftButton);
-        kit::settle();
+        s.settle();
         QCOMPARE(s.modal.shownCount(), 1);
         QCOMPARE(w.CurrentPage(), 0); // the check kept the focus, and the click
         QCOMPARE(w.focus().activeControl(), w.TxtAreaCode);
     }
 
     void draggingByThePagePicture() {
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
         QSignalSpy drags(&w, &ui::FrameWindow::DragStarted);
         QWidget* page = w.Pic[0];
@@ -673,10 +690,10 @@ private slots:
     void screenshots() {
         if (screenshotDir.isEmpty())
             QSKIP("no --screenshots DIR given");
-        kit::Session s;
+        Driver s;
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
+        s.type(QStringLiteral("K12"));
+        s.enter();
         QDir().mkpath(screenshotDir);
         for (int page = 0; page < 4; ++page) {
             w.ShowPage(page);

@@ -1,5 +1,10 @@
-#include "tests/entry/customers/CustomerWindowKit.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Declarations.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
+#include "tests/fixtures/WindowDriver.h"
 
+#include "core/DocumentSave.h"
 #include "core/SchInsCustomer.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
@@ -8,11 +13,13 @@
 #include "urdu/UrduFont.h"
 #include "urdu/UrduText.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
 
 using dealdesk::FrmInstallmentCustomer;
+using Driver = fixtures::WindowDriver<FrmInstallmentCustomer>;
 using fixtures::MasterData;
 
 namespace {
@@ -32,70 +39,72 @@ int count(db::Connection& conn, const QString& sql, const db::Params& params = {
 
 // Types one product line into the line row: product, optional engine
 // number, price and quantity; leaving the quantity adds it.
-void typeLine(FrmInstallmentCustomer& w, const QString& product, const QString& engine,
-              const QString& price, const QString& qty) {
-    kit::focusTo(w, w.TxtProductID);
-    kit::type(product);
-    kit::enter(); // found: straight to the price
+void typeLine(Driver& s, const QString& product, const QString& engine, const QString& price,
+              const QString& qty) {
+    FrmInstallmentCustomer& w = s.current();
+    s.focusTo(w.TxtProductID);
+    s.type(product);
+    s.enter(); // found: straight to the price
     QCOMPARE(w.focus().activeControl(), w.TxtPrice);
     if (!engine.isEmpty()) {
-        kit::focusTo(w, w.TxtEngineNo);
-        kit::type(engine);
-        kit::focusTo(w, w.TxtPrice);
+        s.focusTo(w.TxtEngineNo);
+        s.type(engine);
+        s.focusTo(w.TxtPrice);
     }
     w.TxtPrice->SetText(QString());
-    kit::type(price);
-    kit::enter();
+    s.type(price);
+    s.enter();
     QCOMPARE(w.focus().activeControl(), w.TxtQty);
     w.TxtQty->SetText(QString());
-    kit::type(qty);
-    kit::enter();
+    s.type(qty);
+    s.enter();
 }
 
 // A new account typed as a user would: area K12, checking manager, driver,
 // the card proposed, name, phones, promise day and one or two lines.
-void typeAccount(FrmInstallmentCustomer& w) {
-    kit::type(QStringLiteral("K12"));
-    kit::enter(); // sector
-    kit::enter(); // franchiser
-    kit::enter(); // receiving
-    kit::type(QStringLiteral("R02"));
-    kit::enter(); // area manager, the area's default
-    kit::enter(); // secretary
-    kit::enter(); // checking manager
-    kit::type(QStringLiteral("CM1"));
-    kit::enter(); // the kind of account
+void typeAccount(Driver& s) {
+    FrmInstallmentCustomer& w = s.current();
+    s.type(QStringLiteral("K12"));
+    s.enter(); // sector
+    s.enter(); // franchiser
+    s.enter(); // receiving
+    s.type(QStringLiteral("R02"));
+    s.enter(); // area manager, the area's default
+    s.enter(); // secretary
+    s.enter(); // checking manager
+    s.type(QStringLiteral("CM1"));
+    s.enter(); // the kind of account
     QCOMPARE(w.focus().activeControl(), w.OptSale);
-    kit::enter(); // driver
-    kit::type(QStringLiteral("D01"));
-    kit::enter(); // the small vehicle
+    s.enter(); // driver
+    s.type(QStringLiteral("D01"));
+    s.enter(); // the small vehicle
     QCOMPARE(w.focus().activeControl(), w.OptSmallVehicle);
-    kit::enter(); // the card: proposed
+    s.enter(); // the card: proposed
     QCOMPARE(w.focus().activeControl(), w.TxtID);
-    kit::enter();
-    kit::type(QStringLiteral("ali"));
+    s.enter();
+    s.type(QStringLiteral("ali"));
     QCOMPARE(w.focus().activeControl(), w.TxtName);
-    kit::focusTo(w, w.TxtNICNew);
-    kit::type(QStringLiteral("35202"));
-    kit::focusTo(w, w.TxtPAddress);
-    kit::type(QStringLiteral("lahwr"));
+    s.focusTo(w.TxtNICNew);
+    s.type(QStringLiteral("35202"));
+    s.focusTo(w.TxtPAddress);
+    s.type(QStringLiteral("lahwr"));
     w.ShowPage(1);
-    kit::settle();
-    kit::focusTo(w, w.TxtMobile);
-    kit::type(QStringLiteral("0300"));
-    kit::focusTo(w, w.TxtPromiseDate);
-    kit::type(QStringLiteral("5"));
-    kit::focusTo(w, w.TxtMonthlyInstallment);
-    kit::type(QStringLiteral("2500"));
+    s.settle();
+    s.focusTo(w.TxtMobile);
+    s.type(QStringLiteral("0300"));
+    s.focusTo(w.TxtPromiseDate);
+    s.type(QStringLiteral("5"));
+    s.focusTo(w.TxtMonthlyInstallment);
+    s.type(QStringLiteral("2500"));
     w.ShowPage(2);
-    kit::settle();
-    typeLine(w, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("1000"),
+    s.settle();
+    typeLine(s, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("1000"),
              QStringLiteral("2"));
-    typeLine(w, QStringLiteral("103"), QStringLiteral(""), QStringLiteral("500"),
+    typeLine(s, QStringLiteral("103"), QStringLiteral(""), QStringLiteral("500"),
              QStringLiteral("1"));
     w.ShowPage(3);
-    kit::settle();
-    kit::type(QStringLiteral("Hsn")); // guarantor
+    s.settle();
+    s.type(QStringLiteral("Hsn")); // guarantor
 }
 
 QString addSaleAccount(db::Connection& conn, const QString& card, bool posted = false) {
@@ -117,8 +126,13 @@ QString addSaleAccount(db::Connection& conn, const QString& card, bool posted = 
     return id;
 }
 
+// The product code in a row of the grid.
+QString gridCode(const ui::LineGrid* grid, int row) {
+    return grid->model()->index(row, grid->columnIndex(QStringLiteral("ID"))).data().toString();
+}
+
 // Opens an account through Open, the account search answered by hand.
-void openAccount(kit::Session& s, const QString& id) {
+void openAccount(Driver& s, const QString& id) {
     s.modal.then([id](QWidget* window) {
         auto* search = qobject_cast<core::SchInsCustomer*>(window);
         QVERIFY(search);
@@ -126,18 +140,19 @@ void openAccount(kit::Session& s, const QString& id) {
         search->hide();
     });
     s.w().BtnOpen->click();
-    kit::settle();
-    QCOMPARE(s.w().GetMode(), 3);
+    s.settle();
+    QCOMPARE(s.w().GetMode(), core::Mode::Opened);
 }
 
 // Changes an opened account: a new monthly installment.
-void changeInstallment(FrmInstallmentCustomer& w, const QString& amount) {
+void changeInstallment(Driver& s, const QString& amount) {
+    FrmInstallmentCustomer& w = s.current();
     w.ShowPage(1);
-    kit::settle();
-    kit::focusTo(w, w.TxtMonthlyInstallment);
+    s.settle();
+    s.focusTo(w.TxtMonthlyInstallment);
     w.TxtMonthlyInstallment->SetText(QString());
-    kit::type(amount);
-    QCOMPARE(w.GetMode(), 2);
+    s.type(amount);
+    QCOMPARE(w.GetMode(), core::Mode::Changed);
 }
 
 } // namespace
@@ -152,15 +167,15 @@ private slots:
 
     void newAccountTypedAndSaved() {
         FIXTURE_BACKEND(backend);
-        kit::Session s(backend);
+        Driver s(backend);
         s.rights.userNumber = 3;
         FrmInstallmentCustomer& w = s.open();
-        typeAccount(w);
+        typeAccount(s);
         QCOMPARE(w.Grid->rowCount(), 3);
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2500"));
-        kit::key(Qt::Key_S, Qt::ControlModifier);
+        s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 0);
-        QCOMPARE(w.GetMode(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
 
         db::Connection& c = s.conn();
         const QString id = QStringLiteral("K12 1");
@@ -238,7 +253,7 @@ private slots:
 
     void linesOfTheProductsPage() {
         FIXTURE_BACKEND(backend);
-        kit::Session s(backend);
+        Driver s(backend);
         s.conn().execute(QStringLiteral(
             "INSERT INTO InsCustomerHeader (InsCustomerID, AreaCode, CardNo, Old, "
             "AMStaffID, SAMStaffID) VALUES ('K13 5', 'K13', '5', 0, 'AM1', 'SAM1')"));
@@ -247,64 +262,64 @@ private slots:
                            "ChasisNo, Price, Qty, Amount) VALUES ('K13 5', '102', 'E5', 'CH-77', "
                            "10, 1, 10)"));
         FrmInstallmentCustomer& w = s.open();
-        kit::type(QStringLiteral("K12"));
-        kit::enter();
+        s.type(QStringLiteral("K12"));
+        s.enter();
         w.ShowPage(2);
-        kit::settle();
-        typeLine(w, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("1000"),
+        s.settle();
+        typeLine(s, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("1000"),
                  QStringLiteral("2"));
         // Amount follows price and quantity at once.
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2000"));
         // The same product and engine again is refused; another engine is not.
         s.boxes.answer(ui::MsgAnswer::Ok);
-        typeLine(w, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("5"),
+        typeLine(s, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("5"),
                  QStringLiteral("1"));
         QCOMPARE(s.boxes.last().text, QStringLiteral("The record already exist"));
         QCOMPARE(w.TxtProductID->Text(), QString());
-        typeLine(w, QStringLiteral("101"), QStringLiteral("E2"), QStringLiteral("1000"),
+        typeLine(s, QStringLiteral("101"), QStringLiteral("E2"), QStringLiteral("1000"),
                  QStringLiteral("0")); // a quantity of 0 is a line too
         QCOMPARE(w.Grid->rowCount(), 3);
 
         // Changing a line: pick it in the grid, leave the grid, new quantity.
-        kit::focusTo(w, w.Grid);
+        s.focusTo(w.Grid);
         w.Grid->setCurrentRow(0);
-        kit::settle();
+        s.settle();
         QCOMPARE(w.TxtProductID->Text(), QStringLiteral("101"));
         QVERIFY(!w.TxtProductID->Enabled());
-        kit::focusTo(w, w.TxtPrice);
+        s.focusTo(w.TxtPrice);
         QVERIFY(!w.LineIsNew());
-        kit::enter();
+        s.enter();
         w.TxtQty->SetText(QString());
-        kit::type(QStringLiteral("3"));
-        kit::enter();
+        s.type(QStringLiteral("3"));
+        s.enter();
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("3000"));
         QCOMPARE(w.Grid->rowCount(), 3);
         QVERIFY(w.TxtProductID->Enabled());
 
         // Removing a line lowers the total and fills the line row.
-        kit::focusTo(w, w.Grid);
+        s.focusTo(w.Grid);
         w.Grid->setCurrentRow(0);
         w.mniRemoveRow->trigger();
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("0"));
         QCOMPARE(w.LineBatch().recordCount(), 1);
         QCOMPARE(w.Grid->rowCount(), 2);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QVERIFY(s.boxes.unexpected().isEmpty());
 
         // F1 in the chassis box tells which account holds the unit.
-        kit::focusTo(w, w.TxtPrice);
-        kit::focusTo(w, w.TxtChasisNo);
+        s.focusTo(w.TxtPrice);
+        s.focusTo(w.TxtChasisNo);
         QCOMPARE(w.focus().activeControl(), w.TxtChasisNo);
         w.TxtChasisNo->SetText(QStringLiteral("CH-77"));
         s.boxes.answer(ui::MsgAnswer::Ok);
-        kit::key(Qt::Key_F1);
+        s.key(Qt::Key_F1);
         QCOMPARE(s.boxes.last().title, QStringLiteral("Customer ID"));
         QCOMPARE(s.boxes.last().text, QStringLiteral("K13 5"));
     }
 
     void linesWithoutAProductAreShownAndCounted() {
         FIXTURE_BACKEND(backend);
-        kit::Session s(backend);
+        Driver s(backend);
         s.rights.allRights = true;
         const QString id = addSaleAccount(s.conn(), QStringLiteral("8"));
         s.conn().execute(
@@ -315,9 +330,9 @@ private slots:
         openAccount(s, id);
         QCOMPARE(w.Grid->rowCount(), 3);
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("1300"));
-        changeInstallment(w, QStringLiteral("100"));
-        kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        changeInstallment(s, QStringLiteral("100"));
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(column(s.conn(), id, QStringLiteral("TotalAmount")).toDouble(), 1300.0);
         QCOMPARE(
             count(s.conn(),
@@ -351,21 +366,21 @@ private slots:
         QFETCH(bool, allRights);
         QFETCH(bool, saved);
         QFETCH(QString, message);
-        kit::Session s(backend);
+        Driver s(backend);
         const QString id = addSaleAccount(s.conn(), QStringLiteral("12"), posted);
         const QDateTime entered = column(s.conn(), id, QStringLiteral("EntryDate")).toDateTime();
         FrmInstallmentCustomer& w = s.open();
         openAccount(s, id);
-        changeInstallment(w, QStringLiteral("777"));
+        changeInstallment(s, QStringLiteral("777"));
         if (modifyRight)
             s.rights.modifyKeys << QStringLiteral("MniInstallmentCustomer");
         s.rights.postedChangeAllowed = postedAllowed;
         s.rights.allRights = allRights;
         w.BtnSave->click();
-        kit::settle();
+        s.settle();
         QCOMPARE(column(s.conn(), id, QStringLiteral("MonthlyInstallment")).toDouble() == 777.0,
                  saved);
-        QCOMPARE(w.GetMode(), saved ? 1 : 2);
+        QCOMPARE(w.GetMode(), saved ? core::Mode::New : core::Mode::Changed);
         if (message.isEmpty()) {
             QVERIFY(s.boxes.shown().isEmpty());
         } else {
@@ -389,20 +404,20 @@ private slots:
 
     void theUsersDateWindow() {
         FIXTURE_BACKEND(backend);
-        kit::Session s(backend);
+        Driver s(backend);
         s.rights.userNumber = 1; // may save 2024-01-01 to 2024-12-31
         core::Declarations::StoreSecurity(&s.rights);
         FrmInstallmentCustomer& w = s.open();
-        typeAccount(w);
+        typeAccount(s);
         w.DtpSaleDate->setValue(QDate(2025, 1, 1));
-        kit::key(Qt::Key_S, Qt::ControlModifier);
+        s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.last().text,
                  QStringLiteral("You are not authorized to add a record in this Date."));
         QCOMPARE(s.boxes.last().title, QStringLiteral("Information"));
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         w.DtpSaleDate->setValue(QDate(2024, 12, 31));
-        kit::key(Qt::Key_S, Qt::ControlModifier);
+        s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
     }
 
@@ -424,11 +439,12 @@ private slots:
         FIXTURE_BACKEND(backend);
         QFETCH(QString, blank);
         QFETCH(QString, message);
-        kit::Session s(backend);
+        Driver s(backend);
         FrmInstallmentCustomer& w = s.open();
-        typeAccount(w);
+        typeAccount(s);
         if (blank == QStringLiteral("lines")) {
             w.ShowPage(2);
+            s.focusTo(w.Grid); // the popup is the grid's
             while (w.LineBatch().recordCount() > 0) {
                 w.Grid->setCurrentRow(0);
                 w.mniRemoveRow->trigger();
@@ -438,17 +454,17 @@ private slots:
         } else {
             w.findChild<inkfield::TextBoxBase*>(blank)->SetText(QString());
         }
-        kit::key(Qt::Key_S, Qt::ControlModifier);
+        s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 1);
         QCOMPARE(s.boxes.last().text, message);
         QCOMPARE(s.boxes.last().title, QStringLiteral("Alert"));
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
     }
 
     void reservedOldCards() {
         FIXTURE_BACKEND(backend);
-        kit::Session s(backend);
+        Driver s(backend);
         fixtures::Documents::addAccount(s.conn(), {.areaCode = QStringLiteral("M03"),
                                                    .cardNo = QStringLiteral("A7"),
                                                    .name = QStringLiteral("x"),
@@ -456,18 +472,18 @@ private slots:
                                                    .lines = {},
                                                    .old = true});
         FrmInstallmentCustomer& w = s.open();
-        typeAccount(w);
+        typeAccount(s);
         w.ShowPage(0);
-        kit::settle();
+        s.settle();
         // Leaving the box with a reserved card is refused ...
-        kit::focusTo(w, w.TxtID);
+        s.focusTo(w.TxtID);
         w.TxtID->SetText(QStringLiteral("a7"));
-        kit::enter();
+        s.enter();
         QCOMPARE(s.boxes.last().text,
                  QStringLiteral("This ID Already Exists. Please try another."));
         QCOMPARE(w.focus().activeControl(), w.TxtID);
         // ... and so is a save straight from the box.
-        kit::key(Qt::Key_S, Qt::ControlModifier);
+        s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 2);
         QCOMPARE(s.boxes.last().text,
                  QStringLiteral("This ID Already Exists. Please try another."));
@@ -475,73 +491,69 @@ private slots:
         // An old account's card box starts empty and its AutoCard is null.
         w.OptOld->setChecked(true);
         w.TxtID->SetText(QStringLiteral("99"));
-        kit::focusTo(w, w.TxtName);
-        kit::focusTo(w, w.TxtID);
+        s.focusTo(w.TxtName);
+        s.focusTo(w.TxtID);
         QCOMPARE(w.TxtID->Text(), QString());
-        kit::type(QStringLiteral("b1"));
-        kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        s.type(QStringLiteral("b1"));
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QVERIFY(column(s.conn(), QStringLiteral("K12 B1"), QStringLiteral("AutoCard")).isNull());
         QCOMPARE(column(s.conn(), QStringLiteral("K12 B1"), QStringLiteral("Old")).toInt(), 1);
     }
 
     void aFailureAfterTheHeaderLeavesNothing() {
         FIXTURE_BACKEND(backend);
-        kit::Session s(backend);
+        Driver s(backend);
         FrmInstallmentCustomer& w = s.open();
-        typeAccount(w);
+        typeAccount(s);
         s.conn().execute(
             QStringLiteral("ALTER TABLE InsCustomerBody RENAME TO InsCustomerBodyAway"));
         s.boxes.answer(ui::MsgAnswer::Ok);
-        kit::key(Qt::Key_S, Qt::ControlModifier);
+        s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
         QVERIFY(!s.conn().inTransaction());
         s.conn().execute(
             QStringLiteral("ALTER TABLE InsCustomerBodyAway RENAME TO InsCustomerBody"));
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 0);
-        QCOMPARE(w.GetMode(), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
         QCOMPARE(w.LineBatch().recordCount(), 2);
-        kit::key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w.GetMode(), 1);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody")), 2);
     }
 
     void twoUsersTakeTheSameNumber() {
         FIXTURE_BACKEND(backend);
-        kit::Session s(backend, fixtures::TestDatabase::Storage::File);
+        Driver s(backend, fixtures::TestDatabase::Storage::File);
         std::unique_ptr<db::Connection> other = s.db.openAnother();
         // Saving onto a number that exists asks the modify right first.
         s.rights.modifyKeys << QStringLiteral("MniInstallmentCustomer");
         FrmInstallmentCustomer& first = s.open();
-        typeAccount(first);
+        typeAccount(s);
         // The second user's window works on a connection of its own.
         core::Declarations::StoreConnection(other.get());
         auto second = std::make_unique<FrmInstallmentCustomer>();
-        kit::current() = second.get();
-        second->show();
-        QVERIFY(QTest::qWaitForWindowActive(second.get()));
-        typeAccount(*second);
+        s.drive(second.get());
+        typeAccount(s);
         QCOMPARE(second->TxtID->Text(), QStringLiteral("1"));
         // The first saves on its connection ...
         core::Declarations::StoreConnection(&s.conn());
-        kit::current() = &first;
-        kit::settle();
+        s.drive(&first);
         first.BtnSave->click();
-        QCOMPARE(first.GetMode(), 1);
+        QCOMPARE(first.GetMode(), core::Mode::New);
         // ... the second is told and offered the next number.
         core::Declarations::StoreConnection(other.get());
-        kit::current() = second.get();
-        kit::settle();
+        s.drive(second.get());
         second->BtnSave->click();
         QCOMPARE(s.boxes.last().text,
                  QStringLiteral("This Account No already exists. Please try Different"));
         QCOMPARE(second->TxtID->Text(), QStringLiteral("2"));
-        QCOMPARE(second->GetMode(), 2);
+        QCOMPARE(second->GetMode(), core::Mode::Changed);
         QCOMPARE(column(s.conn(), QStringLiteral("K12 1"), QStringLiteral("Name")).toString(),
                  urdu::type(u"ali"));
         second->BtnSave->click();
-        QCOMPARE(second->GetMode(), 1);
+        QCOMPARE(second->GetMode(), core::Mode::New);
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 2);
         QCOMPARE(count(s.conn(),
                        QStringLiteral(
@@ -558,15 +570,18 @@ private slots:
     void removingAnAccount_data() {
         QTest::addColumn<bool>("deleteRight");
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("refused without the right") << false << true;
-        QTest::newRow("answered no") << true << false;
-        QTest::newRow("removed") << true << true;
+        QTest::addColumn<bool>("fails"); // a statement of the removal fails
+        QTest::newRow("refused without the right") << false << true << false;
+        QTest::newRow("answered no") << true << false << false;
+        QTest::newRow("removed") << true << true << false;
+        QTest::newRow("failed") << true << true << true;
     }
     void removingAnAccount() {
         FIXTURE_BACKEND(backend);
         QFETCH(bool, deleteRight);
         QFETCH(bool, confirm);
-        kit::Session s(backend);
+        QFETCH(bool, fails);
+        Driver s(backend);
         const QString id =
             addSaleAccount(s.conn(), QStringLiteral("20"), true); // posted: no matter
         s.conn().execute(
@@ -578,11 +593,20 @@ private slots:
             s.rights.deleteKeys << QStringLiteral("MniInstallmentCustomer");
         if (deleteRight)
             s.boxes.answer(confirm ? ui::MsgAnswer::Yes : ui::MsgAnswer::No);
-        kit::key(Qt::Key_R, Qt::ControlModifier);
-        const bool removed = deleteRight && confirm;
-        QCOMPARE(s.boxes.last().text,
-                 deleteRight ? QStringLiteral("Do you want to remove this record?")
-                             : QStringLiteral("You are not authorized to Delete a record"));
+        if (fails) {
+            s.conn().execute(QStringLiteral("ALTER TABLE TempProduct RENAME TO TempProductAway"));
+            s.boxes.answer(ui::MsgAnswer::Ok);
+        }
+        s.key(Qt::Key_R, Qt::ControlModifier);
+        if (fails)
+            s.conn().execute(QStringLiteral("ALTER TABLE TempProductAway RENAME TO TempProduct"));
+        const bool removed = deleteRight && confirm && !fails;
+        if (fails)
+            QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
+        else
+            QCOMPARE(s.boxes.last().text,
+                     deleteRight ? QStringLiteral("Do you want to remove this record?")
+                                 : QStringLiteral("You are not authorized to Delete a record"));
         for (const char* table : {"InsCustomerHeader", "InsCustomerBody", "TempProduct"})
             QCOMPARE(
                 count(s.conn(),
@@ -590,7 +614,134 @@ private slots:
                           .arg(QLatin1StringView(table)),
                       {id}),
                 removed ? 0 : 1);
-        QCOMPARE(w.GetMode(), removed ? 1 : 3);
+        QCOMPARE(w.GetMode(), removed ? core::Mode::New : core::Mode::Opened);
+        // A removal that did not happen leaves the account shown whole.
+        QCOMPARE(w.TxtInsCustomerID->Text(), removed ? QString() : id);
+        QCOMPARE(gridCode(w.Grid, 0), removed ? QStringLiteral(" ") : QStringLiteral("101"));
+    }
+
+    void savingAfterAConversionChangedTheAccount() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        s.rights.modifyKeys << QStringLiteral("MniInstallmentCustomer");
+        const QString id = addSaleAccount(s.conn(), QStringLiteral("20"));
+        s.open();
+        openAccount(s, id);
+        changeInstallment(s, QStringLiteral("900"));
+        // Meanwhile the account is moved to another area.
+        fixtures::Documents::convertAccount(s.conn(), id, QStringLiteral("M03"),
+                                            QStringLiteral("7"), 0, QDate::currentDate());
+        const QVariant linked = column(s.conn(), id, QStringLiteral("PreviousAccount"));
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.last().text, QString::fromLatin1(core::ChangedMeanwhile));
+        QCOMPARE(s.w().GetMode(), core::Mode::Changed);
+        QVERIFY(!s.conn().inTransaction());
+        QCOMPARE(column(s.conn(), id, QStringLiteral("PreviousAccount")), linked);
+        QVERIFY(column(s.conn(), id, QStringLiteral("MonthlyInstallment")).toDouble() != 900);
+    }
+
+    void aTakenNumberIsAClashBeforeTheModifyRight() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend); // no modify right
+        FrmInstallmentCustomer& w = s.open();
+        typeAccount(s);
+        QCOMPARE(w.TxtID->Text(), QStringLiteral("1"));
+        // Another user saves K12 1 first.
+        addSaleAccount(s.conn(), QStringLiteral("1"));
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.shown().size(), 1);
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("This Account No already exists. Please try Different"));
+        QCOMPARE(w.TxtID->Text(), QStringLiteral("2"));
+        QCOMPARE(w.CurrentPage(), 0);
+        QCOMPARE(s.focusedControl(), w.TxtID);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
+        QCOMPARE(column(s.conn(), QStringLiteral("K12 2"), QStringLiteral("Name")).toString(),
+                 urdu::type(u"ali"));
+    }
+
+    void aKeyViolationOnInsertKeepsTheLines() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        FrmInstallmentCustomer& w = s.open();
+        typeAccount(s);
+        // The number is free when the save looks, and the insert is refused
+        // by a key all the same (as when another user's row arrives between
+        // the two).
+        addSaleAccount(s.conn(), QStringLiteral("30"));
+        s.conn().execute(QStringLiteral("UPDATE InsCustomerHeader SET NICNew = '35202'"));
+        s.conn().execute(
+            QStringLiteral("CREATE UNIQUE INDEX OneCustomerCard ON InsCustomerHeader (NICNew)"));
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.last().text,
+                 QStringLiteral("This Account No already exists. Please try Different"));
+        QVERIFY(!s.conn().inTransaction());
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        QCOMPARE(w.LineBatch().recordCount(), 2);
+        QCOMPARE(gridCode(w.Grid, 0), QStringLiteral("101"));
+        QCOMPARE(gridCode(w.Grid, 1), QStringLiteral("103"));
+        const QString retried = QStringLiteral("K12 ") + w.TxtID->Text();
+        s.conn().execute(QStringLiteral("DROP INDEX OneCustomerCard"));
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GetMode(), core::Mode::New);
+        QCOMPARE(
+            count(s.conn(),
+                  QStringLiteral("SELECT COUNT(*) FROM InsCustomerBody WHERE InsCustomerID = ?"),
+                  {retried}),
+            2);
+    }
+
+    void viewOnlyRefusesSaveAndRemove() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        core::Declarations::StoreServerFlag(true);
+        s.rights.allRights = true;
+        const QString id = addSaleAccount(s.conn(), QStringLiteral("20"));
+        FrmInstallmentCustomer& w = s.open();
+        QVERIFY(!w.BtnSave->isVisibleTo(&w) && !w.BtnDelete->isVisibleTo(&w));
+        openAccount(s, id);
+        w.BtnDelete_Click();
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")), 1);
+        changeInstallment(s, QStringLiteral("900"));
+        w.BtnSave_Click();
+        QVERIFY(column(s.conn(), id, QStringLiteral("MonthlyInstallment")).toDouble() != 900);
+        QVERIFY(s.boxes.shown().isEmpty());
+    }
+
+    void ctrlSChecksTheCodeBeingTyped_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("known") << "CM1" << true;
+        QTest::newRow("unknown") << "ZZ9" << false;
+    }
+    void ctrlSChecksTheCodeBeingTyped() {
+        QFETCH(QString, code);
+        QFETCH(bool, saved);
+        Driver s;
+        FrmInstallmentCustomer& w = s.open();
+        typeAccount(s);
+        w.ShowPage(0);
+        s.focusTo(w.TxtCMCode);
+        w.TxtCMCode->SetText(QString());
+        s.type(code); // typed over the shown code; the box not left
+        QCOMPARE(w.TxtCMStaffName->Text(), QString());
+        if (!saved)
+            s.modal.then(fixtures::cancel()); // the unknown code opens its search
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.modal.unexpectedCount(), 0);
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM InsCustomerHeader")),
+                 saved ? 1 : 0);
+        if (saved) {
+            QCOMPARE(column(s.conn(), QStringLiteral("K12 1"), QStringLiteral("CMStaffID")),
+                     QVariant(code));
+        } else {
+            QCOMPARE(w.GetMode(), core::Mode::Changed);
+            QCOMPARE(s.focusedControl(), w.TxtCMCode);
+        }
     }
 };
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QList>
+#include <variant>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace inkfield {
+class Txt;
+class UTxt;
+} // namespace inkfield
+
+namespace ui {
+class DatePicker;
+class FrameWindow;
+class LineGrid;
+} // namespace ui
+
+namespace core {
+
+enum class ControlKind {
+    Txt,       // masked text box
+    UTxt,      // Urdu text box
+    Date,      // date picker, "dd/MM/yyyy" unless the row names a format
+    Dots,      // the "..." button of a code row
+    Option,    // option button with its Urdu caption label, which a click selects
+    UrduLabel, // a caption in the Urdu display font
+    Grid       // a line grid; its columns are the window's
+};
+
+// Where a row's control is kept by the window; none for a caption nobody
+// refers to.
+using ControlSlot =
+    std::variant<std::monostate, inkfield::Txt**, inkfield::UTxt**, ui::DatePicker**, QPushButton**,
+                 QRadioButton**, QLabel**, ui::LineGrid**>;
+
+// A rectangle in twips; a height of 0 takes the kind's usual height.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// One control of a page, as the window's design gives it.
+struct ControlDef {
+    ControlKind kind;
+    ControlSlot slot = {};
+    const char* name = "";
+    // Urdu labels and options: the caption as the Urdu keys that type it.
+    const char* caption = nullptr;
+    TwipsRect at;
+    int tabIndex = -1; // -1: not in the tab order
+    int masked = 0;
+    int maxLength = 0;
+    bool nc = false; // tagged "NC": kept on Clear
+    bool required = false;
+    bool disabled = false;
+    bool rightAlign = false;
+    bool causesValidation = true;
+    double fontPoints = 0;             // Urdu labels: 12 unless given
+    const char* captionName = nullptr; // options: the caption label's name
+    QLabel** captionSlot = nullptr;    // options: where the caption label is kept
+    const char* format = nullptr;      // date pickers
+};
+
+// Creates the controls of one page (a window or a page widget inside it):
+// each control is made, named, placed, given its font, registered with the
+// window's focus rule and stored where its row says. A row whose slot does
+// not fit its kind is a fault of the table and throws std::logic_error.
+void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& rows);
+
+// Whether the user could type into or press a control: a text box's own
+// Enabled setting counts as well as the widget's.
+bool controlEnabled(const QWidget* control);
+
+// Moves the focus to a control under the window's focus rule when it is
+// enabled (and, when asked, visible); a window still hidden gets it once it
+// is shown. Nothing happens otherwise.
+void focusIfEnabled(ui::FrameWindow& window, QWidget* control, bool mustBeVisible = false);
+
+} // namespace core

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "ui/FrameWindow.h"
+#include "ui/MessageBoxService.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPushButton;
+
+namespace core {
+
+// The mode of an entry window: a fresh entry, an entry the user changed, a
+// document opened from its search.
+enum class Mode { New = 1, Changed = 2, Opened = 3 };
+
+// How a button of the row stands in a mode.
+enum class InMode { Keep, On, Off };
+
+// What a button stands for, where the kit treats it apart: Save and Remove
+// are hidden in a view-only installation; Save enabled means changes not
+// yet saved.
+enum class ButtonRole { Other, Save, Remove };
+
+// When a Ctrl key acts through its button.
+enum class KeyWhen { VisibleAndEnabled, Visible };
+
+// One button of an entry window's row, declared once: its look and place,
+// its state in each mode, its Ctrl key.
+struct EntryButton {
+    QPushButton** button; // where the window keeps it
+    const char* name;
+    const char* caption;
+    int leftTwips;
+    int tabIndex;
+    bool causesValidation;
+    std::function<void()> click;
+    InMode inNew = InMode::Keep;
+    InMode inChanged = InMode::Keep;
+    InMode inOpened = InMode::Keep;
+    char ctrlKey = 0; // 'S', 'W', ...; 0 for none
+    KeyWhen keyWhen = KeyWhen::VisibleAndEnabled;
+    ButtonRole role = ButtonRole::Other;
+};
+
+struct EntryButtonLook {
+    int topTwips = 8280;
+    int widthTwips = 1215;
+    int heightTwips = 495;
+    QFont font;
+    std::optional<QColor> face;
+};
+
+// The question asked before the window closes while Save is enabled.
+struct CloseQuestion {
+    QString text;
+    QString title;
+    int defaultButton = 1;
+};
+
+// What Clear empties: every text box, or every box not tagged "NC".
+enum class ClearRule { EveryBox, KeepTagged };
+
+// The base of every entry window: the frame, the modes with the window's
+// table of button states, typing into a "Txt" box marking a change, the
+// view-only installation, the Ctrl keys of the button row, the close
+// question and the Clear rule.
+//
+// The Ctrl keys count only with Ctrl alone held; a declared key is consumed
+// whether or not its button acts, and acts only while its button can be
+// used. Before the key of Save acts, the box that has the focus runs its
+// leave check as if the user had left it: a code typed but not yet checked
+// is never saved unchecked, and a check that refuses stops the save.
+class EntryWindow : public ui::FrameWindow {
+    Q_OBJECT
+public:
+    explicit EntryWindow(QWidget* parent = nullptr, int widthTwips = 12000, int heightTwips = 9000);
+    ~EntryWindow() override;
+
+    Mode GetMode() const { return m_mode; }
+    // Applies the button table, then the window's own settings of the mode
+    // (modeEntered). Failures are the caller's to report.
+    void SetMode(Mode mode);
+    void SetMode(int mode) override;
+
+    // Moves the focus to a control, if it is enabled (and, when asked,
+    // visible); a window still hidden gets it once shown.
+    void focusIfEnabled(QWidget* control, bool mustBeVisible = false);
+
+    // Empties the text boxes under the window's Clear rule.
+    void clearBoxes();
+
+    // True in a view-only installation: Save and Remove then refuse, even
+    // when called straight, and write nothing.
+    bool viewOnly() const;
+
+protected:
+    // The window's button row, laid out on one line, registered with the
+    // focus rule, each click run under the error report.
+    void addButtons(const QList<EntryButton>& buttons, const EntryButtonLook& look);
+    void setCloseQuestion(std::optional<CloseQuestion> question) { m_close = std::move(question); }
+    void setClearRule(ClearRule rule) { m_clear = rule; }
+    // Hides Save and Remove when the installation is view-only; the load
+    // step calls it.
+    void applyViewOnly();
+    // The window's own boxes in a mode, after the buttons were set.
+    virtual void modeEntered(Mode mode);
+    // Raises the button row in front of the pages.
+    void raiseButtons();
+
+    QPushButton* saveButton() const { return m_save; }
+
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_QueryUnload(bool& cancel) override;
+
+private:
+    QList<EntryButton> m_buttons;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_remove = nullptr;
+    Mode m_mode = Mode::New;
+    std::optional<CloseQuestion> m_close;
+    ClearRule m_clear = ClearRule::EveryBox;
+};
+
+} // namespace core

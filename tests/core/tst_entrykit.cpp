@@ -1,0 +1,185 @@
+// The entry window kit's own rules, apart from any one window: the header
+// binding's round trip on both backends, a code row limited to the user's
+// branch, and the save checks.
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/CodeRow.h"
+#include "core/Declarations.h"
+#include "core/DocumentSave.h"
+#include "core/EntryWindow.h"
+#include "core/HeaderBinding.h"
+#include "db/Connection.h"
+#include "db/HeaderRecord.h"
+#include "db/Transaction.h"
+#include "rights/ScriptedRights.h"
+#include "tests/fixtures/Documents.h"
+#include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/TestDatabase.h"
+#include "ui/DatePicker.h"
+#include "ui/FrameWindow.h"
+#include "ui/ScriptedMessageBoxes.h"
+
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QString Table = QStringLiteral("InsCustomerHeader");
+const QString Key = QStringLiteral("InsCustomerID");
+
+} // namespace
+
+class TstEntryKit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase_data() { fixtures::addBackendRows(); }
+
+    // Filling the controls from a header and writing them back changes
+    // nothing: every way of binding reads what it writes.
+    void headerBindingRoundTrip() {
+        FIXTURE_BACKEND(backend);
+        fixtures::TestDatabase db(backend);
+        db::Connection& conn = db.connection();
+        const QString id =
+            fixtures::Documents::addAccount(conn, {.areaCode = QStringLiteral("K12"),
+                                                   .cardNo = QStringLiteral("45"),
+                                                   .name = fixtures::glyphs("\xC7\xE1\xED a"),
+                                                   .saleDate = QDate(2024, 3, 1),
+                                                   .lines = {{.productId = QStringLiteral("101"),
+                                                              .price = 1234.5,
+                                                              .qty = 1,
+                                                              .engineNo = QString(),
+                                                              .chasisNo = QString()}},
+                                                   .old = false});
+        conn.execute(QStringLiteral("UPDATE InsCustomerHeader SET DOB = ?, PromiseDate = 5, "
+                                    "NICNew = NULL, FStaffID = NULL, SectorID = NULL, "
+                                    "MonthlyInstallment = 99.25 WHERE InsCustomerID = ?"),
+                     {QDate(1990, 5, 1), id});
+
+        QWidget page;
+        auto* area = new inkfield::Txt(&page);
+        auto* card = new inkfield::Txt(&page);
+        auto* name = new inkfield::UTxt(&page);
+        auto* nic = new inkfield::Txt(&page);
+        auto* franchiser = new inkfield::Txt(&page);
+        auto* sector = new inkfield::Txt(&page);
+        auto* promise = new inkfield::Txt(&page);
+        auto* installment = new inkfield::Txt(&page);
+        auto* total = new inkfield::Txt(&page);
+        auto* saleDate = new ui::DatePicker(&page);
+        auto* dob = new ui::DatePicker(&page);
+        auto* sale = new QRadioButton(&page);
+        auto* old = new QRadioButton(&page);
+        using B = core::Bind;
+        const core::HeaderBinding binding({
+            {area, QStringLiteral("AreaCode"), B::Code},
+            {card, QStringLiteral("CardNo"), B::UpperCode},
+            {name, QStringLiteral("Name"), B::Text},
+            {nic, QStringLiteral("NICNew"), B::TextOrNull},
+            {franchiser, QStringLiteral("FStaffID"), B::CodeOrNull},
+            {sector, QStringLiteral("SectorID"), B::Whole},
+            {promise, QStringLiteral("PromiseDate"), B::Whole},
+            {installment, QStringLiteral("MonthlyInstallment"), B::Number},
+            {total, QStringLiteral("TotalAmount"), B::Number},
+            {saleDate, QStringLiteral("SaleDate"), B::Date},
+            {dob, QStringLiteral("DOB"), B::DateOrToday},
+            {sale, QStringLiteral("Sale"), B::Flag},
+            {old, QStringLiteral("Old"), B::Flag},
+        });
+
+        const QVariantHash before = core::DocumentSave::snapshot(conn, Table, {Key}, {id});
+        db::Recordset rs = conn.execute(QStringLiteral("SELECT * FROM InsCustomerHeader "
+                                                       "WHERE InsCustomerID = ?"),
+                                        {id});
+        binding.fill(rs);
+        QCOMPARE(total->Text(), QStringLiteral("1234.5"));
+        QCOMPARE(promise->Text(), QStringLiteral("5"));
+        QVERIFY(sale->isChecked() && !old->isChecked());
+        {
+            db::Transaction tx(conn);
+            db::HeaderRecord h(conn, Table, {Key}, {id});
+            binding.write(h);
+            h.update();
+            h.close();
+            tx.commit();
+        }
+        QCOMPARE(core::DocumentSave::snapshot(conn, Table, {Key}, {id}), before);
+    }
+
+    // A code row limited to the user's branch finds only that branch's
+    // rows, unless the user sees every branch; a miss empties what the row
+    // says.
+    void codeRowOfTheUsersBranch_data() {
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("own branch") << "1"
+                                    << "K12" << true;
+        QTest::newRow("other branch") << "1"
+                                      << "M03" << false;
+        QTest::newRow("every branch") << "0"
+                                      << "M03" << true;
+        QTest::newRow("unknown code") << "0"
+                                      << "X99" << false;
+    }
+    void codeRowOfTheUsersBranch() {
+        FIXTURE_BACKEND(backend);
+        QFETCH(QString, branch);
+        QFETCH(QString, code);
+        QFETCH(bool, found);
+        fixtures::TestDatabase db(backend);
+        rights::ScriptedRights rights;
+        rights.branchCode = branch;
+        core::Declarations::reset();
+        core::Declarations::StoreConnection(&db.connection());
+        core::Declarations::StoreSecurity(&rights);
+        ui::FrameWindow window(ui::FrameKind::Entry);
+        auto* codeBox = new inkfield::Txt(&window);
+        auto* nameBox = new inkfield::UTxt(&window);
+        auto* other = new inkfield::Txt(&window);
+        core::CodeRow row(
+            window, {.code = codeBox,
+                     .name = nameBox,
+                     .nameSql = QStringLiteral("SELECT AreaName FROM Areas WHERE AreaCode = ?"),
+                     .nameColumn = QStringLiteral("AreaName"),
+                     .branchColumn = QStringLiteral("BranchCode"),
+                     .emptiedWhenMissing = {codeBox, other}});
+        codeBox->SetText(code + QStringLiteral(" "));
+        nameBox->SetText(QStringLiteral("stale"));
+        other->SetText(QStringLiteral("x"));
+        QCOMPARE(row.Lookup(core::LookupMode::Typed), found);
+        QCOMPARE(nameBox->Text(), found ? fixtures::MasterData::areaName(code) : QString());
+        QCOMPARE(codeBox->Text().isEmpty(), !found);
+        QCOMPARE(other->Text().isEmpty(), !found);
+        core::Declarations::reset();
+    }
+
+    void numberAboveZero_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("blank") << "" << false;
+        QTest::newRow("no number") << "abc" << false;
+        QTest::newRow("below zero") << "-3" << false;
+        QTest::newRow("a fraction") << "0.01" << true;
+        QTest::newRow("leading number") << "12ab" << true;
+    }
+    void numberAboveZero() {
+        QFETCH_GLOBAL(db::Backend, backend);
+        if (backend != db::Backend::Sqlite)
+            QSKIP("no database involved");
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        ui::ScriptedMessageBoxes boxes;
+        core::EntryWindow window;
+        auto* amount = new inkfield::Txt(&window);
+        amount->SetText(text);
+        QCOMPARE(core::passes(window, {core::aboveZero(amount, QStringLiteral("Enter an amount"))}),
+                 passes);
+        QCOMPARE(boxes.shown().size(), passes ? 0 : 1);
+    }
+};
+
+QTEST_MAIN(TstEntryKit)
+#include "tst_entrykit.moc"
