@@ -161,6 +161,7 @@ void DocumentSearch::LoadList() {
         }
         m_listing = was;
     }
+    listLoaded();
     LoadDetail();
 }
 
