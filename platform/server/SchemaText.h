@@ -12,4 +12,9 @@ struct SchemaText {
 extern const SchemaText kSchemaTexts[];
 extern const int kSchemaTextCount;
 
+// The upgrade texts of upgrades/, in the order of their numbers; each name
+// begins with the schema version its text brings a database to.
+extern const SchemaText kUpgradeTexts[];
+extern const int kUpgradeTextCount;
+
 } // namespace server

@@ -1,0 +1,92 @@
+-- Master tables: kept up outside this system, read by its windows.
+-- Portable text: {CODE} codes compared without regard to case, {AMOUNT}
+-- amounts, [Name] reserved words. Urdu names are plain text, compared
+-- exactly.
+
+CREATE TABLE Branches (
+    BranchCode INTEGER NOT NULL PRIMARY KEY,
+    BranchName VARCHAR(100)
+);
+
+CREATE TABLE Areas (
+    AreaCode {CODE} NOT NULL PRIMARY KEY,
+    AreaName VARCHAR(100),
+    AMStaffID {CODE},
+    SAMStaffID {CODE},
+    BranchCode INTEGER
+);
+CREATE INDEX ix_areas_branch ON Areas (BranchCode);
+
+CREATE TABLE Staff (
+    StaffID {CODE} NOT NULL PRIMARY KEY,
+    Name VARCHAR(100),
+    FName VARCHAR(100),
+    Address VARCHAR(200),
+    Designation VARCHAR(50),
+    BranchCode INTEGER,
+    FieldWorker SMALLINT NOT NULL DEFAULT 0,
+    Machenic SMALLINT NOT NULL DEFAULT 0,
+    Frenchiser SMALLINT NOT NULL DEFAULT 0,
+    BasicSalary {AMOUNT},
+    GPFund {AMOUNT},
+    KFFund {AMOUNT}
+);
+CREATE INDEX ix_staff_branch ON Staff (BranchCode);
+
+CREATE TABLE Products (
+    ProductID {CODE} NOT NULL PRIMARY KEY,
+    ProductName VARCHAR(100),
+    InstallmentRate {AMOUNT},
+    PurchaseRate {AMOUNT},
+    GroupID INTEGER
+);
+
+CREATE TABLE Sectors (
+    SectorID INTEGER NOT NULL PRIMARY KEY,
+    SectorName VARCHAR(100)
+);
+
+CREATE TABLE Parts (
+    PartID INTEGER NOT NULL PRIMARY KEY,
+    PartName VARCHAR(100),
+    PartRate {AMOUNT}
+);
+
+CREATE TABLE Parties (
+    PartyCode {CODE} NOT NULL PRIMARY KEY,
+    PartyName VARCHAR(100)
+);
+
+CREATE TABLE Accounts (
+    AccountNo {CODE} NOT NULL PRIMARY KEY,
+    AccountName VARCHAR(100)
+);
+
+CREATE TABLE PartnershipProfitHeader (
+    VoucherID INTEGER NOT NULL PRIMARY KEY,
+    AreaCode {CODE},
+    [Month] DATE
+);
+
+CREATE TABLE PartnershipProfitBody (
+    VoucherID INTEGER NOT NULL,
+    Income {AMOUNT},
+    Less {AMOUNT},
+    Expense {AMOUNT}
+);
+CREATE INDEX ix_partnershipprofitbody_voucher ON PartnershipProfitBody (VoucherID);
+
+-- One row per user who has a date window; a null FromDate means none.
+CREATE TABLE Users (
+    UserNo SMALLINT NOT NULL,
+    FromDate DATE,
+    ToDate DATE
+);
+CREATE INDEX ix_users_userno ON Users (UserNo);
+
+-- The shared work table, for tools that inspect it. The balances procedure
+-- fills a temporary table of the same name on the connection that calls it.
+CREATE TABLE InstallmentBalances (
+    InsCustomerID {CODE},
+    Balance {AMOUNT}
+);
