@@ -21,8 +21,14 @@ constexpr char CustomerListSelect[] =
 constexpr char CurrentBalanceSql[] = "SELECT FunCurrentBalance(?)";
 constexpr char ProductsSql[] = "SELECT FunGetProduct(?)";
 
+// A value as the lists show it: an amount to 15 significant digits, so that
+// the binary noise of a sum (234.45999999999992) never reaches the reader.
 QString shown(const QVariant& v) {
-    return v.isNull() ? QString() : v.toString();
+    if (v.isNull())
+        return QString();
+    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
 }
 
 } // namespace
@@ -96,6 +102,9 @@ void SchCustomer::ApplyFilter() {
     m_nameCondition = boxText(TxtName());
     m_fNameCondition = boxText(m_txtFName);
     LoadList();
+    // A fresh list raises no row change, yet its first row may be another
+    // account than the label showed.
+    ShowBalance();
 }
 
 void SchCustomer::TxtName_Change() {

@@ -84,8 +84,8 @@ SearchWindow::SearchWindow(QWidget* parent, int widthTwips, int heightTwips)
 
 SearchWindow::~SearchWindow() = default;
 
-void SearchWindow::showModal(QWidget* owner) {
-    ui::showModal(this, owner);
+bool SearchWindow::showModal(QWidget* owner) {
+    return ui::showModal(this, owner);
 }
 
 std::optional<qlonglong> SearchWindow::branchLimit(const QString& branchCode) {

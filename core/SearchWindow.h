@@ -64,9 +64,11 @@ public:
     // again after the window it was shown over went away).
     template <class W> static W& instance() { return sharedWindow<W>(); }
 
-    // Shows the search modally over the asking window; returns once it has
-    // closed (or hidden).
-    void showModal(QWidget* owner);
+    // Shows the search modally over the asking window, the whole program
+    // waiting for it; returns once it has closed (or hidden). While it is
+    // shown no other window can show it (false, the outputs untouched): its
+    // choice goes to the window it was shown over.
+    bool showModal(QWidget* owner);
 
     bool isLoaded() const { return m_loaded; }
 

@@ -226,6 +226,28 @@ private slots:
         QCOMPARE(s.rowCount(), 0); // the list went with the unloading
     }
 
+    // Two asking windows share the one area search: while it is shown for
+    // the first, the second can neither take it over nor receive its choice.
+    void aShownSearchStaysWithItsWindow() {
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
+        QWidget second;
+        second.resize(400, 300);
+        second.show();
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("1");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            type(w.TxtID(), QStringLiteral("K13"));
+            QVERIFY(!s.showModal(&second));
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.parentWidget(), env.owner.get());
+            QCOMPARE(w.ParaOutAID, QString()); // nothing handed to the second window
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("K13"));
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutAID, QStringLiteral("K13"));
+    }
+
     void emptyListSelectsNothing() {
         FIXTURE_BACKEND(backend);
         Env env(backend);
