@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/Declarations.h"
 #include "core/SearchQuery.h"
+#include "core/UrduCaption.h"
 #include "db/Connection.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
@@ -45,7 +46,8 @@ SchCustomer::SchCustomer()
     m_btnFilter->setAutoDefault(false);
     m_btnFilter->hide();
     m_txtFName->setGeometry(ui::px(6480), ui::px(960), ui::px(4200), ui::px(480));
-    m_lblBalance->setGeometry(ui::px(240), ui::px(480), ui::px(10000), ui::px(420));
+    // Beside the heading, above the captions of the boxes.
+    m_lblBalance->setGeometry(ui::px(4560), ui::px(60), ui::px(6500), ui::px(460));
     m_lblBalance->setFont(QFont(QString::fromLatin1(ui::UrduFontFamily), 14));
     m_lblBalance->setStyleSheet(QStringLiteral("color: red;"));
     focus().add(m_txtFName, 2);
@@ -53,7 +55,7 @@ SchCustomer::SchCustomer()
     focus().setTabIndex(BtnSelect(), 4);
     focus().setTabIndex(BtnClose(), 5);
     Grid()->setColumns({{.key = QStringLiteral("AreaCode"),
-                         .caption = QStringLiteral("AreaCode"),
+                         .caption = QStringLiteral("Area Code"),
                          .widthTwips = 1200,
                          .dataField = QStringLiteral("AreaCode")},
                         {.key = QStringLiteral("ID"),
@@ -66,7 +68,7 @@ SchCustomer::SchCustomer()
                          .dataField = QStringLiteral("Name"),
                          .urdu = true},
                         {.key = QStringLiteral("FName"),
-                         .caption = QStringLiteral("FName"),
+                         .caption = QStringLiteral("Father's Name"),
                          .widthTwips = 2800,
                          .dataField = QStringLiteral("FName"),
                          .urdu = true},
@@ -76,6 +78,9 @@ SchCustomer::SchCustomer()
                          .dataField = QStringLiteral("PAddress"),
                          .urdu = true}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Customer Search"));
+    captionOf(TxtID())->setText(urduCaption("kard nmbr"));
+    addCaption(m_txtFName, urduCaption("wld"));
     connect(m_btnFilter, &QPushButton::clicked, this,
             [this] { guarded([this] { ApplyFilter(); }); });
     connect(Grid(), &ui::LineGrid::RowChange, this, [this] { guarded([this] { ShowBalance(); }); });

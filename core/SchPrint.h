@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -40,6 +41,8 @@ public:
     QRadioButton* Option4();
     QPushButton* BtnSelect();
     QPushButton* BtnClose();
+    // The heading that shows the window text; touching it loads nothing.
+    QLabel* LblTitle() const { return m_lblTitle; }
 
     void showModal(QWidget* owner);
     bool isLoaded() const { return m_loaded; }
@@ -59,6 +62,7 @@ private:
     QRadioButton* m_option[4];
     QPushButton* m_btnSelect;
     QPushButton* m_btnClose;
+    QLabel* m_lblTitle;
     bool m_loaded = false;
 };
 

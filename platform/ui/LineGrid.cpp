@@ -136,7 +136,10 @@ void LineGrid::useFocusRule(FocusCoordinator& focus) {
 void LineGrid::applyColumns() {
     const QList<LineGridColumn>& cs = columns();
     for (int i = 0; i < cs.size(); ++i) {
-        setColumnWidth(i, px(cs.at(i).widthTwips));
+        // Never narrower than its caption needs: a caption cut off names
+        // nothing.
+        setColumnWidth(i,
+                       std::max(px(cs.at(i).widthTwips), horizontalHeader()->sectionSizeHint(i)));
         setColumnHidden(i, cs.at(i).hidden);
     }
 }
