@@ -93,8 +93,8 @@ QPushButton* SchPrint::BtnClose() {
     return m_btnClose;
 }
 
-void SchPrint::showModal(QWidget* owner) {
-    ui::showModal(this, owner);
+bool SchPrint::showModal(QWidget* owner) {
+    return ui::showModal(this, owner);
 }
 
 void SchPrint::showValue() {

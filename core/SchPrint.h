@@ -44,7 +44,10 @@ public:
     // The heading that shows the window text; touching it loads nothing.
     QLabel* LblTitle() const { return m_lblTitle; }
 
-    void showModal(QWidget* owner);
+    // Shows the window modally over the asking window; false, with nothing
+    // shown, while it is shown for another window (ParaOutPrint is then that
+    // window's answer, not this caller's).
+    bool showModal(QWidget* owner);
     bool isLoaded() const { return m_loaded; }
 
     void Select();
