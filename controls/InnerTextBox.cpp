@@ -87,8 +87,10 @@ void InnerTextBox::SetForeColor(std::uint32_t color) {
 void InnerTextBox::applyColors() {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, ui::toQColor(m_backColor));
-    pal.setColor(QPalette::Active, QPalette::Text, ui::toQColor(m_foreColor));
-    pal.setColor(QPalette::Inactive, QPalette::Text, ui::toQColor(m_foreColor));
+    // Every group, the disabled one too: a disabled name box shows what it
+    // holds in the normal text colour on its disabled back colour, not greyed
+    // out beyond reading.
+    pal.setColor(QPalette::Text, ui::toQColor(m_foreColor));
     setPalette(pal);
 }
 

@@ -273,7 +273,10 @@ void TextBoxBase::FocusGained() {
     const int h = ui::twips(height());
     m_t->SetBackColor(m_activeBackColor);
     m_t->SetForeColor(m_activeForeColor);
-    setInnerGeometry(30, 30, w + 15, h + 15);
+    // Inset by two pixels and ending at the control's own edge, so the whole
+    // three-dimensional border shows; wider, its right and bottom sides
+    // would be cut off by the control.
+    setInnerGeometry(30, 30, w - 30, h - 30);
     m_t->SetAppearance(1);
     m_t->SetBorderStyle(1);
     SetBorderStyle(0);

@@ -23,7 +23,7 @@ class PropertyBag;
 //
 // Sizes are twips (15 a pixel). The control is 480 twips high whatever it
 // is resized to; T sits at 0,0 (W-15 by H-15) after a resize, at 30,30
-// (W+15 by H+15), three-dimensional with a border and the whole text
+// (W-30 by H-30), three-dimensional with a border and the whole text
 // selected while it has the focus, and at 15,15 flat without a border,
 // inside the control's own fixed single border, once it has lost it.
 //

@@ -8,8 +8,8 @@
 namespace core {
 
 // A list search with a code box `TxtID` and an Urdu name box `TxtName`
-// above the grid. A letter or digit typed in the grid goes into the code
-// box. By default each box's change runs a quick find with its rule; the
+// above the grid, each under its Urdu caption ("code", "name"). A letter or digit typed in the grid
+// goes into the code box. By default each box's change runs a quick find with its rule; the
 // searches whose name box narrows the query reload instead.
 class CodeNameSearch : public SearchWindow {
     Q_OBJECT

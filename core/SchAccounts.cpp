@@ -1,6 +1,9 @@
 #include "core/SchAccounts.h"
 
+#include "core/UrduCaption.h"
 #include "ui/LineGrid.h"
+
+#include <QLabel>
 
 namespace core {
 
@@ -24,6 +27,8 @@ SchAccounts::SchAccounts()
                          .dataField = QStringLiteral("AccountName"),
                          .urdu = true}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Account Search"));
+    captionOf(TxtID())->setText(urduCaption("khato nmbr"));
 }
 
 void SchAccounts::Form_Load() {

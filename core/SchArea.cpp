@@ -25,6 +25,7 @@ SchArea::SchArea()
                          .dataField = QStringLiteral("AreaName"),
                          .urdu = true}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Area Search"));
     addDownToGrid(TxtName());
 }
 

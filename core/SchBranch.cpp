@@ -26,6 +26,7 @@ SchBranch::SchBranch()
                          .dataField = QStringLiteral("BranchName"),
                          .urdu = true}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Branch Search"));
     addDownToGrid(TxtName());
 }
 

@@ -3,6 +3,7 @@
 #include "core/Common.h"
 #include "core/Declarations.h"
 #include "core/SearchQuery.h"
+#include "core/UrduCaption.h"
 #include "db/Connection.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
@@ -21,8 +22,14 @@ constexpr char CustomerListSelect[] =
 constexpr char CurrentBalanceSql[] = "SELECT FunCurrentBalance(?)";
 constexpr char ProductsSql[] = "SELECT FunGetProduct(?)";
 
+// A value as the lists show it: an amount to 15 significant digits, so that
+// the binary noise of a sum (234.45999999999992) never reaches the reader.
 QString shown(const QVariant& v) {
-    return v.isNull() ? QString() : v.toString();
+    if (v.isNull())
+        return QString();
+    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
 }
 
 } // namespace
@@ -39,7 +46,8 @@ SchCustomer::SchCustomer()
     m_btnFilter->setAutoDefault(false);
     m_btnFilter->hide();
     m_txtFName->setGeometry(ui::px(6480), ui::px(960), ui::px(4200), ui::px(480));
-    m_lblBalance->setGeometry(ui::px(240), ui::px(480), ui::px(10000), ui::px(420));
+    // Beside the heading, above the captions of the boxes.
+    m_lblBalance->setGeometry(ui::px(4560), ui::px(60), ui::px(6500), ui::px(460));
     m_lblBalance->setFont(QFont(QString::fromLatin1(ui::UrduFontFamily), 14));
     m_lblBalance->setStyleSheet(QStringLiteral("color: red;"));
     focus().add(m_txtFName, 2);
@@ -47,7 +55,7 @@ SchCustomer::SchCustomer()
     focus().setTabIndex(BtnSelect(), 4);
     focus().setTabIndex(BtnClose(), 5);
     Grid()->setColumns({{.key = QStringLiteral("AreaCode"),
-                         .caption = QStringLiteral("AreaCode"),
+                         .caption = QStringLiteral("Area Code"),
                          .widthTwips = 1200,
                          .dataField = QStringLiteral("AreaCode")},
                         {.key = QStringLiteral("ID"),
@@ -60,7 +68,7 @@ SchCustomer::SchCustomer()
                          .dataField = QStringLiteral("Name"),
                          .urdu = true},
                         {.key = QStringLiteral("FName"),
-                         .caption = QStringLiteral("FName"),
+                         .caption = QStringLiteral("Father's Name"),
                          .widthTwips = 2800,
                          .dataField = QStringLiteral("FName"),
                          .urdu = true},
@@ -70,6 +78,9 @@ SchCustomer::SchCustomer()
                          .dataField = QStringLiteral("PAddress"),
                          .urdu = true}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Customer Search"));
+    captionOf(TxtID())->setText(urduCaption("kard nmbr"));
+    addCaption(m_txtFName, urduCaption("wld"));
     connect(m_btnFilter, &QPushButton::clicked, this,
             [this] { guarded([this] { ApplyFilter(); }); });
     connect(Grid(), &ui::LineGrid::RowChange, this, [this] { guarded([this] { ShowBalance(); }); });
@@ -96,6 +107,9 @@ void SchCustomer::ApplyFilter() {
     m_nameCondition = boxText(TxtName());
     m_fNameCondition = boxText(m_txtFName);
     LoadList();
+    // A fresh list raises no row change, yet its first row may be another
+    // account than the label showed.
+    ShowBalance();
 }
 
 void SchCustomer::TxtName_Change() {

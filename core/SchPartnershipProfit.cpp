@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/SearchQuery.h"
+#include "core/UrduCaption.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -50,6 +51,12 @@ SchPartnershipProfit::SchPartnershipProfit()
     m_dtpTo->setGeometry(ui::px(1960), ui::px(960), ui::px(1600), ui::px(400));
     m_txtAreaCode->setGeometry(ui::px(3700), ui::px(960), ui::px(1500), ui::px(480));
     m_txtFilter->setGeometry(ui::px(5340), ui::px(960), ui::px(1500), ui::px(480));
+    SetTitle(QStringLiteral("Partnership Profit Search"));
+    // The months from and to, the area code and the voucher number.
+    addCaption(m_dtpFrom, urduCaption("sy"));
+    addCaption(m_dtpTo, urduCaption("tk"));
+    addCaption(m_txtAreaCode, urduCaption("elaqo kwD"));
+    addCaption(m_txtFilter, urduCaption("nmbr"));
     focus().add(m_dtpFrom, 0);
     focus().add(m_dtpTo, 1);
     focus().add(m_txtAreaCode, 2);
@@ -67,7 +74,7 @@ SchPartnershipProfit::SchPartnershipProfit()
                          .widthTwips = 1500,
                          .dataField = QStringLiteral("Month")},
                         {.key = QStringLiteral("AreaName"),
-                         .caption = QStringLiteral("AreaName"),
+                         .caption = QStringLiteral("Area Name"),
                          .widthTwips = 4000,
                          .dataField = QStringLiteral("AreaName"),
                          .urdu = true},

@@ -28,6 +28,7 @@ SchParts::SchParts()
                          .widthTwips = 1500,
                          .dataField = QStringLiteral("PartRate")}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Parts Search"));
 }
 
 void SchParts::Form_Load() {

@@ -24,6 +24,7 @@ SchParty::SchParty()
                          .dataField = QStringLiteral("PartyName"),
                          .urdu = true}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Party Search"));
 }
 
 void SchParty::Form_Load() {

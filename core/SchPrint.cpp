@@ -7,6 +7,7 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -16,13 +17,22 @@ namespace core {
 SchPrint::SchPrint()
     : ui::FrameWindow(ui::FrameKind::Search, nullptr, 5355, 3990)
     , m_btnSelect(new QPushButton(QStringLiteral("Select"), this))
-    , m_btnClose(new QPushButton(QStringLiteral("Close"), this)) {
+    , m_btnClose(new QPushButton(QStringLiteral("Close"), this))
+    , m_lblTitle(new QLabel(QStringLiteral("Print Copies"), this)) {
     removeCornerImages();
+    // No title bar: the window text shows as the heading.
+    SetWindowText(m_lblTitle->text());
+    m_lblTitle->setObjectName(QStringLiteral("LblTitle"));
+    QFont heading = m_lblTitle->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.25);
+    m_lblTitle->setFont(heading);
+    m_lblTitle->setGeometry(ui::px(240), ui::px(60), ui::px(4800), ui::px(400));
     const char* captions[4] = {"Copy One", "Copy Two", "Copy Three", "All Copies"};
     for (int i = 0; i < 4; ++i) {
         m_option[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
         m_option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        m_option[i]->setGeometry(ui::px(600), ui::px(360 + i * 540), ui::px(3000), ui::px(400));
+        m_option[i]->setGeometry(ui::px(600), ui::px(540 + i * 540), ui::px(3000), ui::px(400));
         focus().add(m_option[i], i);
     }
     // A click, or an arrow key moving between the options, picks the value.
@@ -83,8 +93,8 @@ QPushButton* SchPrint::BtnClose() {
     return m_btnClose;
 }
 
-void SchPrint::showModal(QWidget* owner) {
-    ui::showModal(this, owner);
+bool SchPrint::showModal(QWidget* owner) {
+    return ui::showModal(this, owner);
 }
 
 void SchPrint::showValue() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -40,8 +41,13 @@ public:
     QRadioButton* Option4();
     QPushButton* BtnSelect();
     QPushButton* BtnClose();
+    // The heading that shows the window text; touching it loads nothing.
+    QLabel* LblTitle() const { return m_lblTitle; }
 
-    void showModal(QWidget* owner);
+    // Shows the window modally over the asking window; false, with nothing
+    // shown, while it is shown for another window (ParaOutPrint is then that
+    // window's answer, not this caller's).
+    bool showModal(QWidget* owner);
     bool isLoaded() const { return m_loaded; }
 
     void Select();
@@ -59,6 +65,7 @@ private:
     QRadioButton* m_option[4];
     QPushButton* m_btnSelect;
     QPushButton* m_btnClose;
+    QLabel* m_lblTitle;
     bool m_loaded = false;
 };
 

@@ -33,6 +33,7 @@ SchProduct::SchProduct()
                          .dataField = QStringLiteral("Stock"),
                          .alignment = Qt::AlignRight | Qt::AlignVCenter}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Product Search"));
 }
 
 void SchProduct::Form_Load() {

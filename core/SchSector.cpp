@@ -26,7 +26,7 @@ SchSector::SchSector()
 }
 
 void SchSector::Form_Load() {
-    SetWindowText(QStringLiteral("Search"));
+    SetTitle(QStringLiteral("Search"));
     clearOutputs();
     resetBoxes();
     dropList();

@@ -47,17 +47,20 @@ SchStaff::SchStaff()
                         {.key = QStringLiteral("Address"),
                          .caption = QStringLiteral("Address"),
                          .widthTwips = 3000,
-                         .dataField = QStringLiteral("Address")},
+                         .dataField = QStringLiteral("Address"),
+                         .urdu = true},
                         {.key = QStringLiteral("Designation"),
                          .caption = QStringLiteral("Designation"),
                          .widthTwips = 1800,
-                         .dataField = QStringLiteral("Designation")},
+                         .dataField = QStringLiteral("Designation"),
+                         .urdu = true},
                         {.key = QStringLiteral("Branch"),
                          .caption = QStringLiteral("Branch"),
                          .widthTwips = 2000,
                          .dataField = QStringLiteral("Branch"),
                          .urdu = true}});
     addDownToGrid(TxtID());
+    SetTitle(QStringLiteral("Staff Search"));
 }
 
 void SchStaff::Form_Load() {

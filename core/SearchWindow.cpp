@@ -5,6 +5,7 @@
 #include "ui/Hourglass.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
+#include "ui/LineGridColumn.h"
 #include "ui/LineGridList.h"
 #include "ui/ModalService.h"
 #include "ui/Twips.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <stdexcept>
@@ -64,8 +66,16 @@ SearchWindow::SearchWindow(QWidget* parent, int widthTwips, int heightTwips)
     : ui::FrameWindow(ui::FrameKind::Search, parent, widthTwips, heightTwips)
     , m_grid(new ui::LineGrid(this))
     , m_btnSelect(new QPushButton(QStringLiteral("Select"), this))
-    , m_btnClose(new QPushButton(QStringLiteral("Close"), this)) {
+    , m_btnClose(new QPushButton(QStringLiteral("Close"), this))
+    , m_lblTitle(new QLabel(this)) {
     m_grid->setObjectName(QStringLiteral("Grid"));
+    m_lblTitle->setObjectName(QStringLiteral("LblTitle"));
+    QFont heading = m_lblTitle->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.25);
+    m_lblTitle->setFont(heading);
+    // Clear of the corner images on the right.
+    m_lblTitle->setGeometry(ui::px(240), ui::px(120), ui::px(4200), ui::px(360));
     m_btnSelect->setObjectName(QStringLiteral("BtnSelect"));
     m_btnClose->setObjectName(QStringLiteral("BtnClose"));
     // Enter belongs to the window (Select), never to a default button.
@@ -84,8 +94,32 @@ SearchWindow::SearchWindow(QWidget* parent, int widthTwips, int heightTwips)
 
 SearchWindow::~SearchWindow() = default;
 
-void SearchWindow::showModal(QWidget* owner) {
-    ui::showModal(this, owner);
+void SearchWindow::SetTitle(const QString& text) {
+    SetWindowText(text);
+    m_lblTitle->setText(text);
+}
+
+QLabel* SearchWindow::addCaption(QWidget* box, const QString& text, bool urdu) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(box->objectName() + QStringLiteral("Caption"));
+    if (urdu) {
+        label->setFont(QFont(QString::fromLatin1(ui::UrduFontFamily), 12));
+        label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    } else {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
+    const int height = ui::px(420);
+    label->setGeometry(box->x(), box->y() - height - ui::px(15), box->width(), height);
+    m_captions.insert(box, label);
+    return label;
+}
+
+QLabel* SearchWindow::captionOf(const QWidget* box) const {
+    return m_captions.value(box, nullptr);
+}
+
+bool SearchWindow::showModal(QWidget* owner) {
+    return ui::showModal(this, owner);
 }
 
 std::optional<qlonglong> SearchWindow::branchLimit(const QString& branchCode) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 
 namespace ui {
@@ -64,15 +65,22 @@ public:
     // again after the window it was shown over went away).
     template <class W> static W& instance() { return sharedWindow<W>(); }
 
-    // Shows the search modally over the asking window; returns once it has
-    // closed (or hidden).
-    void showModal(QWidget* owner);
+    // Shows the search modally over the asking window, the whole program
+    // waiting for it; returns once it has closed (or hidden). While it is
+    // shown no other window can show it (false, the outputs untouched): its
+    // choice goes to the window it was shown over.
+    bool showModal(QWidget* owner);
 
     bool isLoaded() const { return m_loaded; }
 
     ui::LineGrid* Grid() const { return m_grid; }
     QPushButton* BtnSelect() const { return m_btnSelect; }
     QPushButton* BtnClose() const { return m_btnClose; }
+    // The heading in the top left corner that shows the window text: the
+    // frame has no title bar.
+    QLabel* LblTitle() const { return m_lblTitle; }
+    // The caption over a filter box; nullptr for a box without one.
+    QLabel* captionOf(const QWidget* box) const;
 
     // What the buttons, Enter and Esc run.
     void Select();
@@ -98,6 +106,13 @@ protected:
     // itself between showings.
     virtual void endSelect();
     virtual void endClose();
+
+    // Sets the window text and the heading that shows it.
+    void SetTitle(const QString& text);
+    // Puts a caption over a filter box, as wide as the box, from where the
+    // box stands now. An Urdu caption (glyph codes) is drawn in the display
+    // font and right-aligned, as Urdu reads.
+    QLabel* addCaption(QWidget* box, const QString& text, bool urdu = true);
 
     // Opens the list and shows it, its first row current and the only
     // selected row. A failing query throws and leaves the old list shown.
@@ -149,6 +164,8 @@ private:
     ui::LineGrid* m_grid;
     QPushButton* m_btnSelect;
     QPushButton* m_btnClose;
+    QLabel* m_lblTitle;
+    QHash<const QWidget*, QLabel*> m_captions;
     db::Recordset m_list;
     QPointer<QWidget> m_typingBox;
     std::function<void(const QString&)> m_setTypingText;

@@ -29,7 +29,9 @@ CREATE TABLE Staff (
     Frenchiser SMALLINT NOT NULL DEFAULT 0,
     BasicSalary {AMOUNT},
     GPFund {AMOUNT},
-    KFFund {AMOUNT}
+    KFFund {AMOUNT},
+    -- The advance paid and not yet recovered; null when none was recorded.
+    Advance {AMOUNT}
 );
 CREATE INDEX ix_staff_branch ON Staff (BranchCode);
 
@@ -76,13 +78,13 @@ CREATE TABLE PartnershipProfitBody (
 );
 CREATE INDEX ix_partnershipprofitbody_voucher ON PartnershipProfitBody (VoucherID);
 
--- One row per user who has a date window; a null FromDate means none.
+-- One row per user who has a date window; a null FromDate means none. The
+-- user's number is the key: a user has one window, never two to choose from.
 CREATE TABLE Users (
-    UserNo SMALLINT NOT NULL,
+    UserNo SMALLINT NOT NULL PRIMARY KEY,
     FromDate DATE,
     ToDate DATE
 );
-CREATE INDEX ix_users_userno ON Users (UserNo);
 
 -- The shared work table, for tools that inspect it. The balances procedure
 -- fills a temporary table of the same name on the connection that calls it.

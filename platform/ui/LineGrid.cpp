@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
 
@@ -39,6 +41,27 @@ bool movesFocusInWindow(Qt::FocusReason reason) {
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+// Draws every cell in its stored order. Urdu is stored as glyph codes in the
+// order it is shown, and codes are read left to right; a right-to-left grid
+// would otherwise reorder the words of a cell around its neutral characters
+// (a name's two words swapped, "12 K" shown as "K 12"). The columns still
+// run from the right, and each cell keeps the edge it is aligned to.
+class StoredOrderDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->direction == Qt::LeftToRight)
+            return;
+        option->displayAlignment =
+            QStyle::visualAlignment(option->direction, option->displayAlignment) |
+            Qt::AlignAbsolute;
+        option->direction = Qt::LeftToRight;
+    }
+};
+
 } // namespace
 
 LineGrid::LineGrid(QWidget* parent)
@@ -59,6 +82,7 @@ LineGrid::LineGrid(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
+    setItemDelegate(new StoredOrderDelegate(this));
     m_filled->setUrduFont(font());
     m_bound->setUrduFont(font());
     use(m_filled);
@@ -112,7 +136,10 @@ void LineGrid::useFocusRule(FocusCoordinator& focus) {
 void LineGrid::applyColumns() {
     const QList<LineGridColumn>& cs = columns();
     for (int i = 0; i < cs.size(); ++i) {
-        setColumnWidth(i, px(cs.at(i).widthTwips));
+        // Never narrower than its caption needs: a caption cut off names
+        // nothing.
+        setColumnWidth(i,
+                       std::max(px(cs.at(i).widthTwips), horizontalHeader()->sectionSizeHint(i)));
         setColumnHidden(i, cs.at(i).hidden);
     }
 }

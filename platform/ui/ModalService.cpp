@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -36,7 +37,7 @@ void placeOverOwner(QWidget* window, QWidget* owner) {
     const Qt::WindowFlags flags = window->windowFlags();
     if (window->parentWidget() != owner)
         window->setParent(owner, flags | Qt::Window);
-    window->setWindowModality(Qt::WindowModal);
+    window->setWindowModality(Qt::ApplicationModal);
 }
 
 // The owner is active again once the modal window has gone, as after a
@@ -52,8 +53,7 @@ public:
         if (!window)
             return;
         placeOverOwner(window, owner);
-        if (!owner)
-            window->setWindowModality(Qt::ApplicationModal);
+        window->setWindowModality(Qt::ApplicationModal);
         QPointer<QWidget> guard(window);
         QEventLoop loop;
         HideWatcher watcher(window, &loop);
@@ -75,6 +75,26 @@ EventLoopModal& eventLoopModal() {
 
 ModalService* installed = nullptr;
 
+// The windows inside a showModal call now, innermost last.
+QList<const QWidget*>& showing() {
+    static QList<const QWidget*> windows;
+    return windows;
+}
+
+class Showing {
+public:
+    explicit Showing(const QWidget* window)
+        : m_window(window) {
+        showing().append(window);
+    }
+    ~Showing() { showing().removeOne(m_window); }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    const QWidget* m_window;
+};
+
 } // namespace
 
 ModalService& ModalService::instance() {
@@ -84,8 +104,16 @@ void ModalService::install(ModalService* service) {
     installed = service;
 }
 
-void showModal(QWidget* window, QWidget* owner) {
+bool showModal(QWidget* window, QWidget* owner) {
+    if (!window || isShownModal(window))
+        return false;
+    Showing mark(window);
     ModalService::instance().showModal(window, owner);
+    return true;
+}
+
+bool isShownModal(const QWidget* window) {
+    return window && showing().contains(window);
 }
 
 ScriptedModal::ScriptedModal() {

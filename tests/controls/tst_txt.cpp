@@ -193,7 +193,8 @@ void TstTxt::geometry() {
     QCOMPARE(ui::twips(w.box->height()), 480);
     QCOMPARE(w.box->T()->geometry(), QRect(0, 0, wp - 1, ui::px(465)));
     w.box->setFocus();
-    QCOMPARE(w.box->T()->geometry(), QRect(2, 2, wp + 1, ui::px(495)));
+    QCOMPARE(w.box->T()->geometry(), QRect(2, 2, wp - 2, ui::px(450)));
+    QVERIFY(w.box->rect().contains(w.box->T()->geometry())); // the whole border shows
     w.other->setFocus();
     QCOMPARE(w.box->T()->geometry(), QRect(1, 1, wp - 1, ui::px(465)));
 }
@@ -556,6 +557,10 @@ void TstTxt::loadedDisabled() {
     w.box->SetEnabled(false);
     QCOMPARE(w.box->T()->BackColor(), 0xF5F5F5u);
     QCOMPARE(w.box->T()->ForeColor(), 0u);
+    // Drawn in the normal text colour on the disabled back colour.
+    QCOMPARE(w.box->T()->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(w.box->T()->palette().color(QPalette::Disabled, QPalette::Base),
+             QColor(0xF5, 0xF5, 0xF5));
     QVERIFY(!w.box->T()->TabStop());
     w.box->SetEnabled(true);
     QVERIFY(w.box->isEnabled());

@@ -157,6 +157,35 @@ private slots:
         });
     }
 
+    // A reload raises no row change of its own: the label still follows the
+    // account now current, its amount as the lists show it.
+    void customerBalanceAfterReload() {
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
+        addAccounts(env.conn());
+        const QString noisy = Documents::addAccount(env.conn(), {QStringLiteral("K12"),
+                                                                 QStringLiteral("3"),
+                                                                 glyphs("\xD3\xE1\xED\xE3"),
+                                                                 QDate(2024, 3, 5),
+                                                                 {line("101", 1234.56, 1)}});
+        Documents::addRecovery(env.conn(), 1, QDate(2024, 4, 5), QStringLiteral("K12"),
+                               QStringLiteral("W01"), {{noisy, 1, 1000.1}});
+        const QString products =
+            env.conn().scalar(QStringLiteral("SELECT FunGetProduct(?)"), {noisy}).toString();
+        auto& s = core::SchCustomer::instance();
+        s.ParaInAreaCode = QStringLiteral("K12");
+        run<core::SchCustomer>(s, env.owner.get(), [&](core::SchCustomer& w) {
+            type(w.TxtID(), QStringLiteral("2"));
+            QVERIFY(w.LblBalance()->text().startsWith(QStringLiteral("600 ")));
+            w.TxtName()->SetText(glyphs("\xD3\xE1")); // only K12 3 left
+            QCOMPARE(w.Grid()->rowCount(), 1);
+            QCOMPARE(w.LblBalance()->text(), QStringLiteral("234.46 ") + products);
+            w.TxtName()->SetText(QStringLiteral("nobody")); // an empty list
+            QCOMPARE(w.LblBalance()->text(), QString());
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+    }
+
     // Name and father's name conditions: exact glyphs, "%" and "_" only
     // themselves; the father's name takes effect at the next trigger.
     void customerNameConditions() {

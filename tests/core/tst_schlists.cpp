@@ -4,6 +4,8 @@
 #include "core/SchAccounts.h"
 #include "core/SchArea.h"
 #include "core/SchBranch.h"
+#include "core/SchCustomer.h"
+#include "core/SchPartnershipProfit.h"
 #include "core/SchParts.h"
 #include "core/SchParty.h"
 #include "core/SchProduct.h"
@@ -14,10 +16,13 @@
 #include "ui/CornerImage.h"
 #include "ui/ScriptedMessageBoxes.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 using namespace searchtest;
+using namespace Qt::StringLiterals;
 using fixtures::glyphs;
 
 namespace {
@@ -27,6 +32,28 @@ void addDigitAreas(db::Connection& conn) {
     conn.execute(QStringLiteral("INSERT INTO Areas (AreaCode, AreaName, BranchCode) VALUES "
                                 "('1A', ?, 1), ('21', ?, 1)"),
                  {glyphs("\xC7\xC8"), glyphs("\xC8\xC7")});
+}
+
+core::SearchWindow& searchNamed(const QString& name) {
+    if (name == u"SchArea")
+        return core::SchArea::instance();
+    if (name == u"SchBranch")
+        return core::SchBranch::instance();
+    if (name == u"SchCustomer")
+        return core::SchCustomer::instance();
+    if (name == u"SchProduct")
+        return core::SchProduct::instance();
+    if (name == u"SchStaff")
+        return core::SchStaff::instance();
+    if (name == u"SchPartnershipProfit")
+        return core::SchPartnershipProfit::instance();
+    if (name == u"SchParts")
+        return core::SchParts::instance();
+    if (name == u"SchParty")
+        return core::SchParty::instance();
+    if (name == u"SchAccounts")
+        return core::SchAccounts::instance();
+    return core::SchSector::instance();
 }
 
 } // namespace
@@ -224,6 +251,99 @@ private slots:
         QCOMPARE(s.ParaOutAID, expected);
         QVERIFY(!s.isLoaded());
         QCOMPARE(s.rowCount(), 0); // the list went with the unloading
+    }
+
+    // Two asking windows share the one area search: while it is shown for
+    // the first, the second can neither take it over nor receive its choice.
+    void aShownSearchStaysWithItsWindow() {
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
+        QWidget second;
+        second.resize(400, 300);
+        second.show();
+        auto& s = core::SchArea::instance();
+        s.ParaInBranchCode = QStringLiteral("1");
+        run<core::SchArea>(s, env.owner.get(), [&](core::SchArea& w) {
+            type(w.TxtID(), QStringLiteral("K13"));
+            QVERIFY(!s.showModal(&second));
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.parentWidget(), env.owner.get());
+            QCOMPARE(w.ParaOutAID, QString()); // nothing handed to the second window
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("K13"));
+            key(w.TxtID(), Qt::Key_Return);
+        });
+        QCOMPARE(s.ParaOutAID, QStringLiteral("K13"));
+    }
+
+    // What each search shows the user: its own heading, a caption over every
+    // filter box, whole column captions, Urdu columns in the display font.
+    void windowTextCaptionsAndFonts_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("urduColumns");
+        const QStringList codeName{QStringLiteral("TxtID"), QStringLiteral("TxtName")};
+        const QStringList name{QStringLiteral("Name")};
+        QTest::newRow("area") << "SchArea"
+                              << "Area Search" << codeName << name;
+        QTest::newRow("branch") << "SchBranch"
+                                << "Branch Search" << codeName << name;
+        QTest::newRow("customer") << "SchCustomer"
+                                  << "Customer Search" << (codeName + QStringList{u"TxtFName"_s})
+                                  << QStringList{u"Name"_s, u"FName"_s, u"Address"_s};
+        QTest::newRow("product") << "SchProduct"
+                                 << "Product Search" << codeName << name;
+        QTest::newRow("staff") << "SchStaff"
+                               << "Staff Search" << codeName
+                               << QStringList{u"Name"_s, u"Address"_s, u"Designation"_s,
+                                              u"Branch"_s};
+        QTest::newRow("partnership profit")
+            << "SchPartnershipProfit"
+            << "Partnership Profit Search"
+            << QStringList{u"DtpFrom"_s, u"DtpTo"_s, u"TxtAreaCode"_s, u"TxtFilter"_s}
+            << QStringList{u"AreaName"_s};
+        QTest::newRow("parts") << "SchParts"
+                               << "Parts Search" << codeName << name;
+        QTest::newRow("party") << "SchParty"
+                               << "Party Search" << codeName << name;
+        QTest::newRow("accounts") << "SchAccounts"
+                                  << "Account Search" << codeName << name;
+        QTest::newRow("sector") << "SchSector"
+                                << "Search" << codeName << name;
+    }
+    void windowTextCaptionsAndFonts() {
+        QFETCH(QString, search);
+        QFETCH(QString, title);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, urduColumns);
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
+        ui::ScriptedMessageBoxes messages;
+        core::SchArea::instance().ParaInBranchCode = QStringLiteral("0");
+        core::SchBranch::instance().ParaInBranchCode = QStringLiteral("0");
+        auto& s = searchNamed(search);
+        run<core::SearchWindow>(s, env.owner.get(), [&](core::SearchWindow& w) {
+            QCOMPARE(w.windowTitle(), title);
+            QCOMPARE(w.LblTitle()->text(), title);
+            QVERIFY(w.LblTitle()->isVisible());
+            for (const QString& boxName : boxes) {
+                const auto* box = w.findChild<QWidget*>(boxName);
+                QVERIFY2(box, qPrintable(boxName));
+                const QLabel* caption = w.captionOf(box);
+                QVERIFY2(caption && !caption->text().isEmpty(), qPrintable(boxName));
+                QVERIFY(caption->geometry().bottom() < box->y());
+                QVERIFY(!caption->geometry().intersects(w.LblTitle()->geometry()));
+            }
+            const QHeaderView* header = w.Grid()->horizontalHeader();
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c))
+                    QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                             qPrintable(w.Grid()->columns().at(c).caption));
+            for (const QString& key : urduColumns)
+                QVERIFY2(w.Grid()->columns().at(w.Grid()->columnIndex(key)).urdu, qPrintable(key));
+            key(w.Grid(), Qt::Key_Escape);
+        });
+        QVERIFY(messages.shown().isEmpty());
     }
 
     void emptyListSelectsNothing() {

@@ -21,6 +21,9 @@ private slots:
     void failedInstallLeavesNothing();
     void currentStock();
     void accountsView();
+    void masterColumnsTheWindowsRead_data();
+    void masterColumnsTheWindowsRead();
+    void oneDateWindowPerUser();
     void statementsSplit_data();
     void statementsSplit();
 };
@@ -125,6 +128,52 @@ void TstInstaller::accountsView() {
         QStringLiteral("SELECT AccountNo, AccountName FROM vuAccounts WHERE AccountNo = ?"),
         {QStringLiteral("1001")});
     QCOMPARE(rs.recordCount(), 1);
+}
+
+// The columns of the master tables and views that the windows of every
+// library read, whether or not a window of this one does yet.
+void TstInstaller::masterColumnsTheWindowsRead_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("columns");
+    QTest::newRow("Staff") << QStringLiteral("Staff")
+                           << QStringLiteral("StaffID, Name, FName, Designation, Address, "
+                                             "BranchCode, FieldWorker, Machenic, Frenchiser, "
+                                             "BasicSalary, GPFund, KFFund, Advance");
+    QTest::newRow("Areas") << QStringLiteral("Areas")
+                           << QStringLiteral("AreaCode, AreaName, BranchCode");
+    QTest::newRow("Branches") << QStringLiteral("Branches")
+                              << QStringLiteral("BranchCode, BranchName");
+    QTest::newRow("Products") << QStringLiteral("Products")
+                              << QStringLiteral("ProductID, ProductName, PurchaseRate, GroupID");
+    QTest::newRow("Sectors") << QStringLiteral("Sectors") << QStringLiteral("SectorID, SectorName");
+    QTest::newRow("Parts") << QStringLiteral("Parts")
+                           << QStringLiteral("PartID, PartName, PartRate");
+    QTest::newRow("Accounts") << QStringLiteral("Accounts")
+                              << QStringLiteral("AccountNo, AccountName");
+    QTest::newRow("vuAccounts") << QStringLiteral("vuAccounts")
+                                << QStringLiteral("AccountNo, AccountName");
+    QTest::newRow("VuCurrentStock") << QStringLiteral("VuCurrentStock")
+                                    << QStringLiteral("ProductID, ProductName, Stock, BranchCode");
+    QTest::newRow("Users") << QStringLiteral("Users") << QStringLiteral("UserNo, FromDate, ToDate");
+}
+
+void TstInstaller::masterColumnsTheWindowsRead() {
+    QFETCH(QString, table);
+    QFETCH(QString, columns);
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend, TestDatabase::Storage::Memory, false);
+    const db::Recordset rs =
+        tdb.connection().execute(QStringLiteral("SELECT %1 FROM %2").arg(columns, table));
+    QCOMPARE(rs.columnNames().size(), columns.count(u',') + 1);
+}
+
+void TstInstaller::oneDateWindowPerUser() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend); // user 1 has a window
+    QVERIFY_THROWS_EXCEPTION(
+        db::Error, tdb.connection().execute(
+                       QStringLiteral("INSERT INTO Users (UserNo, FromDate) VALUES (1, ?)"),
+                       {QDate(2025, 1, 1)}));
 }
 
 void TstInstaller::statementsSplit_data() {

@@ -91,6 +91,24 @@ QPoint rowPoint(const LineGrid& g, int row) {
     return g.visualRect(g.model()->index(row, 0)).center();
 }
 
+// The dark strokes of the text drawn in an image (the background may be
+// shaded), cut to their bounds; a null image when there are none.
+QImage ink(const QImage& image) {
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    if (bounds.isEmpty())
+        return QImage();
+    QImage out(bounds.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < bounds.height(); ++y)
+        for (int x = 0; x < bounds.width(); ++x)
+            out.setPixel(x, y, dark(bounds.x() + x, bounds.y() + y) ? 0 : 255);
+    return out;
+}
+
 // Records the keys that the grid lets through to its window.
 class Window final : public QWidget {
 public:
@@ -251,6 +269,43 @@ private slots:
                                  g.setCell(QStringLiteral("ID"), QStringLiteral("x")));
         g.setRedraw(true);
         QVERIFY(g.updatesEnabled());
+    }
+
+    // A cell of a right-to-left grid draws its text in stored order, as the
+    // boxes show it: the same text as the same cell, right-aligned, of a
+    // left-to-right grid.
+    void rightToLeftCellsKeepStoredOrder_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("urdu");
+        QTest::newRow("glyph codes, a neutral word first")
+            << QString::fromLatin1("\xA7\xAF \xC7\xC8") << true;
+        QTest::newRow("glyph codes, a word ending in a neutral glyph")
+            << QString::fromLatin1("\xC7\xC8 \xCD\xAF") << true;
+        QTest::newRow("digits first, not Urdu") << QStringLiteral("12 K") << false;
+    }
+    void rightToLeftCellsKeepStoredOrder() {
+        QFETCH(QString, text);
+        QFETCH(bool, urdu);
+        auto cellImage = [&](Qt::LayoutDirection direction, Qt::Alignment alignment) {
+            LineGrid g;
+            g.setLayoutDirection(direction);
+            g.resize(300, 120);
+            g.setColumns({{.key = QStringLiteral("Name"),
+                           .widthTwips = 3000,
+                           .urdu = urdu,
+                           .alignment = alignment}});
+            g.appendRow({{QStringLiteral("Name"), text}});
+            g.show();
+            if (!QTest::qWaitForWindowExposed(&g))
+                return QImage();
+            const QRect cell = g.visualRect(g.model()->index(0, 0)).adjusted(2, 1, -2, -1);
+            return g.viewport()->grab(cell).toImage();
+        };
+        // The leading edge of a right-to-left grid is its right.
+        const QImage rtl = cellImage(Qt::RightToLeft, Qt::AlignLeft | Qt::AlignVCenter);
+        const QImage ltr = cellImage(Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter);
+        QVERIFY(!ink(ltr).isNull());
+        QCOMPARE(ink(rtl), ink(ltr));
     }
 
     void deleteSelected_data() {

@@ -56,6 +56,31 @@ private slots:
         QVERIFY(!search.isVisible());
     }
 
+    // While shown, the window belongs to its owner: the whole program waits
+    // for it, and another window asking for it meanwhile is refused without
+    // taking it over.
+    void aShownWindowIsNotShownAgain() {
+        QWidget owner;
+        QWidget other;
+        QWidget search;
+        bool again = true;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer::singleShot(0, &search, [&] {
+            modality = search.windowModality();
+            again = ui::showModal(&search, &other);
+            QVERIFY(search.isVisible());
+            search.hide();
+        });
+        QVERIFY(ui::showModal(&search, &owner));
+        QVERIFY(!again);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(search.parentWidget(), &owner);
+        // Once closed, any window may show it again.
+        QTimer::singleShot(0, &search, &QWidget::hide);
+        QVERIFY(ui::showModal(&search, &other));
+        QCOMPARE(search.parentWidget(), &other);
+    }
+
     void hourglassRestoresOnEveryPath() {
         QVERIFY(!QGuiApplication::overrideCursor());
         try {
