@@ -230,6 +230,29 @@ private slots:
         QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM LaterNotes")).toInt(), 1);
     }
 
+    // The first program let a user have two date windows; the key keeps
+    // one, the days both allowed, and no user gains days by the upgrade.
+    void usersKeepTheNarrowerWindow() {
+        FIXTURE_BACKEND(backend);
+        EmptyDatabase old(backend);
+        db::Connection& conn = old.connection();
+        installVersion1(conn);
+        const QString insert =
+            QStringLiteral("INSERT INTO Users (UserNo, FromDate, ToDate) VALUES (?, ?, ?)");
+        conn.execute(insert, {3, QDate(2024, 1, 1), QDate(2024, 6, 30)});
+        conn.execute(insert, {3, QDate(2024, 3, 1), QDate(2024, 12, 31)});
+        conn.execute(insert, {4, QVariant(QMetaType(QMetaType::QDate)), QDate(2024, 12, 31)});
+        Installer::upgrade(conn, Installer::upgrades());
+        db::Recordset users = conn.execute(
+            QStringLiteral("SELECT UserNo, FromDate, ToDate FROM Users ORDER BY UserNo"));
+        QCOMPARE(users.recordCount(), 2);
+        users.moveFirst();
+        QCOMPARE(users.value(QStringLiteral("FromDate")).toDate(), QDate(2024, 3, 1));
+        QCOMPARE(users.value(QStringLiteral("ToDate")).toDate(), QDate(2024, 6, 30));
+        users.moveNext();
+        QVERIFY(users.value(QStringLiteral("FromDate")).isNull());
+    }
+
     // A failing text leaves the database as it was, at its version; one of
     // a newer program is refused; a foreign database is not written.
     void refusals() {
