@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/Declarations.h"
-#include "core/SearchQuery.h"
+#include "core/UrduCaption.h"
 #include "db/Connection.h"
 #include "ui/DatePicker.h"
 #include "ui/KeyCodes.h"
@@ -32,174 +32,134 @@ constexpr char AccountListTail[] = "ORDER BY h.CardNo";
 
 constexpr int NameLength = 50;
 
-// A filter box's condition value: none when its text is blank; the text as
-// typed otherwise (only the blank test trims it).
-std::optional<QString> condition(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    return text;
-}
-
 } // namespace
 
 SchInsCustomer::SchInsCustomer()
-    : m_txtAreaCode(new CodeBox(this))
+    : DocumentSearch({.format = QStringLiteral("dd/MM/yyyy"),
+                      .column = QStringLiteral("h.SaleDate"),
+                      .from = [](const QDate& today) { return today.addDays(-90); },
+                      // The range, like the filters, is taken on Filter only.
+                      .reloads = false},
+                     12000, 9000)
+    , m_txtAreaCode(new CodeBox(this))
     , m_txtFilter(new CodeBox(this))
     , m_txtName(new NameBox(this))
     , m_txtFName(new NameBox(this))
     , m_txtFrenchiser(new NameBox(this))
     , m_txtReceiving(new NameBox(this))
-    , m_dtpFrom(new ui::DatePicker(this))
-    , m_dtpTo(new ui::DatePicker(this))
     , m_btnFilter(new QPushButton(QStringLiteral("Filter"), this)) {
+    setObjectName(QStringLiteral("SchInsCustomer"));
+    setWindowTitle(QStringLiteral("Installment Account Search"));
     struct Named {
         QWidget* w;
         const char* name;
     };
-    for (const Named& n :
-         {Named{m_txtAreaCode, "TxtAreaCode"}, Named{m_txtFilter, "TxtFilter"},
-          Named{m_txtName, "TxtName"}, Named{m_txtFName, "TxtFName"},
-          Named{m_txtFrenchiser, "TxtFrenchiser"}, Named{m_txtReceiving, "TxtReceiving"},
-          Named{m_dtpFrom, "DtpFrom"}, Named{m_dtpTo, "DtpTo"}, Named{m_btnFilter, "BtnFilter"}})
+    for (const Named& n : {Named{m_txtAreaCode, "TxtAreaCode"}, Named{m_txtFilter, "TxtFilter"},
+                           Named{m_txtName, "TxtName"}, Named{m_txtFName, "TxtFName"},
+                           Named{m_txtFrenchiser, "TxtFrenchiser"},
+                           Named{m_txtReceiving, "TxtReceiving"}, Named{m_btnFilter, "BtnFilter"}})
         n.w->setObjectName(QString::fromLatin1(n.name));
     for (NameBox* box : {m_txtName, m_txtFName, m_txtFrenchiser, m_txtReceiving})
         setBoxMaxLength(box, NameLength);
-    m_dtpFrom->setCustomFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dtpTo->setCustomFormat(QStringLiteral("dd/MM/yyyy"));
     m_btnFilter->setToolTip(QStringLiteral("Shortcut Key is F12"));
     m_btnFilter->setAutoDefault(false);
 
-    // Two rows of boxes above the list, right to left as the Urdu labels read.
-    const int row1 = ui::px(600);
-    const int row2 = ui::px(1200);
+    // Two rows of boxes under their captions, right to left as the Urdu
+    // labels read; the list below.
+    const int row1 = ui::px(720);
+    const int row2 = ui::px(1620);
     m_txtReceiving->setGeometry(ui::px(240), row1, ui::px(2700), ui::px(480));
     m_txtFrenchiser->setGeometry(ui::px(3060), row1, ui::px(2700), ui::px(480));
     m_txtFName->setGeometry(ui::px(5880), row1, ui::px(2700), ui::px(480));
     m_txtName->setGeometry(ui::px(8700), row1, ui::px(2700), ui::px(480));
-    m_dtpFrom->setGeometry(ui::px(240), row2, ui::px(1600), ui::px(400));
-    m_dtpTo->setGeometry(ui::px(1960), row2, ui::px(1600), ui::px(400));
-    m_btnFilter->setGeometry(ui::px(3700), row2, ui::px(1200), ui::px(400));
+    DtpFrom()->setGeometry(ui::px(240), row2, ui::px(1600), ui::px(420));
+    DtpTo()->setGeometry(ui::px(1960), row2, ui::px(1600), ui::px(420));
+    m_btnFilter->setGeometry(ui::px(3700), row2, ui::px(1200), ui::px(420));
     m_txtFilter->setGeometry(ui::px(7200), row2, ui::px(1800), ui::px(480));
     m_txtAreaCode->setGeometry(ui::px(9600), row2, ui::px(1800), ui::px(480));
-    placeGrid(ui::px(240), ui::px(1800), width() - ui::px(480), height() - ui::px(2700));
+    captionAbove(m_txtReceiving, "wSwl knndo");
+    captionAbove(m_txtFrenchiser, "frncauzr");
+    captionAbove(m_txtFName, "wldit");
+    captionAbove(m_txtName, "nam");
+    captionAbove(DtpFrom(), "sy");
+    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtFilter, "karD nmbr");
+    captionAbove(m_txtAreaCode, "elaqo");
+    placeGrid(ui::px(240), ui::px(2220), width() - ui::px(480), height() - ui::px(3120));
 
     int tab = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_txtAreaCode, m_txtName, m_txtFName, m_txtFrenchiser, m_txtReceiving, m_dtpFrom,
-             m_dtpTo, m_btnFilter, m_txtFilter, Grid(), BtnSelect(), BtnClose()})
+             m_txtAreaCode, m_txtName, m_txtFName, m_txtFrenchiser, m_txtReceiving, DtpFrom(),
+             DtpTo(), m_btnFilter, m_txtFilter, Grid(), BtnSelect(), BtnClose()})
         focus().add(w, tab++);
 
-    Grid()->setColumns({
-        {.key = QStringLiteral("TotalAmount"),
-         .caption = QStringLiteral("TotalAmount"),
-         .widthTwips = 1200,
-         .dataField = QStringLiteral("TotalAmount"),
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.key = QStringLiteral("TotalItems"),
-         .caption = QStringLiteral("TotalItems"),
-         .widthTwips = 700,
-         .dataField = QStringLiteral("TotalItems"),
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.key = QStringLiteral("Promise"),
-         .caption = QStringLiteral("Promise"),
-         .widthTwips = 600,
-         .dataField = QStringLiteral("PromiseDate")},
-        {.key = QStringLiteral("Date"),
-         .caption = QStringLiteral("Date"),
-         .widthTwips = 1200,
-         .dataField = QStringLiteral("SaleDate")},
-        {.key = QStringLiteral("Receiving"),
-         .caption = QStringLiteral("Receiving"),
-         .widthTwips = 1500,
-         .dataField = QStringLiteral("Receiving"),
-         .urdu = true},
-        {.key = QStringLiteral("Frenchiser"),
-         .caption = QStringLiteral("Frenchiser"),
-         .widthTwips = 1500,
-         .dataField = QStringLiteral("Frenchiser"),
-         .urdu = true},
-        {.key = QStringLiteral("FName"),
-         .caption = QStringLiteral("FName"),
-         .widthTwips = 1500,
-         .dataField = QStringLiteral("FName"),
-         .urdu = true},
-        {.key = QStringLiteral("CustomerName"),
-         .caption = QStringLiteral("CustomerName"),
-         .widthTwips = 1500,
-         .dataField = QStringLiteral("Name"),
-         .urdu = true},
-        {.key = QStringLiteral("ID"),
-         .caption = QStringLiteral("ID"),
-         .widthTwips = 700,
-         .dataField = QStringLiteral("CardNo")},
-        {.key = QStringLiteral("AreaName"),
-         .caption = QStringLiteral("AreaName"),
-         .widthTwips = 1300,
-         .dataField = QStringLiteral("AreaName"),
-         .urdu = true},
-        {.key = QStringLiteral("CusID"),
-         .caption = QStringLiteral("CusID"),
-         .widthTwips = 0,
-         .dataField = QStringLiteral("InsCustomerID"),
-         .hidden = true},
-    });
+    auto column = [](const char* key, const char* keys, int width, const char* field) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = urduCaption(keys),
+                                  .widthTwips = width,
+                                  .dataField = QString::fromLatin1(field),
+                                  .urduCaption = true};
+    };
+    auto amount = [&](const char* key, const char* keys, int width, const char* field) {
+        ui::LineGridColumn c = column(key, keys, width, field);
+        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        return c;
+    };
+    auto urduText = [&](const char* key, const char* keys, int width, const char* field) {
+        ui::LineGridColumn c = column(key, keys, width, field);
+        c.urdu = true;
+        return c;
+    };
+    setFittedColumns(Grid(), {
+                                 amount("TotalAmount", "kl rqm", 1200, "TotalAmount"),
+                                 amount("TotalItems", "tedad", 700, "TotalItems"),
+                                 column("Promise", "wedo", 600, "PromiseDate"),
+                                 column("Date", "tariK", 1200, "SaleDate"),
+                                 urduText("Receiving", "wSwl knndo", 1400, "Receiving"),
+                                 urduText("Frenchiser", "frncauzr", 1400, "Frenchiser"),
+                                 urduText("FName", "wldit", 1400, "FName"),
+                                 urduText("CustomerName", "nam", 1400, "Name"),
+                                 column("ID", "karD", 700, "CardNo"),
+                                 urduText("AreaName", "elaqo", 1300, "AreaName"),
+                                 {.key = QStringLiteral("CusID"),
+                                  .caption = QStringLiteral("CusID"),
+                                  .widthTwips = 0,
+                                  .dataField = QStringLiteral("InsCustomerID"),
+                                  .hidden = true},
+                             });
     setCellDisplay(QStringLiteral("SaleDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
+    // The five filters are taken from their boxes when the list loads,
+    // which is at the first showing (all empty) and on Filter or F12 only.
+    addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), FilterMatch::Code,
+               FilterRefresh::AtNextLoad});
+    addFilter({m_txtName, QStringLiteral("h.Name"), FilterMatch::UrduContains,
+               FilterRefresh::AtNextLoad});
+    addFilter({m_txtFName, QStringLiteral("h.FName"), FilterMatch::UrduContains,
+               FilterRefresh::AtNextLoad});
+    addFilter({m_txtReceiving, QStringLiteral("r.Name"), FilterMatch::UrduContains,
+               FilterRefresh::AtNextLoad});
+    addFilter({m_txtFrenchiser, QStringLiteral("f.Name"), FilterMatch::UrduContains,
+               FilterRefresh::AtNextLoad});
+    setQuickFind(m_txtFilter,
+                 {QStringLiteral("CardNo"), db::Match::BeginsWith, db::Compare::IgnoreCase});
+
     connect(m_btnFilter, &QPushButton::clicked, this, [this] { guarded([this] { Filter(); }); });
-    onBoxChange(m_txtFilter, this, [this] {
-        if (!settingUp())
-            guarded([this] {
-                quickFind(boxText(m_txtFilter), {QStringLiteral("CardNo"), db::Match::BeginsWith,
-                                                 db::Compare::IgnoreCase});
-            });
-    });
     addDownToGrid(m_txtAreaCode);
     addDownToGrid(m_txtFilter);
     setGridTypingBox(m_txtFilter, [this](const QString& t) { setBoxText(m_txtFilter, t); });
 }
 
-void SchInsCustomer::Form_Load() {
-    {
-        SetUp quiet(*this);
-        const QDate today = QDate::currentDate();
-        m_dtpFrom->setValue(today.addDays(-90));
-        m_dtpTo->setValue(today);
-        for (QWidget* box :
-             std::initializer_list<QWidget*>{m_txtAreaCode, m_txtFilter, m_txtName, m_txtFName,
-                                             m_txtFrenchiser, m_txtReceiving})
-            setBoxText(static_cast<inkfield::TextBoxBase*>(box), QString());
-    }
-    clearOutputs();
-    m_filters = {};
-    dropList();
-    m_txtAreaCode->setFocus(Qt::OtherFocusReason);
-    LoadList();
+QString SchInsCustomer::listSelect() const {
+    return QString::fromLatin1(AccountListSelect);
+}
+
+QString SchInsCustomer::listTail() const {
+    return QString::fromLatin1(AccountListTail);
 }
 
 void SchInsCustomer::Filter() {
-    m_filters.areaCode = condition(boxText(m_txtAreaCode));
-    m_filters.name = condition(boxText(m_txtName));
-    m_filters.fName = condition(boxText(m_txtFName));
-    m_filters.receiving = condition(boxText(m_txtReceiving));
-    m_filters.frenchiser = condition(boxText(m_txtFrenchiser));
     LoadList();
-}
-
-void SchInsCustomer::LoadList() {
-    const db::Dialect& dialect = connection().dialect();
-    SearchQuery q{QString::fromLatin1(AccountListSelect)};
-    q.where(QStringLiteral("h.SaleDate BETWEEN ? AND ?"), m_dtpFrom->Value(), m_dtpTo->Value());
-    if (m_filters.areaCode)
-        q.where(QStringLiteral("h.AreaCode = ?"), m_filters.areaCode->trimmed());
-    if (m_filters.name)
-        q.where(dialect.containsExact(QStringLiteral("h.Name")), *m_filters.name);
-    if (m_filters.fName)
-        q.where(dialect.containsExact(QStringLiteral("h.FName")), *m_filters.fName);
-    if (m_filters.receiving)
-        q.where(dialect.containsExact(QStringLiteral("r.Name")), *m_filters.receiving);
-    if (m_filters.frenchiser)
-        q.where(dialect.containsExact(QStringLiteral("f.Name")), *m_filters.frenchiser);
-    openList(q.sql(QString::fromLatin1(AccountListTail)), q.params());
 }
 
 void SchInsCustomer::takeRow() {

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "core/SearchBoxes.h"
-#include "core/SearchWindow.h"
-
-#include <optional>
-
-namespace ui {
-class DatePicker;
-}
+#include "core/DocumentSearch.h"
 
 namespace core {
 
@@ -20,7 +13,7 @@ namespace core {
 // Esc, so every customer window's next Open shows the same filters, list and
 // current row. Only the close image unloads it; the next showing starts
 // afresh.
-class SchInsCustomer final : public SearchWindow {
+class SchInsCustomer final : public DocumentSearch {
     Q_OBJECT
 public:
     SchInsCustomer();
@@ -35,15 +28,14 @@ public:
     NameBox* TxtFName() const { return m_txtFName; }
     NameBox* TxtFrenchiser() const { return m_txtFrenchiser; }
     NameBox* TxtReceiving() const { return m_txtReceiving; }
-    ui::DatePicker* DtpFrom() const { return m_dtpFrom; }
-    ui::DatePicker* DtpTo() const { return m_dtpTo; }
     QPushButton* BtnFilter() const { return m_btnFilter; }
 
     // Takes the filters from their boxes and reloads the list.
     void Filter();
 
 protected:
-    void Form_Load() override;
+    QString listSelect() const override;
+    QString listTail() const override;
     void takeRow() override;
     void clearOutputs() override;
     void endSelect() override;
@@ -54,17 +46,6 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
-    // The filters as Filter last took them: the value a column is compared
-    // with, none when its box was blank.
-    struct Filters {
-        std::optional<QString> areaCode;
-        std::optional<QString> name;
-        std::optional<QString> fName;
-        std::optional<QString> receiving;
-        std::optional<QString> frenchiser;
-    };
-
-    void LoadList();
     void hideKeeping();
 
     CodeBox* m_txtAreaCode;
@@ -73,10 +54,7 @@ private:
     NameBox* m_txtFName;
     NameBox* m_txtFrenchiser;
     NameBox* m_txtReceiving;
-    ui::DatePicker* m_dtpFrom;
-    ui::DatePicker* m_dtpTo;
     QPushButton* m_btnFilter;
-    Filters m_filters;
 };
 
 } // namespace core

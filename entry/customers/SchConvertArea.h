@@ -1,18 +1,11 @@
 #pragma once
 
-#include "core/SearchWindow.h"
+#include "core/DocumentSearch.h"
 
 #include <QString>
 
 namespace db {
 class Dialect;
-}
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-namespace ui {
-class DatePicker;
 }
 
 namespace dealdesk {
@@ -23,7 +16,7 @@ namespace dealdesk {
 // (whole code), the old card number and the name (any part). Every change
 // of a filter reloads the list. Select hands back the old account of the
 // chosen conversion.
-class SchConvertArea final : public core::SearchWindow {
+class SchConvertArea final : public core::DocumentSearch {
     Q_OBJECT
 public:
     SchConvertArea();
@@ -34,11 +27,9 @@ public:
     QString ParaOutPrevAreaCode;
     QString ParaOutPrevCardNo;
 
-    inkfield::Txt* TxtPrevAreaCode() const { return m_txtPrevAreaCode; }
-    inkfield::Txt* TxtPrevCardNo() const { return m_txtPrevCardNo; }
-    inkfield::UTxt* TxtName() const { return m_txtName; }
-    ui::DatePicker* DtpFrom() const { return m_dtpFrom; }
-    ui::DatePicker* DtpTo() const { return m_dtpTo; }
+    core::CodeBox* TxtPrevAreaCode() const { return m_txtPrevAreaCode; }
+    core::CodeBox* TxtPrevCardNo() const { return m_txtPrevCardNo; }
+    core::NameBox* TxtName() const { return m_txtName; }
 
     // The conversions with their old account's name, each number split
     // into its area and card parts (PrevAreaCode, PrevCardNo, NewAreaCode,
@@ -47,19 +38,15 @@ public:
     // conversion window reads one conversion through the same text.
     static QString conversionSelect(const db::Dialect& dialect);
 
-    void LoadList();
-
 protected:
-    void Form_Load() override;
+    QString listSelect() const override;
     void takeRow() override;
     void clearOutputs() override;
 
 private:
-    inkfield::Txt* m_txtPrevAreaCode;
-    inkfield::Txt* m_txtPrevCardNo;
-    inkfield::UTxt* m_txtName;
-    ui::DatePicker* m_dtpFrom;
-    ui::DatePicker* m_dtpTo;
+    core::CodeBox* m_txtPrevAreaCode;
+    core::CodeBox* m_txtPrevCardNo;
+    core::NameBox* m_txtName;
 };
 
 } // namespace dealdesk
