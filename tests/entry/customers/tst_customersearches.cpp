@@ -4,10 +4,11 @@
 #include "controls/InnerTextBox.h"
 #include "core/SchInsCustomer.h"
 #include "db/Connection.h"
+#include "entry/customers/FrmInstallmentCustomer.h"
 #include "entry/customers/SchConvertArea.h"
-#include "tests/entry/customers/CustomerWindowKit.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/WindowDriver.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "urdu/UrduFont.h"
@@ -92,7 +93,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, columnWords);
-        kit::Session s;
+        fixtures::WindowDriver<dealdesk::FrmInstallmentCustomer> s;
         core::DocumentSearch& w = shown(which);
         w.show();
         QCOMPARE(w.windowTitle(), title);
@@ -131,7 +132,7 @@ private slots:
     }
     void chooseWays() {
         QFETCH(QString, way);
-        kit::Session s;
+        fixtures::WindowDriver<dealdesk::FrmInstallmentCustomer> s;
         Documents::addAccount(s.conn(), {QStringLiteral("K12"),
                                          QStringLiteral("45"),
                                          fixtures::glyphs("\xC7\xE1\xED"),
@@ -159,14 +160,14 @@ private slots:
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
         ui::ModalService::install(&s.modal);
-        kit::settle();
-        QCOMPARE(w.GetMode(), 3);
+        s.settle();
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
         QCOMPARE(w.TxtInsCustomerID->Text(), QStringLiteral("K12 45"));
         QTRY_COMPARE(w.focus().activeControl(), w.TxtFrenchiserCode);
         QCOMPARE(w.focus().controlOf(QApplication::focusWidget()), w.TxtFrenchiserCode);
         // The key that chose travels no further: the next one typed lands
         // in that box.
-        kit::type(QStringLiteral("7"));
+        s.type(QStringLiteral("7"));
         QCOMPARE(w.TxtFrenchiserCode->Text(), QStringLiteral("7"));
     }
 };
