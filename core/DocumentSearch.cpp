@@ -162,6 +162,7 @@ void DocumentSearch::LoadList() {
         m_listing = was;
     }
     LoadDetail();
+    listLoaded();
 }
 
 void DocumentSearch::LoadDetail() {

@@ -104,6 +104,8 @@ protected:
     virtual QString listTail() const { return {}; }
     // The date range's condition: the column between the two days.
     virtual void dateCondition(SearchQuery& query, const QDate& from, const QDate& to) const;
+    // After each list that loaded (a count shown beside the list).
+    virtual void listLoaded() {}
 
     void addFilter(FilterBox filter);
     // The box whose every change runs the quick find with the rule. A
