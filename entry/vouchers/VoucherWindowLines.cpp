@@ -181,7 +181,10 @@ void VoucherWindow::AddLine() {
                        AlertTitle, this);
             focusIfEnabled(box);
         };
-        if (TxtCID->Text().trimmed().isEmpty())
+        // A card left standing after Clear names no account until it is
+        // looked up again: a line is never added without its account.
+        if (TxtCID->Text().trimmed().isEmpty() ||
+            (TxtInsCustomerID->Text().isEmpty() && !LookupCustomer(1)))
             return refuse("Enter Customer ID.", TxtCID);
         if (TxtReceiptNo && TxtReceiptNo->Text().trimmed().isEmpty())
             return refuse("Enter Receipt No.", TxtReceiptNo);
@@ -314,8 +317,10 @@ void VoucherWindow::LoadLines() {
         TxtTotalAmount->SetText(QString());
         return;
     }
+    // Every line of the batch is shown, also one whose account has gone:
+    // the grid and the total must agree with the lines the save writes.
     QString sql = QStringLiteral("SELECT h.Name AS Name, h.FName AS FName, h.City AS City, b.* "
-                                 "FROM %1 b INNER JOIN InsCustomerHeader h "
+                                 "FROM %1 b LEFT OUTER JOIN InsCustomerHeader h "
                                  "ON h.InsCustomerID = b.InsCustomerID WHERE b.VoucherID = ?")
                       .arg(m_kind.bodyTable);
     db::Params params{number};
@@ -435,7 +440,9 @@ void VoucherWindow::LoadVoucher() {
         QString sql = QStringLiteral("SELECT h.*, a.AreaName AS AreaName");
         if (m_kind.staff)
             sql += QStringLiteral(", am.Name AS AMName, sam.Name AS SAMName, w.Name AS StaffName");
-        sql += QStringLiteral(" FROM %1 h INNER JOIN Areas a ON a.AreaCode = h.AreaCode")
+        // A voucher whose area has left Areas still loads its own header:
+        // the last voucher's boxes must not be saved over it.
+        sql += QStringLiteral(" FROM %1 h LEFT OUTER JOIN Areas a ON a.AreaCode = h.AreaCode")
                    .arg(m_kind.headerTable);
         if (m_kind.staff)
             sql += QStringLiteral(" LEFT OUTER JOIN Staff am ON am.StaffID = h.AMStaffID"

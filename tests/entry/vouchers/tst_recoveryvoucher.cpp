@@ -337,6 +337,70 @@ private slots:
                               {{a, 1, 100.0}, {b, 2, 200.0}, {a, 3, 300.0}, {a, 4, 50.0}}));
     }
 
+    void openedWithMissingMasterRowsThenRowRemoved() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        s.rights.modifyKeys = {QStringLiteral("MniRecoveryVoucher")};
+        const QString a = addCustomer(s.conn(), QStringLiteral("1"), 500);
+        const QString b = addCustomer(s.conn(), QStringLiteral("2"), 700);
+        Documents::addRecovery(s.conn(), 9, QDate::currentDate(), QStringLiteral("K12"),
+                               QStringLiteral("W01"), {{a, 1, 100}, {b, 2, 200}});
+        // The voucher's area and one account have left the master tables.
+        s.conn().execute(QStringLiteral("UPDATE RecoveryHeader SET AreaCode = 'X99'"));
+        s.conn().execute(QStringLiteral("DELETE FROM InsCustomerHeader WHERE InsCustomerID = ?"),
+                         {b});
+        FrmRecoveryVoucher& w = s.open();
+        typeHeader(s); // the boxes hold another voucher's header
+        w.TxtStaffID->SetText(QStringLiteral("D01"));
+        openThroughSearch(s, 9);
+        QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("X99"));
+        QCOMPARE(w.TxtStaffID->Text(), QStringLiteral("W01"));
+        QCOMPARE(w.Grid->rowCount(), 3);
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("300"));
+
+        // Remove This Row on the second line: the total and the batch follow,
+        // and the save deletes it.
+        s.focusTo(w.Grid);
+        w.Grid->setCurrentRow(1);
+        s.settle();
+        QCOMPARE(w.TxtInsCustomerID->Text(), b);
+        w.mniRemoveRow->trigger();
+        s.settle();
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("100"));
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        QCOMPARE(w.LineBatch().recordCount(), 1);
+        QCOMPARE(w.Grid->rowCount(), 2);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.last().text, Saved);
+        QCOMPARE(bodyRows(s.conn(), 9), expectedRows(9, QDate::currentDate(), {{a, 1, 100.0}}));
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM RecoveryHeader WHERE "
+                                                "AreaCode = 'X99' AND StaffID = 'W01'")),
+                 1);
+    }
+
+    void cardLeftAfterClearIsLookedUpAgain() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        const QString a = addCustomer(s.conn(), QStringLiteral("1"), 500);
+        FrmRecoveryVoucher& w = s.open();
+        typeHeader(s);
+        s.type(QStringLiteral("1"));
+        s.enter();
+        QCOMPARE(w.TxtInsCustomerID->Text(), a);
+        w.BtnClear_Click(); // the card stays, the account it named goes
+        s.settle();
+        QCOMPARE(w.TxtCID->Text(), QStringLiteral("1"));
+        QVERIFY(w.TxtInsCustomerID->Text().isEmpty());
+        s.focusTo(w.TxtReceiptNo);
+        s.type(QStringLiteral("7"));
+        s.focusTo(w.TxtAmount);
+        s.focusTo(w.BtnSave);
+        QCOMPARE(w.LineBatch().recordCount(), 1);
+        s.click(w.BtnSave);
+        QCOMPARE(s.boxes.last().text, Saved);
+        QCOMPARE(bodyRows(s.conn(), 1), expectedRows(1, QDate::currentDate(), {{a, 7, 500.0}}));
+    }
+
     void saveChecks_data() {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("blank");
