@@ -177,6 +177,8 @@ private slots:
         QCOMPARE(w.Grid->rowCount(), 4); // and the blank row
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2150"));
         QCOMPARE(s.boxes.shown().size(), 0);
+        s.key(Qt::Key_F12); // from the card box straight to Save
+        QCOMPARE(s.focusedControl(), w.BtnSave);
 
         s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.shown().size(), 1);
@@ -325,6 +327,15 @@ private slots:
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("400"));
         QCOMPARE(w.LineBatch().recordCount(), 3);
         QCOMPARE(w.DtpDate->Value(), day);
+
+        // Down in the grid moves the focus on, not to the next row.
+        s.focusTo(w.Grid);
+        w.Grid->setCurrentRow(0);
+        s.settle();
+        s.key(Qt::Key_Down);
+        QCOMPARE(w.Grid->currentRow(), 0);
+        QCOMPARE(s.focusedControl(), w.TxtAmount);
+        s.key(Qt::Key_Escape);
 
         // A changed date and a new line: every line of the voucher is saved
         // and moves to the new date.
@@ -671,6 +682,11 @@ private slots:
                                QStringLiteral("W01"), {{a, 13, 1000}});
         s.conn().execute(
             QStringLiteral("UPDATE RecoveryHeader SET SAMStaffID = 'ZZ9' WHERE VoucherID = 6"));
+        // A line whose account has gone: no name and no balance row.
+        s.conn().execute(QStringLiteral("INSERT INTO RecoveryBody (VoucherID, VoucherDate, "
+                                        "InsCustomerID, CardNo, ReceiptNo, Amount) "
+                                        "VALUES (6, ?, 'K12 77', '77', 13, 40)"),
+                         {day});
         QTemporaryDir pdfs;
         QSettings().setValue(QLatin1String(report::PrintTarget::PdfFolderKey), pdfs.path());
 
@@ -680,7 +696,7 @@ private slots:
         QCOMPARE(s.boxes.shown().size(), 0);
 
         const db::Recordset& rows = w.PrintRows();
-        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.recordCount(), 3);
         // By receipt number.
         const QList<QVariantList> expected = {
             {QStringLiteral("1"), 11, 200.0, 10000 - 200.0},
@@ -689,7 +705,7 @@ private slots:
         auto& viewer = core::RptReportViewer::shared();
         std::shared_ptr<report::Report> r = viewer.Report();
         const report::DataSource& data = *r->dataSource();
-        QCOMPARE(data.rowCount(), 2);
+        QCOMPARE(data.rowCount(), 3);
         auto cell = [&](int row, const char* column) {
             return data.value(row, data.columnIndex(QString::fromLatin1(column)));
         };
@@ -705,6 +721,10 @@ private slots:
             QCOMPARE(cell(row, "VoucherID").toInt(), 6);
         }
         QCOMPARE(cell(1, "Name").toString(), glyphs("\xC7\xE1\xED") + QStringLiteral("2"));
+        QCOMPARE(cell(2, "CardNo").toString(), QStringLiteral("77"));
+        QCOMPARE(cell(2, "Amount").toDouble(), 40.0);
+        QVERIFY(cell(2, "Name").isNull());
+        QVERIFY(cell(2, "Balance").isNull());
 
         QCOMPARE(r->printerSelection(), (report::PrinterSelection{QStringLiteral("Printer Driver"),
                                                                   QStringLiteral("Printer Name"),
