@@ -102,13 +102,17 @@ bool DocumentSave::run() const {
     const QString exists =
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
             .arg(conn.dialect().quote(table), keyCondition(conn.dialect(), keyColumns));
-    if (isNew) {
-        // Someone took the number since it was proposed: the user is told
-        // so and offered the next one, whatever rights they hold.
-        if (conn.scalar(exists, key).toLongLong() > 0) {
-            clash();
+    // Someone took the number since it was proposed: the user is told so
+    // and offered the next one, whatever rights they hold.
+    auto numberTaken = [&] {
+        if (conn.scalar(exists, key).toLongLong() == 0)
             return false;
-        }
+        clash();
+        return true;
+    };
+    if (isNew) {
+        if (!clashAfterChecks && numberTaken())
+            return false;
     } else {
         bool posted = false;
         if (!postedColumn.isEmpty()) {
@@ -125,6 +129,8 @@ bool DocumentSave::run() const {
     if (date && !guards::InDateWindow(*date))
         return false;
     if (!passes(*window, checks))
+        return false;
+    if (isNew && clashAfterChecks && numberTaken())
         return false;
 
     const RedrawOn redraw(grid);

@@ -69,6 +69,10 @@ struct DocumentSave {
     QStringList keyColumns;
     db::Params key;
     bool isNew = true;
+    // A new document's number is tested after the date window and the
+    // window's checks instead of first, for windows whose users fill the
+    // document in before its number matters.
+    bool clashAfterChecks = false;
     // The header's posted flag, for existing documents; empty: none.
     QString postedColumn;
     std::optional<QDate> date; // checked against the user's date window

@@ -4,6 +4,7 @@
 #include "core/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/vouchers/FrmRecoveryVoucher.h"
 
 #include <QVariant>
 
@@ -54,7 +55,7 @@ void Forms::InstallmentCustomerForm() {
     core::openNew<FrmInstallmentCustomer>();
 }
 void Forms::RecoveryVoucherForm() {
-    notBuilt("RecoveryVoucherForm");
+    core::openNew<FrmRecoveryVoucher>();
 }
 void Forms::ReturnForm() {
     notBuilt("ReturnForm");
@@ -89,7 +90,8 @@ void Forms::StockInDetailForm() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm")};
+    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm"),
+            QStringLiteral("RecoveryVoucherForm")};
 }
 
 } // namespace dealdesk

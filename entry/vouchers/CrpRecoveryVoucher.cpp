@@ -1,0 +1,137 @@
+#include "entry/vouchers/CrpRecoveryVoucher.h"
+
+#include "core/FillReportHeader.h"
+#include "report/FieldObject.h"
+#include "report/LineObject.h"
+#include "report/PictureObject.h"
+#include "report/SummaryObject.h"
+#include "report/TextObject.h"
+#include "ui/LineGridColumn.h"
+
+#include <QFont>
+
+namespace dealdesk {
+
+using report::FieldObject;
+using report::Section;
+using report::SectionArea;
+using report::TextObject;
+
+namespace {
+
+QFont plain(qreal points, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont urdu(qreal points) {
+    QFont f(QString::fromLatin1(ui::UrduFontFamily));
+    f.setPointSizeF(points);
+    return f;
+}
+
+} // namespace
+
+CrpRecoveryVoucher::CrpRecoveryVoucher() {
+    const qreal width = printableWidth();
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+
+    Section& header = addSection(SectionArea::ReportHeader, 70);
+    auto& logo = header.add<report::PictureObject>(QStringLiteral("PicLogo"), QRectF(0, 0, 60, 60));
+    auto& firm =
+        header.add<TextObject>(QStringLiteral("TxtFirmName"), QRectF(width - 360, 0, 360, 36));
+    firm.setAlignment(right);
+    header.onFormat([&logo, &firm](Section&) { core::FillReportHeader(logo, firm); });
+    auto& title = header.add<TextObject>(QStringLiteral("TxtTitle"), QRectF(0, 40, width, 26),
+                                         QStringLiteral("Recovery Voucher"));
+    title.setFont(plain(14, true));
+    title.setAlignment(Qt::AlignCenter);
+
+    // The voucher's own figures, as every row carries them.
+    Section& page = addSection(SectionArea::PageHeader, 100);
+    struct Pair {
+        const char* caption;
+        const char* column;
+        const char* name;
+        qreal x;
+        qreal y;
+    };
+    const qreal half = width / 2;
+    for (const Pair& p : {Pair{"Voucher No.", "VoucherID", nullptr, 0, 0},
+                          Pair{"Date", "VoucherDate", nullptr, half, 0},
+                          Pair{"Area", "AreaCode", "AreaName", 0, 20},
+                          Pair{"Area Manager", "AMStaffID", "AMName", half, 20},
+                          Pair{"Secratery Area Manager", "SAMStaffID", "SAMName", 0, 40},
+                          Pair{"Worker", "StaffID", "StaffName", half, 40}}) {
+        auto& c = page.add<TextObject>(QStringLiteral("Lbl") + QString::fromLatin1(p.column),
+                                       QRectF(p.x, p.y, 110, 18), QString::fromLatin1(p.caption));
+        c.setFont(plain(9, true));
+        auto& f = page.add<FieldObject>(QStringLiteral("Fld") + QString::fromLatin1(p.column),
+                                        QRectF(p.x + 112, p.y, 60, 18), FieldObject::Source::Column,
+                                        QString::fromLatin1(p.column));
+        f.setFont(plain(9));
+        if (QString::fromLatin1(p.column) == QLatin1String("VoucherDate"))
+            f.setDateFormat(QStringLiteral("dd/MM/yyyy"));
+        if (p.name) {
+            auto& n =
+                page.add<FieldObject>(QStringLiteral("Fld") + QString::fromLatin1(p.name),
+                                      QRectF(p.x + 175, p.y, half - 180, 18),
+                                      FieldObject::Source::Column, QString::fromLatin1(p.name));
+            n.setFont(urdu(11));
+            n.setAlignment(right);
+        }
+    }
+
+    struct Column {
+        const char* key;
+        const char* caption;
+        qreal width;
+        bool urduText;
+        bool number;
+    };
+    const QList<Column> columns = {
+        {"CardNo", "Card", 50, false, false},      {"Name", "Name", 120, true, false},
+        {"FName", "Father", 110, true, false},     {"City", "City", 80, true, false},
+        {"ReceiptNo", "Receipt", 55, false, true}, {"Amount", "Amount", 55, false, true},
+        {"Balance", "Balance", 60, false, true},
+    };
+    Section& detail = addSection(SectionArea::Detail, 20);
+    qreal x = 0;
+    qreal amountX = 0;
+    for (const Column& c : columns) {
+        if (QString::fromLatin1(c.key) == QLatin1String("Amount"))
+            amountX = x;
+        auto& caption =
+            page.add<TextObject>(QStringLiteral("Cap") + QString::fromLatin1(c.key),
+                                 QRectF(x, 70, c.width, 20), QString::fromLatin1(c.caption));
+        caption.setFont(plain(9, true));
+        auto& f = detail.add<FieldObject>(
+            QStringLiteral("Fld") + QString::fromLatin1(c.key) + QStringLiteral("Line"),
+            QRectF(x, 0, c.width, 20), FieldObject::Source::Column, QString::fromLatin1(c.key));
+        f.setFont(c.urduText ? urdu(11) : plain(9));
+        if (c.number) {
+            caption.setAlignment(right);
+            f.setAlignment(right);
+            f.setNumberFormat(0);
+        } else if (c.urduText) {
+            f.setAlignment(right);
+        }
+        x += c.width + 4;
+    }
+    page.add<report::LineObject>(QStringLiteral("LinHeader"), QRectF(0, 94, width, 0));
+
+    Section& footer = addSection(SectionArea::ReportFooter, 30);
+    footer
+        .add<TextObject>(QStringLiteral("LblTotal"), QRectF(0, 6, 100, 20), QStringLiteral("Total"))
+        .setFont(plain(9, true));
+    auto& total =
+        footer.add<report::SummaryObject>(QStringLiteral("SumAmount"), QRectF(amountX, 6, 55, 20),
+                                          QStringLiteral("Amount"), report::SummaryKind::Sum);
+    total.setAlignment(right);
+    total.setNumberFormat(0);
+    total.setFont(plain(9, true));
+}
+
+} // namespace dealdesk

@@ -1,0 +1,107 @@
+#include "entry/vouchers/SchRecoveryVoucher.h"
+
+#include "core/SearchBoxes.h"
+#include "core/UrduCaption.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace dealdesk {
+
+namespace {
+
+// Only vouchers with lines are listed; the worker may be missing.
+constexpr char ListSelect[] =
+    "SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, a.AreaName AS AreaName, "
+    "COALESCE(w.Name, '') AS StaffName, SUM(b.Amount) AS TotalAmount "
+    "FROM RecoveryHeader h "
+    "INNER JOIN RecoveryBody b ON b.VoucherID = h.VoucherID "
+    "LEFT OUTER JOIN Areas a ON a.AreaCode = h.AreaCode "
+    "LEFT OUTER JOIN Staff w ON w.StaffID = h.StaffID";
+constexpr char ListTail[] = "GROUP BY h.VoucherID, h.VoucherDate, a.AreaName, w.Name "
+                            "ORDER BY h.VoucherDate, h.VoucherID";
+
+} // namespace
+
+SchRecoveryVoucher::SchRecoveryVoucher()
+    : DocumentSearch(
+          {.column = QStringLiteral("h.VoucherDate"),
+           .from = [](const QDate& today) { return QDate(today.year(), today.month(), 1); }},
+          12000, 9000)
+    , m_txtAreaCode(new core::CodeBox(this))
+    , m_txtFilter(new core::CodeBox(this))
+    , m_txtStaffName(new core::NameBox(this)) {
+    setObjectName(QStringLiteral("SchRecoveryVoucher"));
+    setWindowTitle(QStringLiteral("Recovery Voucher Search"));
+    m_txtAreaCode->setObjectName(QStringLiteral("TxtAreaCode"));
+    m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
+    m_txtStaffName->setObjectName(QStringLiteral("TxtStaffName"));
+
+    const int boxTop = ui::px(960);
+    m_txtAreaCode->setGeometry(ui::px(10200), boxTop, ui::px(1500), ui::px(480));
+    m_txtStaffName->setGeometry(ui::px(6600), boxTop, ui::px(3360), ui::px(480));
+    m_txtFilter->setGeometry(ui::px(4560), boxTop, ui::px(1800), ui::px(480));
+    DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
+    DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
+    captionAbove(m_txtAreaCode, "elaqo");
+    captionAbove(m_txtStaffName, "wrkr");
+    captionAbove(m_txtFilter, "wawcr nmbr");
+    captionAbove(DtpFrom(), "sy");
+    captionAbove(DtpTo(), "tk");
+    core::setBoxMaxLength(m_txtAreaCode, 5);
+
+    focus().add(m_txtAreaCode, 0);
+    focus().add(m_txtStaffName, 1);
+    focus().add(m_txtFilter, 2);
+    focus().add(DtpFrom(), 3);
+    focus().add(DtpTo(), 4);
+    focus().add(Grid(), 5);
+    focus().add(BtnSelect(), 6);
+    focus().add(BtnClose(), 7);
+
+    auto column = [](const char* key, const char* keys, int width) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = core::urduCaption(keys),
+                                  .widthTwips = width,
+                                  .urduCaption = true};
+    };
+    ui::LineGridColumn area = column("AreaName", "elaqo", 3000);
+    area.urdu = true;
+    ui::LineGridColumn staff = column("StaffName", "wrkr", 3000);
+    staff.urdu = true;
+    ui::LineGridColumn total = column("TotalAmount", "kl rqm", 1500);
+    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    setFittedColumns(Grid(), {total, staff, area, column("VoucherDate", "tariK", 1400),
+                              column("VoucherID", "wawcr nmbr", 1200)});
+    setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
+
+    addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});
+    addFilter({m_txtStaffName, QStringLiteral("w.Name"), core::FilterMatch::UrduContains,
+               core::FilterRefresh::Reload, core::FilterBlank::Empty});
+    setQuickFind(
+        m_txtFilter,
+        {.column = QStringLiteral("VoucherID"), .match = db::Match::Equals, .number = true});
+    addDownToGrid(m_txtAreaCode);
+    setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
+}
+
+QString SchRecoveryVoucher::listSelect() const {
+    return QString::fromLatin1(ListSelect);
+}
+
+QString SchRecoveryVoucher::listTail() const {
+    return QString::fromLatin1(ListTail);
+}
+
+void SchRecoveryVoucher::takeRow() {
+    ParaOutVoucherID = documentNumber(QStringLiteral("VoucherID"));
+}
+
+void SchRecoveryVoucher::clearOutputs() {
+    ParaOutVoucherID = 0;
+}
+
+} // namespace dealdesk

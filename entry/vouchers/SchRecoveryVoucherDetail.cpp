@@ -1,0 +1,125 @@
+#include "entry/vouchers/SchRecoveryVoucherDetail.h"
+
+#include "core/SearchBoxes.h"
+#include "core/UrduCaption.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+
+namespace dealdesk {
+
+namespace {
+
+// Lines of vouchers whose area is known, of accounts that still exist.
+constexpr char ListSelect[] =
+    "SELECT b.CardNo AS CardNo, b.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, "
+    "b.InsCustomerID AS InsCustomerID, c.Name AS Name, a.AreaName AS AreaName, "
+    "b.ReceiptNo AS ReceiptNo, b.Amount AS Amount "
+    "FROM RecoveryBody b "
+    "INNER JOIN RecoveryHeader h ON h.VoucherID = b.VoucherID "
+    "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
+    "INNER JOIN InsCustomerHeader c ON c.InsCustomerID = b.InsCustomerID";
+constexpr char ListTail[] = "ORDER BY b.VoucherID, b.ReceiptNo";
+
+} // namespace
+
+SchRecoveryVoucherDetail::SchRecoveryVoucherDetail()
+    : DocumentSearch({.column = QStringLiteral("h.VoucherDate"),
+                      .from = [](const QDate& today) { return today.addDays(-60); }},
+                     12000, 9000)
+    , m_txtAreaCode(new core::CodeBox(this))
+    , m_txtFilter(new core::CodeBox(this))
+    , m_txtName(new core::NameBox(this))
+    , m_txtID(new core::CodeBox(this))
+    , m_lblTotalCards(new QLabel(this)) {
+    setObjectName(QStringLiteral("SchRecoveryVoucherDetail"));
+    setWindowTitle(QStringLiteral("Recovery Detail Search"));
+    m_txtAreaCode->setObjectName(QStringLiteral("TxtAreaCode"));
+    m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
+    m_txtName->setObjectName(QStringLiteral("TxtName"));
+    m_txtID->setObjectName(QStringLiteral("TxtID"));
+    m_lblTotalCards->setObjectName(QStringLiteral("LblTotalCards"));
+
+    const int boxTop = ui::px(960);
+    m_txtAreaCode->setGeometry(ui::px(10440), boxTop, ui::px(1260), ui::px(480));
+    m_txtID->setGeometry(ui::px(9060), boxTop, ui::px(1260), ui::px(480));
+    m_txtName->setGeometry(ui::px(6120), boxTop, ui::px(2820), ui::px(480));
+    m_txtFilter->setGeometry(ui::px(4560), boxTop, ui::px(1440), ui::px(480));
+    DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
+    DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
+    m_lblTotalCards->setGeometry(ui::px(240), height() - ui::px(700), ui::px(2400), ui::px(420));
+    captionAbove(m_txtAreaCode, "elaqo");
+    captionAbove(m_txtID, "karD");
+    captionAbove(m_txtName, "nam");
+    captionAbove(m_txtFilter, "wawcr nmbr");
+    captionAbove(DtpFrom(), "sy");
+    captionAbove(DtpTo(), "tk");
+    core::setBoxMaxLength(m_txtAreaCode, 5);
+
+    focus().add(m_txtAreaCode, 0);
+    focus().add(m_txtID, 1);
+    focus().add(m_txtName, 2);
+    focus().add(m_txtFilter, 3);
+    focus().add(DtpFrom(), 4);
+    focus().add(DtpTo(), 5);
+    focus().add(Grid(), 6);
+    focus().add(BtnSelect(), 7);
+    focus().add(BtnClose(), 8);
+
+    auto column = [](const char* key, const char* keys, int width) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = core::urduCaption(keys),
+                                  .widthTwips = width,
+                                  .urduCaption = true};
+    };
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    ui::LineGridColumn name = column("Name", "nam", 2600);
+    name.urdu = true;
+    ui::LineGridColumn area = column("AreaName", "elaqo", 2000);
+    area.urdu = true;
+    ui::LineGridColumn receipt = column("ReceiptNo", "rsid nmbr", 1100);
+    receipt.alignment = right;
+    ui::LineGridColumn amount = column("Amount", "rqm", 1200);
+    amount.alignment = right;
+    ui::LineGridColumn account = column("InsCustomerID", "kata", 1300);
+    setFittedColumns(Grid(),
+                     {amount, receipt, area, name, account, column("VoucherDate", "tariK", 1300),
+                      column("VoucherID", "wawcr nmbr", 1000), column("CardNo", "karD", 900)});
+    setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
+
+    addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});
+    addFilter({m_txtFilter, QStringLiteral("b.VoucherID"), core::FilterMatch::Number});
+    addFilter({m_txtName, QStringLiteral("c.Name"), core::FilterMatch::UrduContains,
+               core::FilterRefresh::Reload, core::FilterBlank::Empty});
+    setQuickFind(m_txtID, {.column = QStringLiteral("CardNo")});
+    addDownToGrid(m_txtFilter);
+    setGridTypingBox(m_txtID, [this](const QString& t) { core::setBoxText(m_txtID, t); });
+}
+
+QString SchRecoveryVoucherDetail::listSelect() const {
+    return QString::fromLatin1(ListSelect);
+}
+
+QString SchRecoveryVoucherDetail::listTail() const {
+    return QString::fromLatin1(ListTail);
+}
+
+void SchRecoveryVoucherDetail::takeRow() {
+    ParaOutVoucherID = documentNumber(QStringLiteral("VoucherID"));
+    ParaOutInsCustomerID = list().text(QStringLiteral("InsCustomerID"));
+}
+
+void SchRecoveryVoucherDetail::clearOutputs() {
+    ParaOutVoucherID = 0;
+    ParaOutInsCustomerID.clear();
+}
+
+void SchRecoveryVoucherDetail::listLoaded() {
+    m_lblTotalCards->setText(QString::number(rowCount()));
+}
+
+} // namespace dealdesk

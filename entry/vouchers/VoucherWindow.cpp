@@ -1,0 +1,586 @@
+#include "entry/vouchers/VoucherWindow.h"
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Common.h"
+#include "core/ControlLayout.h"
+#include "core/Declarations.h"
+#include "core/NumberText.h"
+#include "core/SchArea.h"
+#include "core/SchStaff.h"
+#include "db/Connection.h"
+#include "rights/RightsObject.h"
+#include "ui/CornerImage.h"
+#include "ui/DatePicker.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace dealdesk {
+
+using ui::px;
+
+namespace {
+
+// The area with the names of its default managers; an area whose default
+// managers are not both on the staff list counts as not found.
+const QString AreaSql = QStringLiteral(
+    "SELECT a.AreaName AS AreaName, a.AMStaffID AS AMStaffID, a.SAMStaffID AS SAMStaffID, "
+    "am.Name AS AMName, sam.Name AS SAMName FROM Areas a "
+    "INNER JOIN Staff am ON am.StaffID = a.AMStaffID "
+    "INNER JOIN Staff sam ON sam.StaffID = a.SAMStaffID "
+    "WHERE a.AreaCode = ?");
+const QString AreaOnlySql = QStringLiteral("SELECT AreaName FROM Areas WHERE AreaCode = ?");
+const QString FieldWorkerSql =
+    QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND FieldWorker = 1");
+const QString NotMechanicSql =
+    QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND Machenic = 0");
+
+// First letter of each word capital, the rest small.
+QString properCase(const QString& text) {
+    QString out = text;
+    bool wordStart = true;
+    for (QChar& c : out) {
+        if (c.isSpace()) {
+            wordStart = true;
+            continue;
+        }
+        c = wordStart ? c.toUpper() : c.toLower();
+        wordStart = false;
+    }
+    return out;
+}
+
+} // namespace
+
+VoucherWindow::VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons)
+    : core::EntryWindow(nullptr, 12000, 9000)
+    , m_kind(std::move(kind)) {
+    setObjectName(QString::fromLatin1(m_kind.objectName));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xdc, 0xe6, 0xf0));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setCloseQuestion(core::CloseQuestion{QStringLiteral("Are you sure to close without save?"),
+                                         QStringLiteral("Alert")});
+    buildControls(extraButtons);
+    wireCodeRows();
+    wireLineRow();
+    core::guarded([this] { Form_Load(); });
+}
+
+VoucherWindow::~VoucherWindow() = default;
+
+// ---------------------------------------------------------------- layout
+
+void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
+    using K = core::ControlKind;
+    auto caption = [](const char* keys, int left, int top, int width) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .at = {left, top, width, 420}};
+    };
+    // Right to left as the captions read: codes at the right, their names
+    // beside them; the date and the number at the left.
+    const int row1 = 1080, row2 = 1800, row3 = 2520, lineRow = 3480;
+    QList<core::ControlDef> rows = {
+        caption("elaqo", 10080, row1 - 420, 1140),
+        {.kind = K::Txt,
+         .slot = &TxtAreaCode,
+         .name = "TxtAreaCode",
+         .at = {10080, row1, 1140},
+         .tabIndex = 0,
+         .maxLength = 5,
+         .nc = true,
+         .required = true},
+        {.kind = K::Dots, .slot = &BtnArea, .name = "BtnArea", .at = {9720, row1}},
+        {.kind = K::UTxt,
+         .slot = &TxtAreaName,
+         .name = "TxtAreaName",
+         .at = {7080, row1, 2580},
+         .nc = true,
+         .disabled = true},
+        caption("tariK", 2280, row1 - 420, 1800),
+        {.kind = K::Date,
+         .slot = &DtpDate,
+         .name = "DtpDate",
+         .at = {2280, row1, 1800},
+         .tabIndex = 4,
+         .format = "dd/MM/yyyy"},
+        caption("wawcr nmbr", 360, row1 - 420, 1500),
+        {.kind = K::Txt,
+         .slot = &TxtVoucher,
+         .name = "TxtVoucher",
+         .at = {360, row1, 1500},
+         .disabled = true},
+    };
+    if (m_kind.staff) {
+        rows += {
+            caption("e m", 10080, row2 - 420, 1140),
+            {.kind = K::Txt,
+             .slot = &TxtAMCode,
+             .name = "TxtAMCode",
+             .at = {10080, row2, 1140},
+             .tabIndex = 1,
+             .maxLength = 10,
+             .nc = true,
+             .required = true},
+            {.kind = K::Dots, .slot = &BtnAM, .name = "BtnAM", .at = {9720, row2}},
+            {.kind = K::UTxt,
+             .slot = &TxtAMStaffName,
+             .name = "TxtAMStaffName",
+             .at = {7080, row2, 2580},
+             .nc = true,
+             .disabled = true},
+            caption("es e m", 5760, row2 - 420, 1140),
+            {.kind = K::Txt,
+             .slot = &TxtSAMCode,
+             .name = "TxtSAMCode",
+             .at = {5760, row2, 1140},
+             .tabIndex = 2,
+             .maxLength = 10,
+             .nc = true,
+             .required = true},
+            {.kind = K::Dots, .slot = &BtnSAM, .name = "BtnSAM", .at = {5400, row2}},
+            {.kind = K::UTxt,
+             .slot = &TxtSAMStaffName,
+             .name = "TxtSAMStaffName",
+             .at = {2760, row2, 2580},
+             .nc = true,
+             .disabled = true},
+            caption("wrkr", 10080, row3 - 420, 1140),
+            {.kind = K::Txt,
+             .slot = &TxtStaffID,
+             .name = "TxtStaffID",
+             .at = {10080, row3, 1140},
+             .tabIndex = 3,
+             .maxLength = 10,
+             .nc = true,
+             .required = true},
+            {.kind = K::Dots, .slot = &BtnStaff, .name = "BtnStaff", .at = {9720, row3}},
+            {.kind = K::UTxt,
+             .slot = &TxtStaffName,
+             .name = "TxtStaffName",
+             .at = {7080, row3, 2580},
+             .nc = true,
+             .disabled = true},
+        };
+    }
+    rows += {
+        caption("karD", 10080, lineRow - 420, 1140),
+        {.kind = K::Txt,
+         .slot = &TxtCID,
+         .name = "TxtCID",
+         .at = {10080, lineRow, 1140},
+         .tabIndex = 5,
+         .maxLength = 5,
+         .required = true},
+        {.kind = K::Dots, .slot = &BtnCustomer, .name = "BtnCustomer", .at = {9720, lineRow}},
+        caption("nam", 7080, lineRow - 420, 2580),
+        {.kind = K::UTxt,
+         .slot = &TxtCName,
+         .name = "TxtCName",
+         .at = {7080, lineRow, 2580},
+         .disabled = true},
+        caption("wldit", 4920, lineRow - 420, 2100),
+        {.kind = K::UTxt,
+         .slot = &TxtFName,
+         .name = "TxtFName",
+         .at = {4920, lineRow, 2100},
+         .disabled = true},
+        caption("shr", 3300, lineRow - 420, 1560),
+        {.kind = K::UTxt,
+         .slot = &TxtCity,
+         .name = "TxtCity",
+         .at = {3300, lineRow, 1560},
+         .disabled = true},
+    };
+    if (m_kind.receipts) {
+        rows += {
+            caption("rsid nmbr", 1860, lineRow - 420, 1380),
+            {.kind = K::Txt,
+             .slot = &TxtReceiptNo,
+             .name = "TxtReceiptNo",
+             .at = {1860, lineRow, 1380},
+             .tabIndex = 6,
+             .masked = 1,
+             .maxLength = 7,
+             .required = true,
+             .rightAlign = true},
+        };
+    }
+    rows += {
+        caption("rqm", 360, lineRow - 420, 1440),
+        {.kind = K::Txt,
+         .slot = &TxtAmount,
+         .name = "TxtAmount",
+         .at = {360, lineRow, 1440},
+         .tabIndex = 7,
+         .masked = 1,
+         .maxLength = 7,
+         .required = true,
+         .rightAlign = true},
+        {.kind = K::UrduLabel,
+         .slot = &LblCaption,
+         .name = "LblCaption",
+         .caption = "baqi",
+         .at = {9000, 3960, 1000, 420}},
+        {.kind = K::Grid,
+         .slot = &Grid,
+         .name = "Grid",
+         .at = {360, 4440, 11280, 3060},
+         .tabIndex = 8},
+        caption("kl rqm", 2340, 7620, 1200),
+        {.kind = K::Txt,
+         .slot = &TxtTotalAmount,
+         .name = "TxtTotalAmount",
+         .at = {360, 7620, 1900},
+         .disabled = true,
+         .rightAlign = true},
+        {.kind = K::Txt, .slot = &TxtInsCustomerID, .name = "TxtInsCustomerID", .at = {0, 0, 1000}},
+    };
+    core::layOut(*this, this, rows);
+    TxtInsCustomerID->hide();
+    DtpDate->setValue(QDate::currentDate());
+
+    LblBalance = new QLabel(this);
+    LblBalance->setObjectName(QStringLiteral("LblBalance"));
+    QFont balanceFont(QStringLiteral("MS Sans Serif"));
+    balanceFont.setPointSizeF(12);
+    balanceFont.setBold(true);
+    LblBalance->setFont(balanceFont);
+    QPalette red = LblBalance->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    LblBalance->setPalette(red);
+    LblBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblBalance->setGeometry(px(7080), px(3960), px(1800), px(420));
+
+    Grid->setLayoutDirection(Qt::RightToLeft);
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    QList<ui::LineGridColumn> columns = {
+        {.key = QStringLiteral("ID"), .caption = QStringLiteral("Card"), .widthTwips = 900},
+        {.key = QStringLiteral("InsCustomerID"), .hidden = true},
+        {.key = QStringLiteral("Name"),
+         .caption = QStringLiteral("Name"),
+         .widthTwips = 2800,
+         .urdu = true},
+        {.key = QStringLiteral("FName"),
+         .caption = QStringLiteral("Father"),
+         .widthTwips = 2400,
+         .urdu = true},
+        {.key = QStringLiteral("City"),
+         .caption = QStringLiteral("City"),
+         .widthTwips = 1800,
+         .urdu = true},
+    };
+    if (m_kind.receipts)
+        columns.append({.key = QStringLiteral("ReceiptNo"),
+                        .caption = QStringLiteral("Receipt"),
+                        .widthTwips = 1200,
+                        .alignment = right});
+    columns.append({.key = QStringLiteral("Amount"),
+                    .caption = QStringLiteral("Amount"),
+                    .widthTwips = 1400,
+                    .alignment = right});
+    Grid->setColumns(columns);
+
+    MnuDelete = new QMenu(this);
+    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
+    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
+    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
+
+    // The buttons along the bottom, left to right: the kind's own first.
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(8.25);
+    using M = core::InMode;
+    using core::ButtonRole;
+    using core::KeyWhen;
+    QList<core::EntryButton> buttons;
+    int left = 480;
+    int tab = 9;
+    const int step = 1500;
+    for (int i = 0; i < extraButtons.size() && i < int(m_kindButtons.size()); ++i) {
+        const KindButton& b = extraButtons.at(i);
+        buttons.append({&m_kindButtons.at(i), b.name, b.caption, left, tab++, false, b.click, M::On,
+                        M::Off, M::On, b.ctrlKey});
+        if (b.asRemove) {
+            buttons.last().inNew = M::Off;
+        }
+        left += step;
+    }
+    const QList<core::EntryButton> frame = {
+        {&BtnOpen, "BtnOpen", "Open", 0, 0, false, [this] { BtnOpen_Click(); }, M::On, M::Off,
+         M::On, 'O'},
+        {&BtnClear, "BtnClear", "Clear", 0, 0, false, [this] { BtnClear_Click(); }, M::On, M::Keep,
+         M::On, 'W'},
+        {&BtnSave, "BtnSave", "Save", 0, 0, true, [this] { BtnSave_Click(); }, M::Off, M::On,
+         M::Off, 'S', KeyWhen::VisibleAndEnabled, ButtonRole::Save},
+        {&BtnDelete, "BtnDelete", "Remove", 0, 0, false, [this] { BtnDelete_Click(); }, M::Off,
+         M::Off, M::On, 'R', KeyWhen::VisibleAndEnabled, ButtonRole::Remove},
+        {&BtnClose, "BtnClose", "Close", 0, 0, false, [this] { BtnClose_Click(); }, M::Keep,
+         M::Keep, M::Keep, 'Q'},
+    };
+    for (core::EntryButton b : frame) {
+        b.leftTwips = left;
+        b.tabIndex = tab++;
+        buttons.append(b);
+        left += step;
+    }
+    addButtons(buttons, {.font = buttonFont, .face = std::nullopt});
+    if (ImgMin())
+        ImgMin()->hide();
+}
+
+void VoucherWindow::Form_Load() {
+    SetWindowText(m_kind.windowText);
+    DtpDate->setValue(QDate::currentDate());
+    applyViewOnly();
+    SetMode(core::Mode::New);
+}
+
+// ---------------------------------------------------------------- code rows
+
+void VoucherWindow::wireCodeRows() {
+    auto to = [](QWidget* w) { return [w] { return w; }; };
+    auto staffSearch = [](core::StaffKind staffKind) {
+        return [staffKind](QWidget* owner) {
+            auto& search = core::SchStaff::instance();
+            search.ParaInStr = core::StaffCondition{staffKind};
+            search.showModal(owner);
+            return search.ParaOutStaffID;
+        };
+    };
+    core::CodeRowDef area{
+        .code = TxtAreaCode,
+        .name = TxtAreaName,
+        .button = BtnArea,
+        .search =
+            [](QWidget* owner) {
+                auto& search = core::SchArea::instance();
+                search.ParaInBranchCode = core::security().UserBranchCode();
+                search.showModal(owner);
+                return search.ParaOutAID;
+            },
+        // The check takes every area, whatever the user's branch: only the
+        // search is limited to it.
+        .nameSql = m_kind.staff ? AreaSql : AreaOnlySql,
+        .nameColumn = QStringLiteral("AreaName"),
+        .empty = core::EmptyCode::OpensSearch,
+        .afterF1 = to(DtpDate),
+        .afterButton = to(m_kind.staff ? static_cast<QWidget*>(TxtAMCode) : DtpDate),
+    };
+    if (m_kind.staff) {
+        area.emptiedWhenMissing = {TxtAMCode, TxtAMStaffName, TxtSAMCode, TxtSAMStaffName};
+        area.found = [this](const db::Recordset& rs) {
+            // The area's managers stand in for codes not yet typed.
+            if (TxtAMCode->Text().trimmed().isEmpty()) {
+                TxtAMCode->SetText(rs.text(QStringLiteral("AMStaffID")));
+                TxtAMStaffName->SetText(rs.text(QStringLiteral("AMName")));
+            }
+            if (TxtSAMCode->Text().trimmed().isEmpty()) {
+                TxtSAMCode->SetText(rs.text(QStringLiteral("SAMStaffID")));
+                TxtSAMStaffName->SetText(rs.text(QStringLiteral("SAMName")));
+            }
+        };
+    }
+    m_areaRow = std::make_unique<core::CodeRow>(*this, area);
+    m_codeRows = {m_areaRow.get()};
+
+    if (m_kind.staff) {
+        auto manager = [&](inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button,
+                           QWidget* next) {
+            return core::CodeRowDef{.code = code,
+                                    .name = name,
+                                    .button = button,
+                                    .search = staffSearch(core::StaffKind::FieldWorkers),
+                                    .nameSql = FieldWorkerSql,
+                                    .empty = core::EmptyCode::OpensSearch,
+                                    .afterF1 = to(next),
+                                    .afterButton = to(next)};
+        };
+        m_amRow = std::make_unique<core::CodeRow>(
+            *this, manager(TxtAMCode, TxtAMStaffName, BtnAM, TxtSAMCode));
+        m_samRow = std::make_unique<core::CodeRow>(
+            *this, manager(TxtSAMCode, TxtSAMStaffName, BtnSAM, TxtStaffID));
+        // A worker already shown is not checked again.
+        m_workerRow = std::make_unique<core::CodeRow>(
+            *this, core::CodeRowDef{.code = TxtStaffID,
+                                    .name = TxtStaffName,
+                                    .button = BtnStaff,
+                                    .search = staffSearch(core::StaffKind::NotMechanics),
+                                    .nameSql = NotMechanicSql,
+                                    .emptiedWhenMissing = {TxtStaffID},
+                                    .empty = core::EmptyCode::OpensSearch,
+                                    .passesWhenNamed = true,
+                                    .afterF1 = to(DtpDate),
+                                    .afterButton = to(DtpDate)});
+        m_codeRows += {m_amRow.get(), m_samRow.get(), m_workerRow.get()};
+    }
+
+    focus().onLostFocus(TxtAreaCode, [this] {
+        core::guarded([&] { TxtAreaCode->SetText(properCase(TxtAreaCode->Text())); });
+    });
+}
+
+bool VoucherWindow::LookupArea(int mode) {
+    return m_areaRow->Lookup(mode);
+}
+
+bool VoucherWindow::LookupAreaManager(int mode) {
+    return m_amRow && m_amRow->Lookup(mode);
+}
+
+bool VoucherWindow::LookupSecretaryAreaManager(int mode) {
+    return m_samRow && m_samRow->Lookup(mode);
+}
+
+bool VoucherWindow::LookupWorker(int mode) {
+    return m_workerRow && m_workerRow->Lookup(mode);
+}
+
+// ---------------------------------------------------------------- modes
+
+void VoucherWindow::markChanged() {
+    if (!BtnSave->isEnabled())
+        SetMode(core::Mode::Changed);
+}
+
+bool VoucherWindow::typingMarksChange(QWidget* control) const {
+    return control && m_kind.typingMarks.contains(control->objectName());
+}
+
+void VoucherWindow::showBalance(bool shown) {
+    LblBalance->setVisible(shown);
+    LblCaption->setVisible(shown);
+}
+
+void VoucherWindow::modeEntered(core::Mode mode) {
+    switch (mode) {
+    case core::Mode::New:
+        m_newVoucher = true;
+        m_lineIsNew = true;
+        m_loaded.reset();
+        TxtInsCustomerID->SetText(QString());
+        ClearControls();
+        TxtVoucher->SetText(QString::number(NextVoucherID()));
+        TxtAreaCode->SetEnabled(true);
+        BtnArea->setEnabled(true);
+        TxtCID->SetEnabled(true);
+        if (TxtReceiptNo)
+            TxtReceiptNo->SetEnabled(true);
+        BtnCustomer->setEnabled(true);
+        LoadLines();
+        showBalance(false);
+        focusIfEnabled(TxtAreaCode, true);
+        break;
+    case core::Mode::Changed:
+        break;
+    case core::Mode::Opened:
+        m_newVoucher = false;
+        m_lineIsNew = true;
+        // An opened voucher keeps its area.
+        TxtAreaCode->SetEnabled(false);
+        BtnArea->setEnabled(false);
+        showBalance(false);
+        focusIfEnabled(TxtAMCode ? static_cast<QWidget*>(TxtAMCode) : TxtCID, true);
+        break;
+    }
+    kindModeEntered(mode);
+}
+
+void VoucherWindow::ClearControls() {
+    // The header's codes and names and the line row's own boxes stay, so
+    // the next voucher starts where the last one left off.
+    for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+             TxtInsCustomerID, TxtTotalAmount, TxtCName, TxtFName, TxtCity})
+        box->SetText(QString());
+    Grid->setRedraw(false);
+    Grid->removeAll();
+    addBlankRow();
+    Grid->setRedraw(true);
+}
+
+void VoucherWindow::BtnClear_Click() {
+    SetMode(core::Mode::New);
+}
+
+void VoucherWindow::BtnClose_Click() {
+    close();
+}
+
+std::int32_t VoucherWindow::NextVoucherID() {
+    return core::guardedOr<std::int32_t>(0, [this] {
+        return std::int32_t(
+            core::connection()
+                .scalar(QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) + 1 FROM %1")
+                            .arg(m_kind.headerTable))
+                .toLongLong());
+    });
+}
+
+std::int32_t VoucherWindow::voucherNumber() const {
+    return TxtVoucher->Text().trimmed().toInt();
+}
+
+// ---------------------------------------------------------------- keys
+
+void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
+    using namespace ui;
+    if (shift == ShiftMask::Ctrl && keyCode != Key::Return) {
+        core::EntryWindow::Form_KeyDown(keyCode, shift);
+        return;
+    }
+    QWidget* active = focus().activeControl();
+    switch (keyCode) {
+    case Key::Return:
+        if (active == Grid) {
+            keyCode = 0;
+            Grid_LostFocus();
+            return;
+        }
+        core::EntryWindow::Form_KeyDown(keyCode, shift);
+        return;
+    case Key::Down:
+        keyCode = 0;
+        focus().tabNext(false);
+        return;
+    case Key::Escape:
+        keyCode = 0;
+        // A line chosen from the grid is let go: the row typed next is a new
+        // line, the chosen one stays as it was.
+        if (!m_lineIsNew) {
+            m_lineIsNew = true;
+            Grid->moveLast();
+        }
+        ClearLine();
+        focusIfEnabled(TxtCID);
+        return;
+    case Key::F1:
+        if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
+            keyCode = 0;
+            row->F1();
+        } else if (active == TxtCID) {
+            keyCode = 0;
+            if (LookupCustomer(2) && TxtReceiptNo && core::controlEnabled(TxtReceiptNo))
+                focusIfEnabled(TxtReceiptNo);
+            else if (!TxtReceiptNo)
+                focusIfEnabled(TxtAmount);
+        }
+        return;
+    case Key::F12:
+        if (active == TxtCID) {
+            keyCode = 0;
+            if (BtnSave->isEnabled())
+                focus().moveFocus(BtnSave);
+        }
+        return;
+    default:
+        core::EntryWindow::Form_KeyDown(keyCode, shift);
+    }
+}
+
+} // namespace dealdesk

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "core/CodeRow.h"
+#include "core/EntryWindow.h"
+#include "db/LineBatch.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantHash>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace inkfield {
+class Txt;
+class UTxt;
+class TextBoxBase;
+} // namespace inkfield
+
+namespace ui {
+class DatePicker;
+class LineGrid;
+} // namespace ui
+
+namespace dealdesk {
+
+// What sets one kind of voucher apart on the shared voucher frame: its
+// texts, its tables and right, whether it names the area's managers and the
+// worker, whether its lines carry receipt numbers, and the searches and
+// buttons it has beyond Open, Clear, Save, Remove and Close.
+struct VoucherKind {
+    const char* objectName = "";
+    QString windowText;
+    QString menuKey;
+    QString headerTable;
+    QString bodyTable;
+    // Save refuses a voucher without lines with this text.
+    QString noLinesText;
+    // The area manager, secretary area manager and worker rows.
+    bool staff = false;
+    // Lines are keyed by account and receipt number, the receipt number
+    // running on by one after each line; else by account alone.
+    bool receipts = false;
+    // The customer's monthly installment is proposed as the line's amount.
+    bool proposeInstallment = false;
+    // Boxes where a typed key marks the voucher changed.
+    QStringList typingMarks;
+    // The Open search: the chosen voucher's number, 0 for none.
+    std::function<std::int32_t(QWidget* owner)> openSearch;
+};
+
+// The voucher frame: a header (area, optionally its managers and the worker,
+// date, number) and lines of one customer each, typed into the line row,
+// held in LineBatch and written with the header in one save.
+//
+// Modes (SetMode): 1 new, with the next number taken as the window enters
+// it; 2 changed, by typing into the boxes the kind names, by a customer
+// lookup or by a line removed from the grid; 3 opened from the Open search.
+// A save leaves the mode as it is and the voucher then counts as saved, so
+// saving again updates it.
+//
+// Keys: Enter and Down as Tab (Enter in the grid as a double click); Esc
+// empties the line row; F1 in a code box opens its search; F12 in the card
+// box moves to Save; Ctrl+S/W/Q/O/R act through their buttons, and the
+// kind's own buttons add theirs. Closing while Save is enabled asks first.
+class VoucherWindow : public core::EntryWindow {
+    Q_OBJECT
+public:
+    ~VoucherWindow() override;
+
+    using core::EntryWindow::SetMode;
+
+    const VoucherKind& kind() const { return m_kind; }
+    bool NewVoucher() const { return m_newVoucher; }
+    bool LineIsNew() const { return m_lineIsNew; }
+    bool GridHasFocus() const { return m_gridHasFocus; }
+    const db::LineBatch& LineBatch() const { return m_lineBatch; }
+
+    // The largest saved number plus one; 0 after a failure, which is shown.
+    std::int32_t NextVoucherID();
+    // Reads the voucher whose number stands in TxtVoucher, its lines (only
+    // the account in TxtInsCustomerID when that is set) and enters mode 3.
+    void LoadVoucher();
+    void LoadLines();
+    void AddLine();
+    void ShowLine();
+    void ClearLine();
+    void ClearControls();
+
+    bool LookupArea(int mode);
+    bool LookupAreaManager(int mode);
+    bool LookupSecretaryAreaManager(int mode);
+    bool LookupWorker(int mode);
+    bool LookupCustomer(int mode);
+
+    void BtnOpen_Click();
+    void BtnClear_Click();
+    void BtnSave_Click();
+    void BtnDelete_Click();
+    void BtnClose_Click();
+    void mniRemoveRow_Click();
+
+    inkfield::Txt* TxtAreaCode = nullptr;
+    inkfield::UTxt* TxtAreaName = nullptr;
+    QPushButton* BtnArea = nullptr;
+    inkfield::Txt* TxtAMCode = nullptr;
+    inkfield::UTxt* TxtAMStaffName = nullptr;
+    QPushButton* BtnAM = nullptr;
+    inkfield::Txt* TxtSAMCode = nullptr;
+    inkfield::UTxt* TxtSAMStaffName = nullptr;
+    QPushButton* BtnSAM = nullptr;
+    inkfield::Txt* TxtStaffID = nullptr;
+    inkfield::UTxt* TxtStaffName = nullptr;
+    QPushButton* BtnStaff = nullptr;
+    ui::DatePicker* DtpDate = nullptr;
+    inkfield::Txt* TxtVoucher = nullptr;
+    inkfield::Txt* TxtCID = nullptr;
+    QPushButton* BtnCustomer = nullptr;
+    inkfield::UTxt* TxtCName = nullptr;
+    inkfield::UTxt* TxtFName = nullptr;
+    inkfield::UTxt* TxtCity = nullptr;
+    inkfield::Txt* TxtReceiptNo = nullptr;
+    inkfield::Txt* TxtAmount = nullptr;
+    inkfield::Txt* TxtInsCustomerID = nullptr;
+    inkfield::Txt* TxtTotalAmount = nullptr;
+    QLabel* LblBalance = nullptr;
+    QLabel* LblCaption = nullptr;
+    ui::LineGrid* Grid = nullptr;
+    QPushButton* BtnOpen = nullptr;
+    QPushButton* BtnClear = nullptr;
+    QPushButton* BtnSave = nullptr;
+    QPushButton* BtnDelete = nullptr;
+    QPushButton* BtnClose = nullptr;
+    QMenu* MnuDelete = nullptr;
+    QAction* mniRemoveRow = nullptr;
+
+protected:
+    // A button of the kind's own, left of Open, with its Ctrl key; enabled
+    // as Open is, or as Remove is.
+    struct KindButton {
+        const char* name;
+        const char* caption;
+        std::function<void()> click;
+        char ctrlKey;
+        bool asRemove; // else as Open
+    };
+
+    VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons);
+    // The kind's own buttons, in the order given.
+    QPushButton* kindButton(int index) const { return m_kindButtons.at(index); }
+
+    // The kind's own settings of a mode, after the frame's.
+    virtual void kindModeEntered(core::Mode) {}
+    // After a save wrote the voucher.
+    virtual void saved() {}
+
+    void modeEntered(core::Mode mode) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    bool typingMarksChange(QWidget* control) const override;
+
+    void markChanged();
+    // Opens a saved voucher: its number, the account the lines are limited
+    // to (empty: all).
+    void openVoucher(std::int32_t number, const QString& account);
+
+private:
+    void buildControls(const QList<KindButton>& extraButtons);
+    void wireCodeRows();
+    void wireLineRow();
+    void Form_Load();
+
+    void TxtCID_Validate(bool& cancel);
+    void TxtCID_Change();
+    void TxtAmount_LostFocus();
+    void Grid_GotFocus();
+    void Grid_LostFocus();
+    void Grid_RowChange();
+    void Grid_MouseUp(int button, int shift);
+    void Grid_BeforeDelete(bool& cancel, bool& dispPromptMsg);
+    void showBalance(bool shown);
+    bool gridOnBlankRow() const;
+    // The batch row of the line row's account (and receipt number); false
+    // when there is none.
+    bool findLine(const QString& account, int receiptNo);
+    std::int32_t voucherNumber() const;
+    void addBlankRow();
+
+    void save();
+    void remove();
+    void showNumberClash();
+
+    VoucherKind m_kind;
+    bool m_newVoucher = true;
+    bool m_lineIsNew = true;
+    bool m_gridHasFocus = false;
+    db::LineBatch m_lineBatch;
+    std::unique_ptr<core::CodeRow> m_areaRow;
+    std::unique_ptr<core::CodeRow> m_amRow;
+    std::unique_ptr<core::CodeRow> m_samRow;
+    std::unique_ptr<core::CodeRow> m_workerRow;
+    QList<core::CodeRow*> m_codeRows;
+    // The saved header as this window last read or wrote it: a save of an
+    // existing voucher goes through only while it still stands so.
+    std::optional<QVariantHash> m_loaded;
+    std::array<QPushButton*, 4> m_kindButtons{};
+};
+
+} // namespace dealdesk

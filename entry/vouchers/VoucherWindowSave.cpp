@@ -1,0 +1,124 @@
+// Save and remove: the guards, the checks and one transaction for the header
+// and its lines.
+#include "entry/vouchers/VoucherWindow.h"
+
+#include "controls/Txt.h"
+#include "core/Declarations.h"
+#include "core/DocumentSave.h"
+#include "db/Connection.h"
+#include "db/HeaderRecord.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/MessageBoxService.h"
+
+#include <QDateTime>
+#include <QPushButton>
+
+namespace dealdesk {
+
+namespace {
+
+const QString VoucherID = QStringLiteral("VoucherID");
+
+} // namespace
+
+void VoucherWindow::BtnSave_Click() {
+    save();
+}
+
+void VoucherWindow::showNumberClash() {
+    ui::msgBox(QStringLiteral("This Voucher ID already exists. A new Voucher ID. has been "
+                              "generated. Please try again"),
+               ui::MsgButtons::Ok, ui::MsgIcon::Critical, QStringLiteral("Alert"), this);
+    TxtVoucher->SetText(QString::number(NextVoucherID()));
+}
+
+void VoucherWindow::save() {
+    const std::int32_t number = voucherNumber();
+    const QDate date = DtpDate->Value();
+    const QString title = m_kind.windowText;
+
+    core::DocumentSave s;
+    s.window = this;
+    s.menuKey = m_kind.menuKey;
+    s.table = m_kind.headerTable;
+    s.keyColumns = {VoucherID};
+    s.key = {number};
+    s.isNew = m_newVoucher;
+    s.postedColumn = m_kind.staff ? QStringLiteral("isPosted") : QString();
+    s.date = date;
+    s.clashAfterChecks = true;
+    s.checks = {core::requiredBox(TxtAreaCode, QStringLiteral("Enter Area Code."), title)};
+    if (m_kind.staff) {
+        s.checks += {
+            core::requiredBox(TxtAMCode, QStringLiteral("Enter Area Manager Code."), title),
+            core::requiredBox(TxtSAMCode, QStringLiteral("Enter Secratery Area Manager Code."),
+                              title),
+            core::requiredBox(TxtStaffID, QStringLiteral("Enter Worker Code."), title),
+        };
+    }
+    core::SaveCheck lines = core::atLeastOneLine(
+        [this] {
+            m_lineBatch.clearFilter();
+            return m_lineBatch.recordCount();
+        },
+        m_kind.noLinesText, TxtCID);
+    lines.title = QStringLiteral("Aletr");
+    lines.icon = ui::MsgIcon::Information;
+    s.checks.append(lines);
+    s.loaded = m_loaded;
+    s.stamp = [this, date](db::HeaderRecord& h, bool isNew) {
+        if (isNew) {
+            h.setValue(QStringLiteral("EntryDate"), QDateTime::currentDateTime());
+            if (m_kind.staff)
+                h.setValue(QStringLiteral("isPosted"), 0);
+        }
+        // The checks trim; the codes are written as they stand.
+        h.setValue(QStringLiteral("VoucherDate"), date);
+        h.setValue(QStringLiteral("AreaCode"), TxtAreaCode->Text());
+        if (m_kind.staff) {
+            h.setValue(QStringLiteral("AMStaffID"), TxtAMCode->Text());
+            h.setValue(QStringLiteral("SAMStaffID"), TxtSAMCode->Text());
+            h.setValue(QStringLiteral("StaffID"), TxtStaffID->Text());
+            h.setValue(QStringLiteral("UserNo"), int(core::Declarations::CurrentUserNo()));
+        }
+    };
+    s.lines = [this, number, date](db::Connection&) {
+        m_lineBatch.setValueAll(VoucherID, number);
+        m_lineBatch.setValueAll(QStringLiteral("VoucherDate"), date);
+        m_lineBatch.updateBatch();
+    };
+    s.clash = [this] { showNumberClash(); };
+    s.grid = Grid;
+    if (!s.run())
+        return;
+
+    TxtAreaCode->SetEnabled(false);
+    BtnArea->setEnabled(false);
+    m_newVoucher = false;
+    m_loaded =
+        core::DocumentSave::snapshot(core::connection(), m_kind.headerTable, {VoucherID}, {number});
+    ui::msgBox(QStringLiteral("Record has been saved"), ui::MsgButtons::Ok,
+               ui::MsgIcon::Information, QStringLiteral("Alert"), this);
+    saved();
+}
+
+void VoucherWindow::BtnDelete_Click() {
+    if (GetMode() != core::Mode::Opened)
+        return;
+    const std::int32_t number = voucherNumber();
+    core::DocumentRemove r;
+    r.window = this;
+    r.menuKey = m_kind.menuKey;
+    // The right first, then the question.
+    r.askFirst = false;
+    r.statements = {
+        {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(m_kind.bodyTable), {number}},
+        {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(m_kind.headerTable), {number}},
+    };
+    r.grid = Grid;
+    if (r.run())
+        SetMode(core::Mode::New);
+}
+
+} // namespace dealdesk
