@@ -384,7 +384,9 @@ void FrmGatePass::wireCodeBoxes() {
     auto to = [](QWidget* w) { return [w] { return w; }; };
     auto changed = [this](const db::Recordset&) { markChanged(); };
     // Typing into a code box drops the name and marks the change; the
-    // window's own filling does neither.
+    // window's own filling does neither. A box whose name is shown holds a
+    // code already found: leaving it looks nothing up again, so a gate pass
+    // just opened is not taken for a changed one.
     auto typedInto = [this](inkfield::Txt* box) {
         return [this, box] {
             if (box->isVisible() && focus().activeControl() == box)
@@ -401,6 +403,7 @@ void FrmGatePass::wireCodeBoxes() {
                                 .nameSql = QStringLiteral(
                                     "SELECT Name FROM Staff WHERE StaffID = ? AND FieldWorker = 1"),
                                 .empty = E::Passes,
+                                .passesWhenNamed = true,
                                 .afterF1 = to(TxtReceivingCode),
                                 .afterButton = to(TxtReceivingCode),
                                 .found = changed,
@@ -413,6 +416,7 @@ void FrmGatePass::wireCodeBoxes() {
                          .search = staffSearch(core::StaffKind::Any),
                          .nameSql = QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?"),
                          .empty = E::Passes,
+                         .passesWhenNamed = true,
                          .afterF1 = to(TxtAreaCode),
                          .afterButton = to(TxtAreaCode),
                          .found = changed,
@@ -433,6 +437,7 @@ void FrmGatePass::wireCodeBoxes() {
                          .nameColumn = QStringLiteral("AreaName"),
                          .branchColumn = QStringLiteral("BranchCode"),
                          .empty = E::OpensSearch,
+                         .passesWhenNamed = true,
                          .afterF1 = to(TxtBranchID),
                          .afterButton = to(TxtBranchID),
                          .found = changed,
@@ -457,6 +462,7 @@ void FrmGatePass::wireCodeBoxes() {
                 [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
             .emptiedWhenMissing = {TxtBranchID},
             .empty = E::OpensSearch,
+            .passesWhenNamed = true,
             .afterF1 = to(TxtProductID),
             .afterButton = to(TxtProductID)});
     // The product is looked up in the stock of the branch on screen, and its
@@ -482,6 +488,7 @@ void FrmGatePass::wireCodeBoxes() {
                              },
                          .emptiedWhenMissing = {TxtProductID},
                          .empty = E::Passes,
+                         .passesWhenNamed = true,
                          .afterF1 = [this]() -> QWidget* {
                              return TxtReturnOldProducts->Enabled() ? TxtReturnOldProducts
                                                                     : nullptr;
