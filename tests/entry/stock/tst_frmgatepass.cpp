@@ -99,7 +99,7 @@ void addSavedGatePass(db::Connection& conn, int id) {
                            QStringLiteral("D01"), {{QStringLiteral("101"), 2, 0, 0}});
 }
 
-enum class Setup { Opened, Posted, DateWindow, BranchAndArea, Area, NoLines };
+enum class Setup { NoNumber, Opened, Posted, DateWindow, BranchAndArea, Area, NoLines };
 
 } // namespace
 
@@ -303,6 +303,11 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        QTest::newRow("no number")
+            << Setup::NoNumber
+            << QStringLiteral("This Gate Pass has no valid ID. A new Gate Pass ID has been "
+                              "generated. Please try again")
+            << QStringLiteral("Alert");
         QTest::newRow("opened, no modify right")
             << Setup::Opened << QStringLiteral("You are not authorized to modify a record")
             << QStringLiteral("Error");
@@ -344,6 +349,8 @@ private slots:
             typeHeader(s);
         } else {
             typeGatePass(s);
+            if (setup == Setup::NoNumber)
+                w.TxtGatePassID->SetText(QString()); // the next-number query failed
             if (setup == Setup::BranchAndArea)
                 w.TxtBranchID->SetText(QString());
             if (setup == Setup::BranchAndArea || setup == Setup::Area)
@@ -364,6 +371,8 @@ private slots:
         }
         if (setup == Setup::BranchAndArea)
             QCOMPARE(w.focus().activeControl(), w.TxtBranchID);
+        if (setup == Setup::NoNumber)
+            QCOMPARE(w.TxtGatePassID->Text(), QStringLiteral("1"));
         QCOMPARE(w.GetMode(), core::Mode::Changed);
         QCOMPARE(count(c, QStringLiteral("SELECT COUNT(*) FROM GatePassHeader")), headers);
         QCOMPARE(count(c, QStringLiteral("SELECT COUNT(*) FROM GatePassHeader WHERE "
@@ -493,6 +502,47 @@ private slots:
         QCOMPARE(w.TxtDriverCode->Text(), QString());
         QCOMPARE(w.Grid->rowCount(), 1);
         QCOMPARE(w.TxtGatePassID->Text(), QStringLiteral("1"));
+    }
+
+    // A code typed over a shown one and not yet checked is checked by Ctrl+S
+    // before anything is saved.
+    void ctrlSChecksTheCodeBeingTyped() {
+        Driver s;
+        FrmGatePass& w = s.open();
+        typeGatePass(s);
+        s.focusTo(w.TxtDriverCode);
+        w.TxtDriverCode->SetText(QString());
+        s.type(QStringLiteral("ZZ9"));
+        s.modal.then(fixtures::cancel()); // the unknown code opens its search
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.modal.shownCount(), 1);
+        QVERIFY(s.boxes.shown().isEmpty());
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM GatePassHeader")), 0);
+        QCOMPARE(s.focusedControl(), w.TxtDriverCode);
+    }
+
+    void viewOnlyRefusesSaveAndRemove() {
+        Driver s;
+        core::Declarations::StoreServerFlag(true);
+        s.rights.allRights = true;
+        addSavedGatePass(s.conn(), 4);
+        FrmGatePass& w = s.open();
+        QVERIFY(!w.BtnSave->isVisibleTo(&w) && !w.BtnDelete->isVisibleTo(&w));
+        openGatePass(s, 4);
+        w.BtnDelete_Click();
+        s.focusTo(w.TxtReceivingCode);
+        s.type(QStringLiteral("R02"));
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        w.BtnSave_Click();
+        QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM GatePassHeader WHERE "
+                                                "ReceivingCode IS NULL")),
+                 1);
+        QVERIFY(s.boxes.shown().isEmpty());
+        // Closing with the hidden Save enabled still asks; No keeps the window.
+        s.boxes.answer(ui::MsgAnswer::No);
+        w.close();
+        QCOMPARE(s.boxes.last().text, QStringLiteral("Are you sure to close without save?"));
+        QVERIFY(w.isVisible());
     }
 
 private:
