@@ -8,6 +8,7 @@
 #include "core/RptReportViewer.h"
 #include "core/SchArea.h"
 #include "core/SchPrint.h"
+#include "core/SchStaff.h"
 #include "entry/stock/FrmGatePass.h"
 #include "entry/stock/SchGatePass.h"
 #include "report/PrintTarget.h"
@@ -330,12 +331,13 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(QString, text);
         QFETCH(QString, title);
-        // User 1 may save in 2024 only.
-        Driver s(backend, fixtures::TestDatabase::Storage::Memory,
-                 [setup](rights::ScriptedRights& r) {
-                     if (setup == Setup::DateWindow)
-                         r.userNumber = 1;
-                 });
+        // Each setup also fails the checks after its own, where it can: the
+        // first refusal is the only one shown. User 1 may save in 2024 only.
+        Driver s(
+            backend, fixtures::TestDatabase::Storage::Memory, [setup](rights::ScriptedRights& r) {
+                if (setup == Setup::DateWindow || setup == Setup::Opened || setup == Setup::Posted)
+                    r.userNumber = 1;
+            });
         db::Connection& c = s.conn();
         FrmGatePass& w = s.open();
         if (setup == Setup::Opened || setup == Setup::Posted) {
@@ -345,13 +347,14 @@ private slots:
             openGatePass(s, 5);
             s.focusTo(w.TxtReceivingCode);
             s.type(QStringLiteral("R02"));
+            w.TxtAreaCode->SetText(QString());
         } else if (setup == Setup::NoLines) {
             typeHeader(s);
         } else {
             typeGatePass(s);
             if (setup == Setup::NoNumber)
                 w.TxtGatePassID->SetText(QString()); // the next-number query failed
-            if (setup == Setup::BranchAndArea)
+            if (setup == Setup::BranchAndArea || setup == Setup::DateWindow)
                 w.TxtBranchID->SetText(QString());
             if (setup == Setup::BranchAndArea || setup == Setup::Area)
                 w.TxtAreaCode->SetText(QString());
@@ -504,10 +507,61 @@ private slots:
         QCOMPARE(w.TxtGatePassID->Text(), QStringLiteral("1"));
     }
 
+    // Tab enters the chosen type; F1 opens a code's search; Down goes from
+    // the product to the grid and Esc back to a new line; F12 goes to Save.
+    void keys() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        FrmGatePass& w = s.open();
+        s.focusTo(w.DtpDate);
+        s.key(Qt::Key_Tab);
+        QCOMPARE(w.focus().activeControl(), w.OptSale);
+        QCOMPARE(w.Label12->palette().color(QPalette::WindowText), QColor(0xff, 0, 0));
+        s.focusTo(w.TxtDriverCode);
+        core::StaffKind kind = core::StaffKind::Any;
+        s.modal.then([&kind](QWidget* window) {
+            kind = qobject_cast<core::SchStaff*>(window)->ParaInStr.kind;
+            fixtures::choose(QStringLiteral("D01"))(window);
+        });
+        s.key(Qt::Key_F1);
+        QCOMPARE(kind, core::StaffKind::FieldWorkers);
+        QCOMPARE(w.TxtDriverCode->Text(), QStringLiteral("D01"));
+        QCOMPARE(w.focus().activeControl(), w.TxtReceivingCode);
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        s.enter();
+        s.type(QStringLiteral("K12"));
+        s.enter();
+        s.type(QStringLiteral("1"));
+        s.enter();
+        // 103 has no stock in branch 1: not found, emptied, its search opens.
+        s.modal.then(fixtures::cancel());
+        s.type(QStringLiteral("103"));
+        s.enter();
+        QCOMPARE(w.focus().activeControl(), w.TxtProductID);
+        QCOMPARE(w.TxtProductID->Text(), QString());
+        QVERIFY(!w.LblStock->isVisibleTo(&w));
+        typeLine(s, QStringLiteral("101"), QStringLiteral("1"), QString(), QString());
+        s.key(Qt::Key_Down);
+        QVERIFY(w.GridHasFocus());
+        QVERIFY(!w.TxtProductID->Enabled());
+        w.Grid->setCurrentRow(0);
+        s.settle();
+        QCOMPARE(w.TxtProductID->Text(), QStringLiteral("101"));
+        s.key(Qt::Key_Escape);
+        QCOMPARE(w.focus().activeControl(), w.TxtProductID);
+        QVERIFY(w.TxtProductID->Enabled());
+        QCOMPARE(w.TxtProductID->Text(), QString());
+        QVERIFY(w.LineIsNew());
+        QCOMPARE(w.Grid->currentRow(), 1);
+        s.key(Qt::Key_F12);
+        QCOMPARE(w.focus().activeControl(), w.BtnSave);
+    }
+
     // A code typed over a shown one and not yet checked is checked by Ctrl+S
     // before anything is saved.
     void ctrlSChecksTheCodeBeingTyped() {
-        Driver s;
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
         FrmGatePass& w = s.open();
         typeGatePass(s);
         s.focusTo(w.TxtDriverCode);
@@ -522,7 +576,8 @@ private slots:
     }
 
     void viewOnlyRefusesSaveAndRemove() {
-        Driver s;
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
         core::Declarations::StoreServerFlag(true);
         s.rights.allRights = true;
         addSavedGatePass(s.conn(), 4);
