@@ -383,6 +383,45 @@ private slots:
                  0);
     }
 
+    // An opened gate pass saved again by a user with the modify right: its
+    // first stamps stay, the saving user is written, a line taken out goes
+    // and a line added comes in.
+    void savingAnOpenedGatePass() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        s.rights.modifyKeys = {QStringLiteral("MniGatePass")};
+        db::Connection& c = s.conn();
+        addSavedGatePass(c, 5);
+        const QDateTime entered =
+            c.scalar(QStringLiteral("SELECT EntryDate FROM GatePassHeader")).toDateTime();
+        FrmGatePass& w = s.open();
+        openGatePass(s, 5);
+        s.focusTo(w.Grid);
+        w.Grid->setCurrentRow(0);
+        w.mniRemoveRow->trigger();
+        QCOMPARE(w.GetMode(), core::Mode::Changed);
+        // Still in the table until the save.
+        QCOMPARE(count(c, QStringLiteral("SELECT COUNT(*) FROM GatePassBody")), 1);
+        s.key(Qt::Key_Escape);
+        typeLine(s, QStringLiteral("102"), QStringLiteral("1"), QString(), QString());
+        s.focusTo(w.TxtReceivingCode);
+        s.type(QStringLiteral("R02"));
+        s.boxes.answer(ui::MsgAnswer::No);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.shown().size(), 1);
+        QCOMPARE(w.GetMode(), core::Mode::New);
+        db::Recordset h = c.execute(QStringLiteral("SELECT * FROM GatePassHeader"));
+        QCOMPARE(h.recordCount(), 1);
+        QCOMPARE(h.value(QStringLiteral("EntryDate")).toDateTime(), entered);
+        QCOMPARE(h.integer(QStringLiteral("UserNo")), 3);
+        QCOMPARE(h.text(QStringLiteral("ReceivingCode")), QStringLiteral("R02"));
+        QVERIFY(h.integer(QStringLiteral("Supply")) == 1 && h.integer(QStringLiteral("Sale")) == 0);
+        db::Recordset lines = c.execute(QStringLiteral("SELECT * FROM GatePassBody"));
+        QCOMPARE(lines.recordCount(), 1);
+        QCOMPARE(lines.text(QStringLiteral("ProductID")), QStringLiteral("102"));
+        QCOMPARE(lines.integer(QStringLiteral("GatePassID")), 5);
+    }
+
     // Another user saves the number on screen first: the window says so,
     // shows a fresh number and keeps its lines, and the next save writes
     // them under it without touching the other user's gate pass.
