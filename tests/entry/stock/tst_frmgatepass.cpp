@@ -9,6 +9,7 @@
 #include "core/SchArea.h"
 #include "core/SchPrint.h"
 #include "core/SchStaff.h"
+#include "entry/Forms.h"
 #include "entry/stock/FrmGatePass.h"
 #include "entry/stock/SchGatePass.h"
 #include "report/PrintTarget.h"
@@ -637,6 +638,26 @@ private slots:
         w.close();
         QCOMPARE(s.boxes.last().text, QStringLiteral("Are you sure to close without save?"));
         QVERIFY(w.isVisible());
+    }
+
+    // The menu program's opener: a new window on each call, without an owner.
+    void openerGivesANewWindowEachCall() {
+        Driver s;
+        dealdesk::Forms forms;
+        forms.GatePassForm();
+        forms.GatePassForm();
+        QList<FrmGatePass*> opened;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<FrmGatePass*>(w))
+                opened << f;
+        }
+        QCOMPARE(opened.size(), 2);
+        for (FrmGatePass* f : std::as_const(opened)) {
+            QVERIFY(f->isVisible() && !f->parentWidget());
+            QCOMPARE(f->windowTitle(), QStringLiteral("Gate Pass"));
+            delete f;
+        }
+        QVERIFY(dealdesk::Forms::availableOpeners().contains(QStringLiteral("GatePassForm")));
     }
 
 private:
