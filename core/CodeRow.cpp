@@ -44,6 +44,8 @@ bool CodeRow::lookup(LookupMode mode) {
         return false;
     QString sql = m_def.nameSql;
     db::Params params{m_def.codeValue ? m_def.codeValue(text) : QVariant(text.trimmed())};
+    if (m_def.moreParams)
+        params << m_def.moreParams();
     if (!m_def.branchColumn.isEmpty()) {
         if (const std::optional<QString> branch = guards::BranchLimit()) {
             // Branches are numbered, as the lists of the searches take them.

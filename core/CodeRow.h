@@ -50,6 +50,9 @@ struct CodeRowDef {
     QString branchColumn = {};
     // The code as the query takes it: the trimmed text unless given.
     std::function<QVariant(const QString& text)> codeValue = {};
+    // Further parameters of the name query, after the code (a value the
+    // window holds elsewhere, such as the branch a stock figure is for).
+    std::function<QList<QVariant>()> moreParams = {};
     // Emptied besides the name box when the code is not found.
     QList<inkfield::TextBoxBase*> emptiedWhenMissing = {};
     EmptyCode empty = EmptyCode::Passes;

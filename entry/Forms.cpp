@@ -4,6 +4,7 @@
 #include "core/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/stock/FrmGatePass.h"
 #include "entry/vouchers/FrmRecoveryVoucher.h"
 
 #include <QVariant>
@@ -49,7 +50,7 @@ void Forms::ConvertAreaForm() {
     core::showShared(shared);
 }
 void Forms::GatePassForm() {
-    notBuilt("GatePassForm");
+    core::openNew<FrmGatePass>();
 }
 void Forms::InstallmentCustomerForm() {
     core::openNew<FrmInstallmentCustomer>();
@@ -90,8 +91,12 @@ void Forms::StockInDetailForm() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm"),
-            QStringLiteral("RecoveryVoucherForm")};
+    return {
+        QStringLiteral("ConvertAreaForm"),
+        QStringLiteral("GatePassForm"),
+        QStringLiteral("InstallmentCustomerForm"),
+        QStringLiteral("RecoveryVoucherForm"),
+    };
 }
 
 } // namespace dealdesk

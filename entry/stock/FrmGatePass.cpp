@@ -1,0 +1,633 @@
+#include "entry/stock/FrmGatePass.h"
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Common.h"
+#include "core/ControlLayout.h"
+#include "core/Declarations.h"
+#include "core/DocumentSave.h"
+#include "core/LineRows.h"
+#include "core/NumberText.h"
+#include "core/SchArea.h"
+#include "core/SchBranch.h"
+#include "core/SchProduct.h"
+#include "core/SchStaff.h"
+#include "core/UrduCaption.h"
+#include "db/Connection.h"
+#include "entry/stock/SchGatePass.h"
+#include "rights/RightsObject.h"
+#include "ui/CornerImage.h"
+#include "ui/DatePicker.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+namespace dealdesk {
+
+using ui::px;
+
+namespace {
+
+const QString NextNumberSql =
+    QStringLiteral("SELECT COALESCE(MAX(GatePassID), 0) + 1 FROM GatePassHeader");
+
+// The header with the names shown beside its codes. The area and the branch
+// are inner joins: a gate pass whose area or branch has left the master
+// tables is not shown.
+const QString LoadHeaderSql =
+    QStringLiteral("SELECT h.*, d.Name AS Driver, r.Name AS Receiving, a.AreaName AS AreaName, "
+                   "b.BranchName AS BranchName FROM GatePassHeader h "
+                   "LEFT JOIN Staff d ON d.StaffID = h.DriverCode "
+                   "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode "
+                   "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
+                   "INNER JOIN Branches b ON b.BranchCode = h.BranchCode "
+                   "WHERE h.GatePassID = ?");
+const QString ID = QStringLiteral("ID");
+const QString Name = QStringLiteral("Name");
+const QString OutNew = QStringLiteral("OutNewProducts");
+const QString ReturnOld = QStringLiteral("ReturnOldProducts");
+const QString ReturnNew = QStringLiteral("ReturnNewProducts");
+const QString AlertTitle = QStringLiteral("Alert");
+
+// First letter of each word capital, the rest small.
+QString properCase(const QString& text) {
+    QString out = text;
+    bool wordStart = true;
+    for (QChar& c : out) {
+        if (c.isSpace()) {
+            wordStart = true;
+            continue;
+        }
+        c = wordStart ? c.toUpper() : c.toLower();
+        wordStart = false;
+    }
+    return out;
+}
+
+} // namespace
+
+FrmGatePass::FrmGatePass(QWidget* parent)
+    : core::EntryWindow(parent, 12000, 9000) {
+    setObjectName(QStringLiteral("FrmGatePass"));
+    QLinearGradient g(0, 0, 0, px(9000));
+    g.setColorAt(0, QColor(0xea, 0xf0, 0xe4));
+    g.setColorAt(1, QColor(0xcd, 0xdb, 0xc4));
+    QPalette p = palette();
+    p.setBrush(QPalette::Window, QBrush(g));
+    setPalette(p);
+    setAutoFillBackground(true);
+    buildControls();
+    wireCodeBoxes();
+    wireLines();
+    setCloseQuestion(
+        core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle, 2});
+    core::guarded([this] { Form_Load(); });
+}
+
+FrmGatePass::~FrmGatePass() {
+    m_lineBatch.close();
+}
+
+// ---------------------------------------------------------------- layout
+
+void FrmGatePass::buildControls() {
+    using K = core::ControlKind;
+    // Right to left, as the captions read: each caption stands right of its
+    // box. The line row's boxes stand over the grid columns of their values.
+    const int row1 = 480, row2 = 1260, row3 = 2040, captionsTop = 2760, lineRow = 3180;
+    const int gridLeft = 405;
+    const int retNewX = gridLeft, retNewW = 1440;
+    const int retOldX = retNewX + retNewW, retOldW = 1695;
+    const int outNewX = retOldX + retOldW, outNewW = 1425;
+    const int nameX = outNewX + outNewW, nameW = 5430;
+    const int dotsX = nameX + nameW, codeX = dotsX + 330, codeW = 1185 - 330;
+    auto caption = [](const char* keys, int left, int top, int width) {
+        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    };
+    auto codeBox = [](inkfield::Txt** slot, const char* name, int left, int top, int width,
+                      int tab) {
+        return core::ControlDef{.kind = K::Txt,
+                                .slot = slot,
+                                .name = name,
+                                .at = {left, top, width},
+                                .tabIndex = tab,
+                                .required = true};
+    };
+    auto dots = [](QPushButton** slot, const char* name, int left, int top, int tab) {
+        return core::ControlDef{
+            .kind = K::Dots, .slot = slot, .name = name, .at = {left, top}, .tabIndex = tab};
+    };
+    auto nameBox = [](inkfield::UTxt** slot, const char* name, int left, int top, int width) {
+        return core::ControlDef{.kind = K::UTxt,
+                                .slot = slot,
+                                .name = name,
+                                .at = {left, top, width},
+                                .disabled = true};
+    };
+    auto option = [](QRadioButton** slot, const char* name, const char* keys, int left, int tab,
+                     QLabel** captionSlot, const char* captionName) {
+        return core::ControlDef{.kind = K::Option,
+                                .slot = slot,
+                                .name = name,
+                                .caption = keys,
+                                .at = {left, 540, 900},
+                                .tabIndex = tab,
+                                .captionName = captionName,
+                                .captionSlot = captionSlot};
+    };
+    core::layOut(
+        *this, this,
+        {
+            caption("gyT pas nmbr", 10560, row1, 1200),
+            {.kind = K::Txt,
+             .slot = &TxtGatePassID,
+             .name = "TxtGatePassID",
+             .at = {9240, row1, 1260},
+             .required = true,
+             .disabled = true,
+             .rightAlign = true},
+            caption("tariK", 8160, row1, 900),
+            {.kind = K::Date,
+             .slot = &DtpDate,
+             .name = "DtpDate",
+             .at = {6300, row1, 1800},
+             .tabIndex = 0},
+            option(&OptSale, "OptSale", "sil", 3900, 3, &Label12, "Label12"),
+            option(&OptOrder, "OptOrder", "awrDr", 2400, 2, &Label13, "Label13"),
+            option(&OptSupply, "OptSupply", "splai", 900, 1, &Label8, "Label8"),
+
+            caption("Draiwr", 10560, row2, 1200),
+            codeBox(&TxtDriverCode, "TxtDriverCode", 9360, row2, 1140, 4),
+            dots(&BtnDriver, "BtnDriver", 9000, row2, 20),
+            nameBox(&TxtDriverName, "TxtDriverName", 6300, row2, 2640),
+            caption("wswl knndo", 4980, row2, 1260),
+            codeBox(&TxtReceivingCode, "TxtReceivingCode", 3780, row2, 1140, 5),
+            dots(&BtnReceiving, "BtnReceiving", 3420, row2, 22),
+            nameBox(&TxtReceivingName, "TxtReceivingName", 405, row2, 2955),
+
+            caption("elaqh", 10560, row3, 1200),
+            codeBox(&TxtAreaCode, "TxtAreaCode", 9360, row3, 1140, 6),
+            dots(&BtnArea, "BtnArea", 9000, row3, 21),
+            nameBox(&TxtAreaName, "TxtAreaName", 6300, row3, 2640),
+            caption("brancN", 4980, row3, 1260),
+            {.kind = K::Txt,
+             .slot = &TxtBranchID,
+             .name = "TxtBranchID",
+             .at = {3780, row3, 1140},
+             .tabIndex = 7,
+             .masked = 1,
+             .maxLength = 4,
+             .required = true,
+             .rightAlign = true},
+            dots(&BtnBranch, "BtnBranch", 3420, row3, 23),
+            nameBox(&TxtBranchName, "TxtBranchName", 1560, row3, 1800),
+            {.kind = K::UrduLabel,
+             .slot = &LblCaption,
+             .name = "LblCaption",
+             .caption = "stak",
+             .at = {900, row3, 600}},
+
+            caption("kwD", codeX, captionsTop, codeW),
+            caption("prwDkT", nameX, captionsTop, nameW),
+            caption("nia bahr", outNewX, captionsTop, outNewW),
+            caption("prana wapis", retOldX, captionsTop, retOldW),
+            caption("nia wapis", retNewX, captionsTop, retNewW),
+            codeBox(&TxtProductID, "TxtProductID", codeX, lineRow, codeW, 8),
+            dots(&BtnProduct, "BtnProduct", dotsX, lineRow, 19),
+            nameBox(&TxtProductName, "TxtProductName", nameX, lineRow, nameW),
+            codeBox(&TxtOutNewProducts, "TxtOutNewProducts", outNewX, lineRow, outNewW, 9),
+            codeBox(&TxtReturnOldProducts, "TxtReturnOldProducts", retOldX, lineRow, retOldW, 10),
+            codeBox(&TxtReturnNewProducts, "TxtReturnNewProducts", retNewX, lineRow, retNewW, 11),
+            {.kind = K::Grid,
+             .slot = &Grid,
+             .name = "Grid",
+             .at = {gridLeft, 3720, 11175, 4320},
+             .tabIndex = 18,
+             .causesValidation = false},
+        });
+    for (inkfield::Txt* box : {TxtOutNewProducts, TxtReturnOldProducts, TxtReturnNewProducts})
+        box->SetAlignment(inkfield::Aligment::RightAlign);
+    LblStock = new QLabel(this);
+    LblStock->setObjectName(QStringLiteral("LblStock"));
+    QFont stockFont(QStringLiteral("Arial"));
+    stockFont.setPointSizeF(18);
+    stockFont.setBold(true);
+    LblStock->setFont(stockFont);
+    LblStock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblStock->setGeometry(px(60), px(row3 - 60), px(840), px(540));
+    for (QLabel* l : {LblStock, LblCaption}) {
+        QPalette lp = l->palette();
+        lp.setColor(QPalette::WindowText, QColor(0xff, 0, 0));
+        l->setPalette(lp);
+    }
+    core::optionGroup(*this, {{OptSupply, Label8}, {OptOrder, Label13}, {OptSale, Label12}});
+
+    Grid->useFocusRule(focus());
+    Grid->setLayoutDirection(Qt::RightToLeft);
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    Grid->setColumns({
+        {.key = ID, .caption = core::urduCaption("kwD"), .widthTwips = 1185, .urduCaption = true},
+        {.key = Name,
+         .caption = core::urduCaption("prwDkT"),
+         .widthTwips = 5430,
+         .urdu = true,
+         .urduCaption = true},
+        {.key = OutNew,
+         .caption = core::urduCaption("nia bahr"),
+         .widthTwips = 1425,
+         .urduCaption = true,
+         .alignment = right},
+        {.key = ReturnOld,
+         .caption = core::urduCaption("prana wapis"),
+         .widthTwips = 1695,
+         .urduCaption = true,
+         .alignment = right},
+        {.key = ReturnNew,
+         .caption = core::urduCaption("nia wapis"),
+         .widthTwips = 1440,
+         .urduCaption = true,
+         .alignment = right},
+    });
+    MnuDelete = new QMenu(QStringLiteral("Delete"), this);
+    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
+    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
+    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
+
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(8.25);
+    using M = core::InMode;
+    using R = core::ButtonRole;
+    const auto when = core::KeyWhen::VisibleAndEnabled;
+    addButtons(
+        {
+            {&BtnPrint, "BtnPrint", "Print", 2100, 15, false, [this] { BtnPrint_Click(); }, M::Off,
+             M::Off, M::On, 'P'},
+            {&BtnOpen, "BtnOpen", "Open", 3420, 14, false, [this] { BtnOpen_Click(); }, M::On,
+             M::Off, M::On, 'O'},
+            {&BtnClear, "BtnClear", "Clear", 4740, 13, false, [this] { BtnClear_Click(); }, M::On,
+             M::Keep, M::On, 'W'},
+            {&BtnSave, "BtnSave", "Save", 6060, 12, true, [this] { BtnSave_Click(); }, M::Off,
+             M::On, M::Off, 'S', when, R::Save},
+            {&BtnDelete, "BtnDelete", "Remove", 7380, 16, false, [this] { BtnDelete_Click(); },
+             M::Off, M::Off, M::On, 'R', when, R::Remove},
+            {&BtnClose, "BtnClose", "Close", 8700, 17, false, [this] { BtnClose_Click(); }, M::Keep,
+             M::Keep, M::Keep, 'Q'},
+        },
+        {.topTwips = 8280, .font = buttonFont, .face = std::nullopt});
+    raiseButtons();
+
+    using B = core::Bind;
+    const core::BindWay shown = core::BindWay::FillOnly;
+    auto col = [](const char* name) { return QString::fromLatin1(name); };
+    m_header = core::HeaderBinding({
+        {TxtGatePassID, col("GatePassID"), B::Whole, shown},
+        {DtpDate, col("GatePassDate"), B::Date},
+        {TxtDriverCode, col("DriverCode"), B::CodeOrNull},
+        {TxtDriverName, col("Driver"), B::Text, shown},
+        {TxtReceivingCode, col("ReceivingCode"), B::CodeOrNull},
+        {TxtReceivingName, col("Receiving"), B::Text, shown},
+        {TxtAreaCode, col("AreaCode"), B::Code},
+        {TxtAreaName, col("AreaName"), B::Text, shown},
+        {TxtBranchID, col("BranchCode"), B::Whole},
+        {TxtBranchName, col("BranchName"), B::Text, shown},
+        {OptSupply, col("Supply"), B::Flag},
+        {OptSale, col("Sale"), B::Flag},
+        {OptOrder, col("Order"), B::Flag},
+    });
+}
+
+// ---------------------------------------------------------------- opening and modes
+
+void FrmGatePass::Form_Load() {
+    SetWindowText(QStringLiteral("Gate Pass"));
+    SetMode(core::Mode::New);
+    applyViewOnly();
+}
+
+void FrmGatePass::modeEntered(core::Mode mode) {
+    switch (mode) {
+    case core::Mode::New: {
+        ClearControls();
+        const qint64 next = NextGatePassID();
+        {
+            const QScopedValueRollback filling(m_filling, true);
+            TxtGatePassID->SetText(QString::number(next));
+        }
+        DtpDate->setValue(QDate::currentDate());
+        m_loaded.reset();
+        LoadLines();
+        lockProductBox(false);
+        focusIfEnabled(TxtDriverCode, true);
+        m_isNew = true;
+        m_lineIsNew = true;
+        break;
+    }
+    case core::Mode::Changed:
+        break;
+    case core::Mode::Opened:
+        m_isNew = false;
+        m_lineIsNew = true;
+        focusIfEnabled(DtpDate, true);
+        break;
+    }
+}
+
+void FrmGatePass::markChanged() {
+    if (!m_filling && !BtnSave->isEnabled())
+        SetMode(core::Mode::Changed);
+}
+
+bool FrmGatePass::typingMarksChange(QWidget* control) const {
+    // The branch and the product code count only through their lookups.
+    return control == TxtDriverCode || control == TxtReceivingCode || control == TxtAreaCode ||
+           control == TxtOutNewProducts || control == TxtReturnOldProducts ||
+           control == TxtReturnNewProducts;
+}
+
+qint64 FrmGatePass::NextGatePassID() {
+    return core::guardedOr(qint64(0),
+                           [] { return core::connection().scalar(NextNumberSql).toLongLong(); });
+}
+
+qint64 FrmGatePass::GatePassNumber() const {
+    return qint64(core::leadingNumber(TxtGatePassID->Text()));
+}
+
+void FrmGatePass::ClearControls() {
+    const QScopedValueRollback filling(m_filling, true);
+    clearBoxes();
+    core::resetToEntryRow(*Grid);
+    showStock(std::nullopt);
+    OptSale->setChecked(true);
+}
+
+// ---------------------------------------------------------------- code boxes
+
+void FrmGatePass::wireCodeBoxes() {
+    auto staffSearch = [](core::StaffKind kind) {
+        return [kind](QWidget* owner) {
+            auto& search = core::SchStaff::instance();
+            search.ParaInStr = core::StaffCondition{kind};
+            search.showModal(owner);
+            return search.ParaOutStaffID;
+        };
+    };
+    auto to = [](QWidget* w) { return [w] { return w; }; };
+    auto changed = [this](const db::Recordset&) { markChanged(); };
+    // Typing into a code box drops the name and marks the change; the
+    // window's own filling does neither. A box whose name is shown holds a
+    // code already found: leaving it looks nothing up again, so a gate pass
+    // just opened is not taken for a changed one.
+    auto typedInto = [this](inkfield::Txt* box) {
+        return [this, box] {
+            if (box->isVisible() && focus().activeControl() == box)
+                markChanged();
+        };
+    };
+    using E = core::EmptyCode;
+
+    m_driverRow = std::make_unique<core::CodeRow>(
+        *this, core::CodeRowDef{.code = TxtDriverCode,
+                                .name = TxtDriverName,
+                                .button = BtnDriver,
+                                .search = staffSearch(core::StaffKind::FieldWorkers),
+                                .nameSql = QStringLiteral(
+                                    "SELECT Name FROM Staff WHERE StaffID = ? AND FieldWorker = 1"),
+                                .empty = E::Passes,
+                                .passesWhenNamed = true,
+                                .afterF1 = to(TxtReceivingCode),
+                                .afterButton = to(TxtReceivingCode),
+                                .found = changed,
+                                .typed = typedInto(TxtDriverCode)});
+    m_receivingRow = std::make_unique<core::CodeRow>(
+        *this,
+        core::CodeRowDef{.code = TxtReceivingCode,
+                         .name = TxtReceivingName,
+                         .button = BtnReceiving,
+                         .search = staffSearch(core::StaffKind::Any),
+                         .nameSql = QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?"),
+                         .empty = E::Passes,
+                         .passesWhenNamed = true,
+                         .afterF1 = to(TxtAreaCode),
+                         .afterButton = to(TxtAreaCode),
+                         .found = changed,
+                         .typed = typedInto(TxtReceivingCode)});
+    m_areaRow = std::make_unique<core::CodeRow>(
+        *this,
+        core::CodeRowDef{.code = TxtAreaCode,
+                         .name = TxtAreaName,
+                         .button = BtnArea,
+                         .search =
+                             [](QWidget* owner) {
+                                 auto& search = core::SchArea::instance();
+                                 search.ParaInBranchCode = core::security().UserBranchCode();
+                                 search.showModal(owner);
+                                 return search.ParaOutAID;
+                             },
+                         .nameSql = QStringLiteral("SELECT AreaName FROM Areas WHERE AreaCode = ?"),
+                         .nameColumn = QStringLiteral("AreaName"),
+                         .branchColumn = QStringLiteral("BranchCode"),
+                         .empty = E::OpensSearch,
+                         .passesWhenNamed = true,
+                         .afterF1 = to(TxtBranchID),
+                         .afterButton = to(TxtBranchID),
+                         .found = changed,
+                         .typed = typedInto(TxtAreaCode)});
+    m_branchRow = std::make_unique<core::CodeRow>(
+        *this,
+        core::CodeRowDef{
+            .code = TxtBranchID,
+            .name = TxtBranchName,
+            .button = BtnBranch,
+            .search =
+                [](QWidget* owner) {
+                    auto& search = core::SchBranch::instance();
+                    search.ParaInBranchCode = core::security().UserBranchCode();
+                    search.showModal(owner);
+                    return search.ParaOutBranchCode;
+                },
+            .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
+            .nameColumn = QStringLiteral("BranchName"),
+            .branchColumn = QStringLiteral("BranchCode"),
+            .codeValue =
+                [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
+            .emptiedWhenMissing = {TxtBranchID},
+            .empty = E::OpensSearch,
+            .passesWhenNamed = true,
+            .afterF1 = to(TxtProductID),
+            .afterButton = to(TxtProductID)});
+    // The product is looked up in the stock of the branch on screen, and its
+    // stock shown: so a product is taken only once a branch is given.
+    m_productRow = std::make_unique<core::CodeRow>(
+        *this,
+        core::CodeRowDef{.code = TxtProductID,
+                         .name = TxtProductName,
+                         .button = BtnProduct,
+                         .search =
+                             [](QWidget* owner) {
+                                 auto& search = core::SchProduct::instance();
+                                 search.showModal(owner);
+                                 return search.ParaOutPID;
+                             },
+                         .nameSql = QStringLiteral("SELECT ProductName, Stock FROM VuCurrentStock "
+                                                   "WHERE ProductID = ? AND BranchCode = ?"),
+                         .nameColumn = QStringLiteral("ProductName"),
+                         .moreParams =
+                             [this] {
+                                 return QList<QVariant>{
+                                     QVariant(qlonglong(core::leadingNumber(TxtBranchID->Text())))};
+                             },
+                         .emptiedWhenMissing = {TxtProductID},
+                         .empty = E::Passes,
+                         .passesWhenNamed = true,
+                         .afterF1 = [this]() -> QWidget* {
+                             return TxtReturnOldProducts->Enabled() ? TxtReturnOldProducts
+                                                                    : nullptr;
+                         },
+                         .afterButton = to(TxtOutNewProducts),
+                         .found =
+                             [this](const db::Recordset& rs) {
+                                 showStock(rs.number(QStringLiteral("Stock")));
+                                 markChanged();
+                             },
+                         .notFound =
+                             [this] {
+                                 showStock(std::nullopt);
+                                 markChanged();
+                             }});
+    m_codeRows = {m_driverRow.get(), m_receivingRow.get(), m_areaRow.get(), m_branchRow.get(),
+                  m_productRow.get()};
+
+    focus().onLostFocus(TxtAreaCode, [this] {
+        core::guarded([this] {
+            const QScopedValueRollback filling(m_filling, true);
+            TxtAreaCode->SetText(properCase(TxtAreaCode->Text()));
+        });
+    });
+}
+
+bool FrmGatePass::LookupDriver(int mode) {
+    return m_driverRow->Lookup(mode);
+}
+bool FrmGatePass::LookupReceiving(int mode) {
+    return m_receivingRow->Lookup(mode);
+}
+bool FrmGatePass::LookupArea(int mode) {
+    return m_areaRow->Lookup(mode);
+}
+bool FrmGatePass::LookupBranch(int mode) {
+    return m_branchRow->Lookup(mode);
+}
+bool FrmGatePass::LookupProduct(int mode) {
+    return m_productRow->Lookup(mode);
+}
+
+void FrmGatePass::showStock(std::optional<double> stock) {
+    LblStock->setText(stock ? core::plainNumber(*stock) : QString());
+    LblStock->setVisible(stock.has_value());
+    LblCaption->setVisible(stock.has_value());
+}
+
+// ---------------------------------------------------------------- keys
+
+void FrmGatePass::Form_KeyDown(int& keyCode, int shift) {
+    using namespace ui;
+    QWidget* active = focus().activeControl();
+    if (shift == 0 && keyCode == Key::Return && active == Grid) {
+        keyCode = 0;
+        core::guarded([this] { chooseLineState(); });
+        return;
+    }
+    if (shift == 0 && keyCode == Key::Escape) {
+        keyCode = 0;
+        core::guarded([this] { escapeToNewLine(); });
+        return;
+    }
+    core::EntryWindow::Form_KeyDown(keyCode, shift);
+    if (keyCode == 0 || shift == ShiftMask::Ctrl)
+        return;
+    if (keyCode == Key::F1) {
+        if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
+            keyCode = 0;
+            row->F1();
+        }
+        return;
+    }
+    if (active != TxtProductID)
+        return;
+    if (keyCode == Key::Down) {
+        keyCode = 0;
+        focus().moveFocus(Grid);
+    } else if (keyCode == Key::F12) {
+        keyCode = 0;
+        if (BtnSave->isEnabled())
+            focus().moveFocus(BtnSave);
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void FrmGatePass::BtnClear_Click() {
+    SetMode(core::Mode::New);
+}
+
+void FrmGatePass::BtnClose_Click() {
+    close();
+}
+
+void FrmGatePass::BtnOpen_Click() {
+    auto& search = SchGatePass::instance();
+    search.showModal(this);
+    const std::int32_t chosen = search.ParaOutGatePassID;
+    if (chosen == 0)
+        return;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        TxtGatePassID->SetText(QString::number(chosen));
+    }
+    LoadGatePass();
+}
+
+bool FrmGatePass::LoadGatePass() {
+    const qint64 n = GatePassNumber();
+    db::Connection& conn = core::connection();
+    db::Recordset rs = conn.execute(LoadHeaderSql, {n});
+    if (rs.eof()) {
+        // Removed meanwhile, or its area or branch is gone: nothing of it
+        // is shown, and nothing of the previous gate pass stays under its
+        // number.
+        SetMode(core::Mode::New);
+        ui::msgBox(QStringLiteral("Gate pass %1 could not be found. It may have been removed "
+                                  "meanwhile, or its area or branch is no longer on the list.")
+                       .arg(n),
+                   ui::MsgButtons::Ok, ui::MsgIcon::Information, AlertTitle, this);
+        return false;
+    }
+    try {
+        const QScopedValueRollback filling(m_filling, true);
+        ClearControls();
+        ClearLine();
+        m_header.fill(rs);
+        LoadLines();
+    } catch (...) {
+        // Never leave part of this gate pass beside what was shown before.
+        Grid->setRedraw(true);
+        SetMode(core::Mode::New);
+        throw;
+    }
+    SetMode(core::Mode::Opened);
+    m_loaded = core::DocumentSave::snapshot(conn, QStringLiteral("GatePassHeader"),
+                                            {QStringLiteral("GatePassID")}, {n});
+    return true;
+}
+
+} // namespace dealdesk

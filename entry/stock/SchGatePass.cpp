@@ -1,0 +1,143 @@
+#include "entry/stock/SchGatePass.h"
+
+#include "core/Common.h"
+#include "core/SearchBoxes.h"
+#include "core/UrduCaption.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace dealdesk {
+
+namespace {
+
+// Each gate pass with the sums of all its lines, whatever the filters; a
+// gate pass without lines is not listed.
+const QString ListSelect = QStringLiteral(
+    "SELECT h.GatePassID AS GatePassID, h.GatePassDate AS GatePassDate, d.Name AS DriverName, "
+    "r.Name AS Receiving, s.outnew AS outnew, s.returnold AS returnold, "
+    "s.returnnew AS returnnew, h.AreaCode AS AreaCode "
+    "FROM GatePassHeader h "
+    "INNER JOIN (SELECT GatePassID, SUM(OutNewProducts) AS outnew, "
+    "SUM(ReturnOldProducts) AS returnold, SUM(ReturnNewProducts) AS returnnew "
+    "FROM GatePassBody GROUP BY GatePassID) s ON s.GatePassID = h.GatePassID "
+    "LEFT JOIN Staff d ON d.StaffID = h.DriverCode "
+    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode");
+const QString ListTail = QStringLiteral("ORDER BY h.GatePassDate, h.GatePassID");
+
+} // namespace
+
+SchGatePass::SchGatePass()
+    : DocumentSearch({.column = QStringLiteral("h.GatePassDate"),
+                      .from = [](const QDate& today) { return today.addDays(-30); }},
+                     12000, 9000)
+    , m_txtReceiving(new core::NameBox(this))
+    , m_txtDriverName(new core::NameBox(this))
+    , m_txtAreaCode(new core::CodeBox(this))
+    , m_txtFilter(new core::CodeBox(this)) {
+    setObjectName(QStringLiteral("SchGatePass"));
+    setWindowTitle(QStringLiteral("Gate Pass Search"));
+    m_txtReceiving->setObjectName(QStringLiteral("TxtReceiving"));
+    m_txtDriverName->setObjectName(QStringLiteral("TxtDriverName"));
+    m_txtAreaCode->setObjectName(QStringLiteral("TxtAreaCode"));
+    m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
+    m_txtFilter->SetMasked(1);
+    core::setBoxMaxLength(m_txtFilter, 11);
+
+    auto column = [](const char* key, const char* keys, int width, const char* field) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = core::urduCaption(keys),
+                                  .widthTwips = width,
+                                  .dataField = QString::fromLatin1(field),
+                                  .urduCaption = true};
+    };
+    auto amount = [&](const char* key, const char* keys, int width, const char* field) {
+        ui::LineGridColumn c = column(key, keys, width, field);
+        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        return c;
+    };
+    auto urduText = [&](const char* key, const char* keys, int width, const char* field) {
+        ui::LineGridColumn c = column(key, keys, width, field);
+        c.urdu = true;
+        return c;
+    };
+    // Left to right; the boxes stand above the columns they narrow.
+    const int left = 240, top = 1380;
+    const QList<ui::LineGridColumn> columns = {
+        amount("returnnewstock", "nia wapis", 1200, "returnnew"),
+        amount("returnoldstock", "prana wapis", 1200, "returnold"),
+        amount("outnewstock", "nia bahr", 1200, "outnew"),
+        column("Date", "tariK", 1300, "GatePassDate"),
+        urduText("Receiving", "wswl knndo", 2300, "Receiving"),
+        urduText("Driver", "Draiwr", 2300, "DriverName"),
+        column("AreaName", "elaqh", 900, "AreaCode"),
+        amount("ID", "nmbr", 1000, "GatePassID"),
+    };
+    setFittedColumns(Grid(), columns);
+    placeGrid(ui::px(left), ui::px(top), width() - ui::px(2 * left), height() - ui::px(2280));
+    int x = left;
+    QList<int> at;
+    for (const ui::LineGridColumn& c : Grid()->columns()) {
+        at << x;
+        x += c.widthTwips;
+    }
+    const int boxTop = ui::px(top - 540);
+    auto above = [&](QWidget* box, int column) {
+        box->setGeometry(ui::px(at.at(column)), boxTop,
+                         ui::px(Grid()->columns().at(column).widthTwips), ui::px(480));
+    };
+    above(m_txtReceiving, 4);
+    above(m_txtDriverName, 5);
+    above(m_txtAreaCode, 6);
+    above(m_txtFilter, 7);
+    DtpFrom()->setGeometry(ui::px(left), boxTop, ui::px(1700), ui::px(420));
+    DtpTo()->setGeometry(ui::px(left + 1800), boxTop, ui::px(1700), ui::px(420));
+    captionAbove(m_txtReceiving, "wswl knndo");
+    captionAbove(m_txtDriverName, "Draiwr");
+    captionAbove(m_txtAreaCode, "elaqh");
+    captionAbove(m_txtFilter, "gyT pas nmbr");
+    setCellDisplay(QStringLiteral("GatePassDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
+
+    int tab = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             DtpFrom(), DtpTo(), static_cast<QWidget*>(m_txtReceiving),
+             static_cast<QWidget*>(m_txtDriverName), static_cast<QWidget*>(m_txtAreaCode),
+             static_cast<QWidget*>(m_txtFilter), Grid(), BtnSelect(), BtnClose()})
+        focus().add(w, tab++);
+
+    // The conditions in the list's order: the receiver, the area, the driver.
+    addFilter({m_txtReceiving, QStringLiteral("r.Name"), core::FilterMatch::UrduContains});
+    addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});
+    addFilter({m_txtDriverName, QStringLiteral("d.Name"), core::FilterMatch::UrduContains});
+    setQuickFind(m_txtFilter, {.column = QStringLiteral("GatePassID"),
+                               .match = db::Match::Equals,
+                               .compare = db::Compare::Exact,
+                               .number = true});
+    for (QWidget* w : std::initializer_list<QWidget*>{DtpFrom(), DtpTo()})
+        addDownToGrid(w);
+    for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+             m_txtReceiving, m_txtDriverName, m_txtAreaCode, m_txtFilter})
+        addDownToGrid(box);
+    setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
+}
+
+QString SchGatePass::listSelect() const {
+    return ListSelect;
+}
+
+QString SchGatePass::listTail() const {
+    return ListTail;
+}
+
+void SchGatePass::takeRow() {
+    ParaOutGatePassID = documentNumber(QStringLiteral("GatePassID"));
+}
+
+void SchGatePass::clearOutputs() {
+    ParaOutGatePassID = 0;
+}
+
+} // namespace dealdesk
