@@ -66,6 +66,19 @@ const QString InsertConversion =
 const QString InsertPreviousBalance =
     QStringLiteral("INSERT INTO PreviousBalances (InsCustomerID, PreviousDate, Amount, Previous, "
                    "ConvertAccount) VALUES (?, ?, ?, 0, 1)");
+const QString InsertGatePass = QStringLiteral(
+    "INSERT INTO GatePassHeader (GatePassID, EntryDate, isPosted, GatePassDate, DriverCode, "
+    "ReceivingCode, AreaCode, BranchCode, Supply, Sale, [Order], UserNo) "
+    "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 1)");
+const QString InsertGatePassLine = QStringLiteral(
+    "INSERT INTO GatePassBody (GatePassID, ProductID, OutNewProducts, ReturnOldProducts, "
+    "ReturnNewProducts) VALUES (?, ?, ?, ?, ?)");
+const QString InsertRecovery = QStringLiteral(
+    "INSERT INTO RecoveryHeader (VoucherID, EntryDate, isPosted, VoucherDate, AreaCode, "
+    "AMStaffID, SAMStaffID, StaffID, UserNo) VALUES (?, ?, 0, ?, ?, ?, ?, ?, 1)");
+const QString InsertRecoveryLine = QStringLiteral(
+    "INSERT INTO RecoveryBody (VoucherID, VoucherDate, InsCustomerID, CardNo, ReceiptNo, Amount) "
+    "VALUES (?, ?, ?, ?, ?, ?)");
 
 // One demo account and its product line.
 struct DemoAccount {
@@ -184,6 +197,48 @@ void addDemoData(db::Connection& conn) {
                       QStringLiteral("CH%1").arg(serial, 5, 10, QLatin1Char('0')), QVariant(),
                       urduOf("kala"), a.price, 1.0, a.price});
     }
+    // K12 2 moved to M03 as card 3, nothing collected before the move.
+    const QString from = QStringLiteral("K12 2");
+    const QString to = QStringLiteral("M03 3");
+    conn.execute(PointToNew, {QStringLiteral("3 M03"), from});
+    conn.execute(CopyAsConverted, {to, QStringLiteral("3"), QStringLiteral("M03"),
+                                   QStringLiteral("2 K12"), today, from});
+    conn.execute(CopyLines, {to, from});
+    conn.execute(InsertConversion, {from, 0.0, 40000.0, to, 40000.0, today});
+    conn.execute(InsertPreviousBalance, {to, today, 0.0});
+
+    // Documents over those accounts and the stock: three gate passes within
+    // the stock of branch 1 and two recovery vouchers, so that the document
+    // windows open on something and their searches are not empty.
+    const QVariant none;
+    const QList<std::pair<const QString&, db::Params>> documents = {
+        {InsertGatePass,
+         {1, today.addDays(-2).startOfDay(), today.addDays(-2), QStringLiteral("S03"),
+          QStringLiteral("S02"), QStringLiteral("K12"), 1, 0, 1, 0}},
+        {InsertGatePassLine, {1, QStringLiteral("P70"), 2.0, none, none}},
+        {InsertGatePassLine, {1, QStringLiteral("F10"), 1.0, none, none}},
+        {InsertGatePass,
+         {2, today.addDays(-1).startOfDay(), today.addDays(-1), QStringLiteral("S03"), none,
+          QStringLiteral("M03"), 1, 1, 0, 0}},
+        {InsertGatePassLine, {2, QStringLiteral("P70"), 3.0, 1.0, none}},
+        {InsertGatePass,
+         {3, today.startOfDay(), today, QStringLiteral("S03"), QStringLiteral("S01"),
+          QStringLiteral("K12"), 1, 0, 0, 1}},
+        {InsertGatePassLine, {3, QStringLiteral("F10"), 1.0, none, 1.0}},
+        {InsertRecovery,
+         {1, today.startOfDay(), today, QStringLiteral("K12"), QStringLiteral("S01"),
+          QStringLiteral("S02"), QStringLiteral("S03")}},
+        {InsertRecoveryLine, {1, today, QStringLiteral("K12 1"), QStringLiteral("1"), 101, 7900.0}},
+        {InsertRecovery,
+         {2, today.addDays(-20).startOfDay(), today.addDays(-20), QStringLiteral("M03"),
+          QStringLiteral("S01"), QStringLiteral("S02"), QStringLiteral("S03")}},
+        {InsertRecoveryLine,
+         {2, today.addDays(-20), QStringLiteral("M03 1"), QStringLiteral("1"), 201, 5000.0}},
+        {InsertRecoveryLine,
+         {2, today.addDays(-20), QStringLiteral("M03 2"), QStringLiteral("2"), 202, 7900.0}},
+    };
+    for (const auto& [sql, values] : documents)
+        conn.execute(sql, values);
     tx.commit();
 }
 
