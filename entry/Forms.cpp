@@ -5,6 +5,9 @@
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
 #include "entry/stock/FrmGatePass.h"
+#include "entry/stock/FrmStockIn.h"
+#include "entry/stock/FrmStockInDetail.h"
+#include "entry/stock/FrmStockOut.h"
 
 #include <QVariant>
 
@@ -64,7 +67,7 @@ void Forms::SalaryForm() {
     notBuilt("SalaryForm");
 }
 void Forms::StockInForm() {
-    notBuilt("StockInForm");
+    core::openNew<FrmStockIn>([](FrmStockIn& w) { w.ParaInShowPrice = false; });
 }
 void Forms::WorkerPartsForm() {
     notBuilt("WorkerPartsForm");
@@ -76,22 +79,24 @@ void Forms::FrenchiserSalaryForm() {
     notBuilt("FrenchiserSalaryForm");
 }
 void Forms::StockInPriceForm() {
-    notBuilt("StockInPriceForm");
+    core::openNew<FrmStockIn>([](FrmStockIn& w) { w.ParaInShowPrice = true; });
 }
 void Forms::StockOutForm() {
-    notBuilt("StockOutForm");
+    core::openNew<FrmStockOut>([](FrmStockOut& w) { w.ParaInShowPrice = false; });
 }
 void Forms::StockOutPriceForm() {
-    notBuilt("StockOutPriceForm");
+    core::openNew<FrmStockOut>([](FrmStockOut& w) { w.ParaInShowPrice = true; });
 }
 void Forms::StockInDetailForm() {
-    notBuilt("StockInDetailForm");
+    core::openNew<FrmStockInDetail>();
 }
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("GatePassForm"),
-            QStringLiteral("InstallmentCustomerForm")};
+    return {QStringLiteral("ConvertAreaForm"),         QStringLiteral("GatePassForm"),
+            QStringLiteral("InstallmentCustomerForm"), QStringLiteral("StockInForm"),
+            QStringLiteral("StockInPriceForm"),        QStringLiteral("StockOutForm"),
+            QStringLiteral("StockOutPriceForm"),       QStringLiteral("StockInDetailForm")};
 }
 
 } // namespace dealdesk
