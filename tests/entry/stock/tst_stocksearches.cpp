@@ -169,9 +169,11 @@ private slots:
                      (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
             QVERIFY(
                 !searchtest::column(w.Grid(), QStringLiteral("ReceivingName")).first().isEmpty());
-            QCOMPARE(
-                searchtest::column(w.GridDetail(), QStringLiteral("EngineNo")),
-                (QStringList{QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")}));
+            // The detail asks for no order.
+            QStringList engines = searchtest::column(w.GridDetail(), QStringLiteral("EngineNo"));
+            engines.sort();
+            QCOMPARE(engines, (QStringList{QStringLiteral("E1"), QStringLiteral("E2"),
+                                           QStringLiteral("E3")}));
             w.Grid()->setCurrentRow(1);
             QCOMPARE(searchtest::column(w.GridDetail(), QStringLiteral("ChasisNo")),
                      QStringList{QStringLiteral("C9")});
