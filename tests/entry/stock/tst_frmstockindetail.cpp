@@ -91,6 +91,10 @@ private slots:
         FIXTURE_BACKEND(backend);
         Driver s(backend);
         addSavedUnit(s.conn());
+        // R02 works in branch 2: the units count in its stock.
+        const QString stockSql = QStringLiteral(
+            "SELECT Stock FROM VuCurrentStock WHERE ProductID = '103' AND BranchCode = 2");
+        const double before = s.conn().scalar(stockSql).toDouble();
         FrmStockInDetail& w = s.open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Stock In Detail"));
         QCOMPARE(w.TxtID->Text(), QStringLiteral("2"));
@@ -135,6 +139,7 @@ private slots:
                                          "StockID = 2 AND ProductID = '103' AND EngineNo = '' "
                                          "AND ChasisNo = ''")),
                  1);
+        QCOMPARE(c.scalar(stockSql).toDouble(), before + 1);
 
         openStock(s, 2);
         QCOMPARE(w.GetMode(), core::Mode::Opened);
