@@ -257,11 +257,23 @@ private slots:
         QCOMPARE(w.Grid->rowCount(), 2);
         QVERIFY(w.LineIsNew() && w.TxtProductID->Enabled());
 
+        // Esc leaves a chosen line as it was; the next product is a new line.
+        s.focusTo(w.Grid);
+        w.Grid->setCurrentRow(0);
+        s.enter();
+        s.key(Qt::Key_Escape);
+        QVERIFY(w.LineIsNew() && w.TxtProductID->Enabled());
+        QCOMPARE(w.TxtQty->Text(), QString());
+        typeLine(s, QStringLiteral("102"), QStringLiteral("1"));
+        QCOMPARE(w.Grid->rowCount(), 3);
+        QCOMPARE(gridCell(w.Grid, 0, "Qty"), QStringLiteral("5"));
+
         s.focusTo(w.Grid);
         w.Grid->setCurrentRow(0);
         w.mniRemoveRow->trigger();
-        QCOMPARE(w.LineBatch().recordCount(), 0);
-        QCOMPARE(w.Grid->rowCount(), 1);
+        QCOMPARE(w.LineBatch().recordCount(), 1);
+        QCOMPARE(w.Grid->rowCount(), 2);
+        QCOMPARE(gridCell(w.Grid, 0, "ID"), QStringLiteral("102"));
         QVERIFY(s.boxes.unexpected().isEmpty());
     }
 
