@@ -59,6 +59,14 @@ void addCondition(SearchQuery& q, const db::Dialect& dialect, const FilterBox& f
         q.where(f.column + QStringLiteral(" = ?"), *n);
         break;
     }
+    case FilterMatch::NumberOrNone: {
+        const std::optional<qlonglong> n = wholeNumber(text);
+        if (n)
+            q.where(f.column + QStringLiteral(" = ?"), *n);
+        else
+            q.where(QStringLiteral("1 = 0"));
+        break;
+    }
     }
 }
 

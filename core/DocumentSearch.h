@@ -37,6 +37,9 @@ enum class FilterMatch {
     // The column equals the text read as a whole number; any other text
     // fails the list with a type mismatch.
     Number,
+    // The same, but a text that is no whole number (in a box without a
+    // mask) matches no document instead of failing.
+    NumberOrNone,
 };
 
 // When a box counts as no condition: blanks only, or nothing at all.

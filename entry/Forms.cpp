@@ -5,6 +5,9 @@
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
 #include "entry/stock/FrmGatePass.h"
+#include "entry/stock/FrmStockIn.h"
+#include "entry/stock/FrmStockInDetail.h"
+#include "entry/stock/FrmStockOut.h"
 #include "entry/vouchers/FrmRecoveryVoucher.h"
 
 #include <QVariant>
@@ -65,7 +68,7 @@ void Forms::SalaryForm() {
     notBuilt("SalaryForm");
 }
 void Forms::StockInForm() {
-    notBuilt("StockInForm");
+    core::openNew<FrmStockIn>([](FrmStockIn& w) { w.ParaInShowPrice = false; });
 }
 void Forms::WorkerPartsForm() {
     notBuilt("WorkerPartsForm");
@@ -77,16 +80,16 @@ void Forms::FrenchiserSalaryForm() {
     notBuilt("FrenchiserSalaryForm");
 }
 void Forms::StockInPriceForm() {
-    notBuilt("StockInPriceForm");
+    core::openNew<FrmStockIn>([](FrmStockIn& w) { w.ParaInShowPrice = true; });
 }
 void Forms::StockOutForm() {
-    notBuilt("StockOutForm");
+    core::openNew<FrmStockOut>([](FrmStockOut& w) { w.ParaInShowPrice = false; });
 }
 void Forms::StockOutPriceForm() {
-    notBuilt("StockOutPriceForm");
+    core::openNew<FrmStockOut>([](FrmStockOut& w) { w.ParaInShowPrice = true; });
 }
 void Forms::StockInDetailForm() {
-    notBuilt("StockInDetailForm");
+    core::openNew<FrmStockInDetail>();
 }
 
 QStringList Forms::availableOpeners() {
@@ -96,6 +99,11 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("GatePassForm"),
         QStringLiteral("InstallmentCustomerForm"),
         QStringLiteral("RecoveryVoucherForm"),
+        QStringLiteral("StockInForm"),
+        QStringLiteral("StockInPriceForm"),
+        QStringLiteral("StockOutForm"),
+        QStringLiteral("StockOutPriceForm"),
+        QStringLiteral("StockInDetailForm"),
     };
 }
 

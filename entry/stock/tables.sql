@@ -74,7 +74,7 @@ CREATE TABLE StockInDetailHeader (
 );
 
 -- A unit is its product, engine and chassis number; empty numbers are
--- stored as empty text.
+-- stored as empty text. No unit stands in two documents, nor twice in one.
 CREATE TABLE StockInDetailBody (
     StockID INTEGER NOT NULL,
     ProductID {CODE} NOT NULL,
@@ -82,4 +82,4 @@ CREATE TABLE StockInDetailBody (
     ChasisNo VARCHAR(15) NOT NULL DEFAULT '',
     PRIMARY KEY (StockID, ProductID, EngineNo, ChasisNo)
 );
-CREATE INDEX ix_stockindetailbody_unit ON StockInDetailBody (ProductID, EngineNo, ChasisNo);
+CREATE UNIQUE INDEX ux_stockindetailbody_unit ON StockInDetailBody (ProductID, EngineNo, ChasisNo);

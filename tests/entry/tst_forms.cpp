@@ -1,8 +1,11 @@
 #include "components/CreateObject.h"
+#include "controls/Txt.h"
 #include "core/Declarations.h"
 #include "core/WindowOpeners.h"
 #include "entry/Forms.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/stock/FrmStockIn.h"
+#include "entry/stock/FrmStockOut.h"
 #include "rights/ScriptedRights.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "ui/FrameWindow.h"
@@ -136,6 +139,46 @@ private slots:
         for (auto* w : opened())
             delete w;
         forms.InitializeServer(false);
+    }
+
+    // Each stock opener sets the price flag before its window first shows.
+    void stockOpeners_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("prices");
+        QTest::newRow("StockInForm")
+            << QStringLiteral("StockInForm") << QStringLiteral("Stock In") << false;
+        QTest::newRow("StockInPriceForm")
+            << QStringLiteral("StockInPriceForm") << QStringLiteral("Stock In") << true;
+        QTest::newRow("StockOutForm")
+            << QStringLiteral("StockOutForm") << QStringLiteral("Stock Out") << false;
+        QTest::newRow("StockOutPriceForm")
+            << QStringLiteral("StockOutPriceForm") << QStringLiteral("Stock Out") << true;
+    }
+    void stockOpeners() {
+        QFETCH(QString, member);
+        QFETCH(QString, title);
+        QFETCH(bool, prices);
+        fixtures::TestDatabase db;
+        rights::ScriptedRights sec;
+        ui::ScriptedMessageBoxes boxes;
+        dealdesk::Forms forms;
+        forms.InitializeClass(&db.connection());
+        forms.InitializeSecurity(&sec);
+        QVERIFY(QMetaObject::invokeMethod(&forms, member.toLatin1().constData()));
+        QPointer<dealdesk::FrmStockIn> opened;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<dealdesk::FrmStockIn*>(w))
+                opened = f;
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), title);
+        QCOMPARE(qobject_cast<dealdesk::FrmStockOut*>(opened.data()) != nullptr,
+                 title == QStringLiteral("Stock Out"));
+        QCOMPARE(opened->ParaInShowPrice, prices);
+        QCOMPARE(opened->TxtPrice->isVisible(), prices);
+        QVERIFY(!opened->parentWidget());
+        QVERIFY(boxes.shown().isEmpty());
+        delete opened.data();
     }
 
     void newWindowEachCall() {

@@ -1,0 +1,441 @@
+#include "entry/stock/FrmStockInDetail.h"
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Common.h"
+#include "core/ControlLayout.h"
+#include "core/Declarations.h"
+#include "core/DocumentSave.h"
+#include "core/LineRows.h"
+#include "core/NumberText.h"
+#include "core/SchProduct.h"
+#include "core/SchStaff.h"
+#include "core/UrduCaption.h"
+#include "db/Connection.h"
+#include "entry/stock/SchStockInDetail.h"
+#include "ui/DatePicker.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace dealdesk {
+
+using ui::px;
+
+namespace {
+
+const QString ID = QStringLiteral("ID");
+const QString Name = QStringLiteral("Name");
+const QString EngineNo = QStringLiteral("EngineNo");
+const QString ChasisNo = QStringLiteral("ChasisNo");
+const QString AlertTitle = QStringLiteral("Alert");
+const QString WindowText = QStringLiteral("Stock In Detail");
+
+const QString NextNumberSql =
+    QStringLiteral("SELECT COALESCE(MAX(StockID), 0) + 1 FROM StockInDetailHeader");
+const QString LoadHeaderSql =
+    QStringLiteral("SELECT h.*, r.Name AS ReceivingName FROM StockInDetailHeader h "
+                   "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode WHERE h.StockID = ?");
+
+} // namespace
+
+FrmStockInDetail::FrmStockInDetail(QWidget* parent)
+    : core::EntryWindow(parent, 12000, 9000) {
+    setObjectName(QStringLiteral("FrmStockInDetail"));
+    QLinearGradient g(0, 0, 0, px(9000));
+    g.setColorAt(0, QColor(0xf0, 0xec, 0xe2));
+    g.setColorAt(1, QColor(0xdc, 0xd4, 0xc2));
+    QPalette p = palette();
+    p.setBrush(QPalette::Window, QBrush(g));
+    setPalette(p);
+    setAutoFillBackground(true);
+    buildControls();
+    wireCodeBoxes();
+    wireLines();
+    setCloseQuestion(
+        core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle, 2});
+    core::guarded([this] { Form_Load(); });
+}
+
+FrmStockInDetail::~FrmStockInDetail() {
+    m_lineBatch.close();
+}
+
+// ---------------------------------------------------------------- layout
+
+void FrmStockInDetail::buildControls() {
+    using K = core::ControlKind;
+    // Right to left, as the captions read; the line row's boxes stand over
+    // the grid columns of their values.
+    const int row1 = 600, row2 = 1260, row3 = 1920, captionsTop = 2700, lineRow = 3060;
+    const int captionLeft = 10080, boxLeft = 8760, boxWidth = 1260;
+    const int gridRight = 10995, codeWidth = 1005, nameWidth = 4440, numberWidth = 1600;
+    const int codeLeft = gridRight - codeWidth, dotsLeft = codeLeft - 330;
+    const int nameLeft = dotsLeft - nameWidth, engineLeft = nameLeft - numberWidth,
+              chasisLeft = engineLeft - numberWidth;
+    auto caption = [](const char* keys, int left, int top, int width) {
+        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    };
+    auto numberBox = [](inkfield::Txt** slot, const char* name, int left, int width, int tab) {
+        return core::ControlDef{.kind = K::Txt,
+                                .slot = slot,
+                                .name = name,
+                                .at = {left, lineRow, width},
+                                .tabIndex = tab,
+                                .maxLength = 15,
+                                .rightAlign = true};
+    };
+    core::layOut(*this, this,
+                 {
+                     caption("stak nmbr", captionLeft, row1, 1260),
+                     {.kind = K::Txt,
+                      .slot = &TxtID,
+                      .name = "TxtID",
+                      .at = {boxLeft, row1, boxWidth},
+                      .tabIndex = 0,
+                      .required = true,
+                      .rightAlign = true},
+                     caption("tariK", 7440, row1, 900),
+                     {.kind = K::Date,
+                      .slot = &DtpDate,
+                      .name = "DtpDate",
+                      .at = {5160, row1, 1800},
+                      .tabIndex = 1},
+
+                     caption("wswl knndo", captionLeft, row2, 1260),
+                     {.kind = K::Txt,
+                      .slot = &TxtReceivingCode,
+                      .name = "TxtReceivingCode",
+                      .at = {boxLeft, row2, boxWidth},
+                      .tabIndex = 2,
+                      .required = true},
+                     {.kind = K::Dots,
+                      .slot = &BtnReceiving,
+                      .name = "BtnReceiving",
+                      .at = {8400, row2},
+                      .tabIndex = 20},
+                     {.kind = K::UTxt,
+                      .slot = &TxtReceivingName,
+                      .name = "TxtReceivingName",
+                      .at = {5160, row2, 3180},
+                      .disabled = true},
+
+                     caption("tfsil", captionLeft, row3, 1260),
+                     {.kind = K::UTxt,
+                      .slot = &TxtDescription,
+                      .name = "TxtDescription",
+                      .at = {chasisLeft, row3, boxLeft + boxWidth - chasisLeft},
+                      .tabIndex = 3,
+                      .maxLength = 100},
+
+                     caption("kwD", codeLeft, captionsTop, codeWidth),
+                     caption("prwDkT", nameLeft, captionsTop, nameWidth),
+                     caption("anjn nmbr", engineLeft, captionsTop, numberWidth),
+                     caption("chesis nmbr", chasisLeft, captionsTop, numberWidth),
+                     {.kind = K::Txt,
+                      .slot = &TxtProductID,
+                      .name = "TxtProductID",
+                      .at = {codeLeft, lineRow, codeWidth},
+                      .tabIndex = 4,
+                      .required = true},
+                     {.kind = K::Dots,
+                      .slot = &BtnProduct,
+                      .name = "BtnProduct",
+                      .at = {dotsLeft, lineRow},
+                      .tabIndex = 19},
+                     {.kind = K::UTxt,
+                      .slot = &TxtProductName,
+                      .name = "TxtProductName",
+                      .at = {nameLeft, lineRow, nameWidth},
+                      .disabled = true},
+                     numberBox(&TxtEngineNo, "TxtEngineNo", engineLeft, numberWidth, 5),
+                     numberBox(&TxtChasisNo, "TxtChasisNo", chasisLeft, numberWidth, 6),
+                     {.kind = K::Grid,
+                      .slot = &Grid,
+                      .name = "Grid",
+                      .at = {chasisLeft, 3540, gridRight - chasisLeft, 4560},
+                      .tabIndex = 18,
+                      .causesValidation = false},
+                 });
+    LblTitle = new QLabel(WindowText, this);
+    LblTitle->setObjectName(QStringLiteral("LblTitle"));
+    QFont titleFont(QStringLiteral("MS Sans Serif"));
+    titleFont.setPointSizeF(13.5);
+    titleFont.setBold(true);
+    LblTitle->setFont(titleFont);
+    LblTitle->setAttribute(Qt::WA_TranslucentBackground);
+    LblTitle->move(px(2025), px(180));
+    LblTitle->adjustSize();
+
+    Grid->useFocusRule(focus());
+    Grid->setLayoutDirection(Qt::RightToLeft);
+    Grid->setColumns({
+        {.key = ID,
+         .caption = core::urduCaption("kwD"),
+         .widthTwips = codeWidth + 330,
+         .urduCaption = true},
+        {.key = Name,
+         .caption = core::urduCaption("prwDkT"),
+         .widthTwips = nameWidth,
+         .urdu = true,
+         .urduCaption = true},
+        {.key = EngineNo,
+         .caption = core::urduCaption("anjn nmbr"),
+         .widthTwips = numberWidth,
+         .urduCaption = true},
+        {.key = ChasisNo,
+         .caption = core::urduCaption("chesis nmbr"),
+         .widthTwips = numberWidth,
+         .urduCaption = true},
+    });
+    MnuDelete = new QMenu(QStringLiteral("Delete"), this);
+    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
+    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
+    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
+
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(8.25);
+    using M = core::InMode;
+    using R = core::ButtonRole;
+    const auto when = core::KeyWhen::VisibleAndEnabled;
+    addButtons(
+        {
+            {&BtnOpen, "BtnOpen", "Open", 2760, 14, false, [this] { BtnOpen_Click(); }, M::On,
+             M::Off, M::On, 'O'},
+            {&BtnClear, "BtnClear", "Clear", 4080, 13, false, [this] { BtnClear_Click(); }, M::On,
+             M::On, M::On, 'W'},
+            {&BtnSave, "BtnSave", "Save", 5400, 12, true, [this] { BtnSave_Click(); }, M::Off,
+             M::On, M::Off, 'S', when, R::Save},
+            {&BtnDelete, "BtnDelete", "Remove", 6720, 16, false, [this] { BtnDelete_Click(); },
+             M::Off, M::Off, M::On, 'R', when, R::Remove},
+            {&BtnClose, "BtnClose", "Close", 8040, 17, false, [this] { BtnClose_Click(); }, M::Keep,
+             M::Keep, M::Keep, 'Q'},
+        },
+        {.topTwips = 8280, .font = buttonFont, .face = std::nullopt});
+    raiseButtons();
+
+    // A receiving code is stored as typed (trimmed), null only when blank.
+    using B = core::Bind;
+    const core::BindWay shown = core::BindWay::FillOnly;
+    auto col = [](const char* name) { return QString::fromLatin1(name); };
+    m_header = core::HeaderBinding({
+        {TxtID, col("StockID"), B::Whole, shown},
+        {DtpDate, col("Date"), B::Date},
+        {TxtReceivingCode, col("ReceivingCode"), B::CodeOrNull},
+        {TxtReceivingName, col("ReceivingName"), B::Text, shown},
+        {TxtDescription, col("Description"), B::Text, shown},
+    });
+}
+
+// ---------------------------------------------------------------- opening and modes
+
+void FrmStockInDetail::Form_Load() {
+    SetWindowText(WindowText);
+    SetMode(core::Mode::New);
+    applyViewOnly();
+}
+
+void FrmStockInDetail::modeEntered(core::Mode mode) {
+    switch (mode) {
+    case core::Mode::New: {
+        ClearControls();
+        const qint64 next = NextStockID();
+        {
+            const QScopedValueRollback filling(m_filling, true);
+            TxtID->SetText(QString::number(next));
+        }
+        TxtID->SetEnabled(true);
+        DtpDate->setValue(QDate::currentDate());
+        m_loaded.reset();
+        LoadLines();
+        lockProductBox(false);
+        focusIfEnabled(TxtReceivingCode, true);
+        m_isNew = true;
+        m_lineIsNew = true;
+        break;
+    }
+    case core::Mode::Changed:
+        break;
+    case core::Mode::Opened:
+        TxtID->SetEnabled(false);
+        m_isNew = false;
+        m_lineIsNew = true;
+        focusIfEnabled(DtpDate, true);
+        break;
+    }
+}
+
+void FrmStockInDetail::markChanged() {
+    if (!m_filling && !BtnSave->isEnabled())
+        SetMode(core::Mode::Changed);
+}
+
+qint64 FrmStockInDetail::NextStockID() {
+    return core::guardedOr(qint64(0),
+                           [] { return core::connection().scalar(NextNumberSql).toLongLong(); });
+}
+
+qint64 FrmStockInDetail::StockNumber() const {
+    return qint64(core::leadingNumber(TxtID->Text()));
+}
+
+void FrmStockInDetail::ClearControls() {
+    const QScopedValueRollback filling(m_filling, true);
+    clearBoxes();
+    core::resetToEntryRow(*Grid);
+}
+
+// ---------------------------------------------------------------- code boxes
+
+void FrmStockInDetail::wireCodeBoxes() {
+    auto to = [](QWidget* w) { return [w] { return w; }; };
+    using E = core::EmptyCode;
+    // A receiving code that Staff lacks stays in its box for the user to
+    // correct; only a name found counts as a change.
+    m_receivingRow = std::make_unique<core::CodeRow>(
+        *this,
+        core::CodeRowDef{.code = TxtReceivingCode,
+                         .name = TxtReceivingName,
+                         .button = BtnReceiving,
+                         .search =
+                             [](QWidget* owner) {
+                                 auto& search = core::SchStaff::instance();
+                                 search.ParaInStr = core::StaffCondition{core::StaffKind::Any};
+                                 search.showModal(owner);
+                                 return search.ParaOutStaffID;
+                             },
+                         .nameSql = QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?"),
+                         .empty = E::Passes,
+                         .passesWhenNamed = true,
+                         .afterF1 = to(TxtProductID),
+                         .afterButton = to(TxtDescription),
+                         .found = [this](const db::Recordset&) { markChanged(); }});
+    m_productRow = std::make_unique<core::CodeRow>(
+        *this, core::CodeRowDef{.code = TxtProductID,
+                                .name = TxtProductName,
+                                .button = BtnProduct,
+                                .search =
+                                    [](QWidget* owner) {
+                                        auto& search = core::SchProduct::instance();
+                                        search.showModal(owner);
+                                        return search.ParaOutPID;
+                                    },
+                                .nameSql = QStringLiteral(
+                                    "SELECT ProductName FROM Products WHERE ProductID = ?"),
+                                .nameColumn = QStringLiteral("ProductName"),
+                                .emptiedWhenMissing = {TxtProductID},
+                                .empty = E::Passes,
+                                .afterF1 = to(TxtEngineNo),
+                                .afterButton = to(TxtProductID),
+                                .found = [this](const db::Recordset&) { markChanged(); },
+                                .notFound = [this] { markChanged(); }});
+    m_codeRows = {m_receivingRow.get(), m_productRow.get()};
+}
+
+bool FrmStockInDetail::LookupReceiving(int mode) {
+    return m_receivingRow->Lookup(mode);
+}
+bool FrmStockInDetail::LookupProduct(int mode) {
+    return m_productRow->Lookup(mode);
+}
+
+// ---------------------------------------------------------------- keys
+
+void FrmStockInDetail::Form_KeyDown(int& keyCode, int shift) {
+    using namespace ui;
+    QWidget* active = focus().activeControl();
+    if (shift == 0 && keyCode == Key::Return && active == Grid) {
+        keyCode = 0;
+        core::guarded([this] { chooseLineState(); });
+        return;
+    }
+    if (shift == 0 && keyCode == Key::Escape) {
+        keyCode = 0;
+        core::guarded([this] { escapeToNewLine(); });
+        return;
+    }
+    core::EntryWindow::Form_KeyDown(keyCode, shift);
+    if (keyCode == 0 || shift == ShiftMask::Ctrl)
+        return;
+    if (keyCode == Key::F1) {
+        if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
+            keyCode = 0;
+            row->F1();
+        }
+        return;
+    }
+    if (active != TxtProductID)
+        return;
+    if (keyCode == Key::Down) {
+        keyCode = 0;
+        focus().moveFocus(Grid);
+    } else if (keyCode == Key::F12) {
+        keyCode = 0;
+        if (BtnSave->isEnabled())
+            focus().moveFocus(BtnSave);
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void FrmStockInDetail::BtnClear_Click() {
+    SetMode(core::Mode::New);
+}
+
+void FrmStockInDetail::BtnClose_Click() {
+    close();
+}
+
+void FrmStockInDetail::BtnOpen_Click() {
+    auto& search = SchStockInDetail::instance();
+    search.showModal(this);
+    const std::int32_t chosen = search.ParaOutStockID;
+    if (chosen == 0)
+        return;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        TxtID->SetText(QString::number(chosen));
+    }
+    LoadStock();
+}
+
+bool FrmStockInDetail::LoadStock() {
+    const qint64 n = StockNumber();
+    db::Connection& conn = core::connection();
+    db::Recordset rs = conn.execute(LoadHeaderSql, {n});
+    if (rs.eof()) {
+        // Removed meanwhile: nothing of it is shown, and nothing of the
+        // previous document stays under its number.
+        SetMode(core::Mode::New);
+        ui::msgBox(QStringLiteral("Stock %1 could not be found. It may have been removed "
+                                  "meanwhile.")
+                       .arg(n),
+                   ui::MsgButtons::Ok, ui::MsgIcon::Information, AlertTitle, this);
+        return false;
+    }
+    try {
+        const QScopedValueRollback filling(m_filling, true);
+        ClearControls();
+        ClearLine();
+        m_header.fill(rs);
+        LoadLines();
+    } catch (...) {
+        Grid->setRedraw(true);
+        SetMode(core::Mode::New);
+        throw;
+    }
+    SetMode(core::Mode::Opened);
+    m_loaded = core::DocumentSave::snapshot(conn, QStringLiteral("StockInDetailHeader"),
+                                            {QStringLiteral("StockID")}, {n});
+    return true;
+}
+
+} // namespace dealdesk

@@ -1,0 +1,159 @@
+#include "entry/stock/SchStockInDetail.h"
+
+#include "core/Common.h"
+#include "core/SearchBoxes.h"
+#include "core/UrduCaption.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace dealdesk {
+
+namespace {
+
+// One row per document with units, counting the units that pass the
+// conditions and have a chassis number.
+const QString ListSelect =
+    QStringLiteral("SELECT h.StockID AS StockID, h.[Date] AS [Date], COUNT(b.ChasisNo) AS Qty, "
+                   "r.Name AS ReceivingName FROM StockInDetailHeader h "
+                   "INNER JOIN StockInDetailBody b ON b.StockID = h.StockID "
+                   "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode "
+                   "INNER JOIN Products p ON p.ProductID = b.ProductID");
+const QString ListTail = QStringLiteral("GROUP BY h.StockID, h.[Date], r.Name ORDER BY h.StockID");
+const QString DetailSql =
+    QStringLiteral("SELECT p.ProductName AS ProductName, b.ChasisNo AS ChasisNo, "
+                   "b.EngineNo AS EngineNo FROM StockInDetailBody b "
+                   "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.StockID = ?");
+
+} // namespace
+
+SchStockInDetail::SchStockInDetail()
+    : DocumentSearch({.column = QStringLiteral("h.[Date]"),
+                      .from = [](const QDate& today) { return today.addDays(-30); }},
+                     12000, 9000)
+    , m_btnFilter(new QPushButton(QStringLiteral("Filter"), this))
+    , m_txtChasisNo(new core::CodeBox(this))
+    , m_txtEngineNo(new core::CodeBox(this))
+    , m_txtProductName(new core::NameBox(this))
+    , m_txtFilter(new core::CodeBox(this)) {
+    setObjectName(QStringLiteral("SchStockInDetail"));
+    setWindowTitle(QStringLiteral("Stock In Detail Search"));
+    m_btnFilter->setObjectName(QStringLiteral("BtnFilter"));
+    m_btnFilter->setToolTip(QStringLiteral("Shortcut Key is F12"));
+    m_txtChasisNo->setObjectName(QStringLiteral("TxtChasisNo"));
+    m_txtEngineNo->setObjectName(QStringLiteral("TxtEngineNo"));
+    m_txtProductName->setObjectName(QStringLiteral("TxtProductName"));
+    m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
+    for (core::CodeBox* box : {m_txtChasisNo, m_txtEngineNo}) {
+        core::setBoxMaxLength(box, 15);
+        box->SetAlignment(inkfield::Aligment::RightAlign);
+    }
+
+    auto column = [](const char* key, const char* keys, int width, const char* field) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = core::urduCaption(keys),
+                                  .widthTwips = width,
+                                  .dataField = QString::fromLatin1(field),
+                                  .urduCaption = true};
+    };
+    auto amount = [&](const char* key, const char* keys, int width, const char* field) {
+        ui::LineGridColumn c = column(key, keys, width, field);
+        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        return c;
+    };
+    auto urduText = [&](const char* key, const char* keys, int width, const char* field) {
+        ui::LineGridColumn c = column(key, keys, width, field);
+        c.urdu = true;
+        return c;
+    };
+    // The detail on the left, the list about as wide on the right.
+    const int left = 240, top = 1380, half = 5700, gap = 120;
+    const int listLeft = left + half + gap;
+    const int gridHeight = 9000 - 2280;
+    setFittedColumns(Grid(), {
+                                 amount("TotalItems", "tEdad", 900, "Qty"),
+                                 urduText("ReceivingName", "wswl knndo", 2200, "ReceivingName"),
+                                 column("Date", "tariK", 1300, "Date"),
+                                 amount("ID", "nmbr", 1100, "StockID"),
+                             });
+    placeGrid(ui::px(listLeft), ui::px(top), width() - ui::px(listLeft + left), ui::px(gridHeight));
+    ui::LineGridColumn chasis = column("ChasisNo", "chesis nmbr", 1600, "ChasisNo");
+    chasis.caption = QStringLiteral("ChasisNo");
+    chasis.urduCaption = false;
+    setDetail(
+        {
+            chasis,
+            column("EngineNo", "anjn nmbr", 1600, "EngineNo"),
+            urduText("ProductName", "prwDkT", 2300, "ProductName"),
+        },
+        DetailSql, QStringLiteral("StockID"));
+    GridDetail()->setGeometry(ui::px(left), ui::px(top), ui::px(half), ui::px(gridHeight));
+
+    // Left to right along the top, each box under its caption.
+    const int boxTop = ui::px(top - 540);
+    int x = left;
+    auto place = [&](QWidget* w, int widthTwips, int heightTwips) {
+        w->setGeometry(ui::px(x), boxTop, ui::px(widthTwips), ui::px(heightTwips));
+        x += widthTwips + 120;
+    };
+    place(m_btnFilter, 720, 420);
+    place(m_txtChasisNo, 1600, 480);
+    place(m_txtEngineNo, 1600, 480);
+    place(m_txtProductName, 2200, 480);
+    place(DtpFrom(), 1700, 420);
+    place(DtpTo(), 1700, 420);
+    place(m_txtFilter, 1100, 480);
+    captionAbove(m_txtChasisNo, "chesis nmbr");
+    captionAbove(m_txtEngineNo, "anjn nmbr");
+    captionAbove(m_txtProductName, "prwDkT");
+    captionAbove(m_txtFilter, "stak nmbr");
+    setCellDisplay(QStringLiteral("Date"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
+
+    int tab = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_btnFilter, static_cast<QWidget*>(m_txtChasisNo),
+             static_cast<QWidget*>(m_txtEngineNo), static_cast<QWidget*>(m_txtProductName),
+             DtpFrom(), DtpTo(), static_cast<QWidget*>(m_txtFilter), Grid(), BtnSelect(),
+             BtnClose()})
+        focus().add(w, tab++);
+
+    // None of the boxes reloads by itself: Filter or a date does.
+    const auto later = core::FilterRefresh::AtNextLoad;
+    addFilter({m_txtProductName, QStringLiteral("p.ProductName"), core::FilterMatch::UrduContains,
+               later});
+    addFilter({m_txtEngineNo, QStringLiteral("b.EngineNo"), core::FilterMatch::Code, later});
+    addFilter({m_txtChasisNo, QStringLiteral("b.ChasisNo"), core::FilterMatch::Code, later});
+    setQuickFind(m_txtFilter, {.column = QStringLiteral("StockID"),
+                               .match = db::Match::Equals,
+                               .compare = db::Compare::Exact,
+                               .number = true});
+    connect(m_btnFilter, &QPushButton::clicked, this,
+            [this] { core::guarded([this] { LoadList(); }); });
+    for (QWidget* w : std::initializer_list<QWidget*>{DtpFrom(), DtpTo()})
+        addDownToGrid(w);
+    for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+             m_txtChasisNo, m_txtEngineNo, m_txtProductName, m_txtFilter})
+        addDownToGrid(box);
+    setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
+}
+
+QString SchStockInDetail::listSelect() const {
+    return ListSelect;
+}
+
+QString SchStockInDetail::listTail() const {
+    return ListTail;
+}
+
+void SchStockInDetail::takeRow() {
+    ParaOutStockID = documentNumber(QStringLiteral("StockID"));
+}
+
+void SchStockInDetail::clearOutputs() {
+    ParaOutStockID = 0;
+}
+
+} // namespace dealdesk
