@@ -8,12 +8,19 @@ namespace db {
 
 void Rows::setColumns(const QStringList& names) {
     columns = names;
+    data.assign(static_cast<size_t>(names.size()), Column());
+    rowCount = 0;
     index.clear();
     for (int i = 0; i < names.size(); ++i) {
         const QString key = names.at(i).toLower();
         if (!index.contains(key))
             index.insert(key, i);
     }
+}
+
+void Rows::finish() {
+    for (Column& c : data)
+        c.finish();
 }
 
 int Rows::column(const QString& name) const {
