@@ -214,13 +214,25 @@ void Column::appendVariant(const QVariant& value) {
     ++m_count;
 }
 
+namespace {
+
+// Long lists give back what their growth left unused; a few rows' worth is
+// not worth another allocation.
+template <class V> void trim(V& v) {
+    if ((v.capacity() - v.size()) * sizeof(typename V::value_type) > 4096)
+        v.shrink_to_fit();
+}
+
+} // namespace
+
 void Column::finish() {
-    m_null.shrink_to_fit();
-    m_numbers.shrink_to_fit();
-    m_reals.shrink_to_fit();
-    m_bytes.shrink_to_fit();
-    m_ends.shrink_to_fit();
-    m_variants.shrink_to_fit();
+    if (m_null.capacity() - m_null.size() > 4096 * 8)
+        m_null.shrink_to_fit();
+    trim(m_numbers);
+    trim(m_reals);
+    trim(m_bytes);
+    trim(m_ends);
+    trim(m_variants);
 }
 
 } // namespace db

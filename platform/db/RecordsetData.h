@@ -19,8 +19,7 @@ namespace db {
 // store per column (see Column).
 struct Rows {
     QStringList columns;
-    QHash<QString, int> index; // lower-case name -> first column of that name
-    std::vector<Column> data;  // one per column
+    std::vector<Column> data; // one per column
     int rowCount = 0;
     int rowsAffected = -1;
 
@@ -31,6 +30,12 @@ struct Rows {
     QVariant at(int row, int column) const { return data[static_cast<size_t>(column)].value(row); }
     // Called once the last row is in.
     void finish();
+
+private:
+    // lower-case name -> first column of that name; made when first asked,
+    // as most one-row reads never look a column up by name.
+    mutable QHash<QString, int> m_index;
+    mutable bool m_indexed = false;
 };
 
 struct Recordset::Data {
