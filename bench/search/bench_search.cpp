@@ -70,10 +70,12 @@ const QString kProfitList = QStringLiteral(
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode WHERE h.[Month] BETWEEN ? AND ? "
     "GROUP BY h.VoucherID, h.AreaCode, h.[Month], a.AreaName ORDER BY h.[Month], h.VoucherID");
 
-// The counter i of n(i) as text of six digits.
+// The counter i of n(i) as text of at least six digits (lpad alone would cut
+// a longer number short).
 QString sixDigits(db::Backend backend) {
-    return backend == db::Backend::Sqlite ? QStringLiteral("printf('%06d', i)")
-                                          : QStringLiteral("lpad(i::text, 6, '0')");
+    return backend == db::Backend::Sqlite
+               ? QStringLiteral("printf('%06d', i)")
+               : QStringLiteral("lpad(i::text, greatest(6, length(i::text)), '0')");
 }
 
 void fill(db::Connection& conn, int rows) {
