@@ -291,17 +291,21 @@ bool PgStatements::read(Rows& rows) {
             rows.rowsAffected = -1;
             started = true;
         }
-        if (status == PGRES_SINGLE_TUPLE) {
-            const int n = static_cast<int>(reads.size());
+        // A single-row result holds one row; a whole result (a later command
+        // of several in one text) holds them all.
+        const int n = static_cast<int>(reads.size());
+        const int tuples =
+            status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY ? 0 : PQntuples(raw);
+        for (int t = 0; t < tuples; ++t) {
             Column* cols = rows.data.data();
             for (int c = 0; c < n; ++c) {
                 Column& col = cols[c];
-                if (PQgetisnull(raw, 0, c)) {
+                if (PQgetisnull(raw, t, c)) {
                     col.appendNull();
                     continue;
                 }
-                const char* p = PQgetvalue(raw, 0, c);
-                const int len = PQgetlength(raw, 0, c);
+                const char* p = PQgetvalue(raw, t, c);
+                const int len = PQgetlength(raw, t, c);
                 qint64 day = 0;
                 int ms = 0;
                 switch (reads[static_cast<size_t>(c)]) {
@@ -351,8 +355,9 @@ bool PgStatements::read(Rows& rows) {
                 }
             }
             ++count;
-            continue;
         }
+        if (status == PGRES_SINGLE_TUPLE)
+            continue;
         // The end of one command's result.
         completed = true;
         if (status == PGRES_TUPLES_OK) {
