@@ -1,65 +1,101 @@
 #pragma once
 
-// What the benchmarks share: timing by rounds, and the raw Qt SQL connection
-// that each compares the system's own path against, on the same data.
+// What the benchmarks share: the command line, rounds run interleaved with
+// their baselines, the baselines themselves (the engine's own C interface,
+// the command-line program a user would otherwise use) and the RESULT lines
+// that bench/run collects.
+//
+// The baselines never go through the database layer or Qt SQL: they are the
+// floor that the layer is measured against.
 #include "db/Backend.h"
 
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
-#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
+
+struct sqlite3;
+struct pg_conn;
 
 namespace bench {
 
-// The best of a few rounds, in milliseconds: the machine is shared, and the
-// best round is the one least disturbed.
-inline double bestOf(int rounds, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    return *std::min_element(times.begin(), times.end());
-}
+struct Options {
+    int rows = 100000;
+    int rounds = 7;
+    bool sqlite = true;
+    bool postgres = true;
+};
 
-// A plain Qt SQL connection (named "raw") to the database a fixture
-// describes: an SQLite file, or "key=value" pairs for PostgreSQL with the
-// fixture's schema first on the search path.
-inline QSqlDatabase rawDatabase(db::Backend backend, const QString& description) {
-    if (backend == db::Backend::Sqlite) {
-        QSqlDatabase raw =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        raw.setDatabaseName(description);
-        raw.open();
-        return raw;
-    }
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
-    QString schema;
-    for (const QString& pair : description.split(u' ', Qt::SkipEmptyParts)) {
-        const QString key = pair.section(u'=', 0, 0);
-        const QString value = pair.section(u'=', 1);
-        if (key == QLatin1String("host"))
-            raw.setHostName(value);
-        else if (key == QLatin1String("port"))
-            raw.setPort(value.toInt());
-        else if (key == QLatin1String("dbname"))
-            raw.setDatabaseName(value);
-        else if (key == QLatin1String("user"))
-            raw.setUserName(value);
-        else if (key == QLatin1String("password"))
-            raw.setPassword(value);
-        else if (key == QLatin1String("schema"))
-            schema = value;
-    }
-    raw.open();
-    QSqlQuery(raw).exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
-    return raw;
-}
+// Parses --rows N, --rounds N (at least 7), --backend sqlite|postgres|both
+// and --help; prints usage and exits on --help or a bad option.
+Options parseOptions(int argc, char** argv, const char* what);
+
+// Minimum and median of a series of times.
+struct Stats {
+    double min = 0;
+    double median = 0;
+};
+Stats stats(std::vector<double> times);
+
+// Runs every case once per round, in turn, for the given number of rounds,
+// so that a disturbance of the machine hits them all alike. Returns per case
+// the times in milliseconds.
+std::vector<std::vector<double>> interleaved(int rounds,
+                                             const std::vector<std::function<void()>>& cases);
+
+// Bytes the allocator has handed out and not had back.
+size_t heapInUse();
+
+// One measure: prints "RESULT <measure> project=.. floor=.. ratio=.. goal=.."
+// and whether the goal was met. A ratio goal compares project / floor with
+// goal; an absolute goal compares project with goal itself.
+enum class Goal { Ratio, Below, AtMost };
+void result(const QString& measure, double project, double floor, Goal kind, double goal);
+
+// A detail line: the min and median of a case.
+void detail(const QString& measure, const char* what, const Stats& s, const char* unit = "ms");
+
+// The database a fixture made, as the baselines reach it.
+struct Target {
+    db::Backend backend;
+    QString sqliteFile; // SQLite
+    QString conninfo;   // PostgreSQL: libpq's key=value text, no schema
+    QString schema;     // PostgreSQL: the fixture's schema
+    static Target of(db::Backend backend, const QString& description);
+};
+
+// The engine's own client interface on a connection of its own: a query run
+// once, forward, every field of every row looked at. Parameters are text
+// (dates as YYYY-MM-DD).
+class RawScan {
+public:
+    explicit RawScan(const Target& target);
+    ~RawScan();
+    RawScan(const RawScan&) = delete;
+    RawScan& operator=(const RawScan&) = delete;
+
+    // SQLite: one pass of sqlite3_step. PostgreSQL: the fastest of libpq's
+    // forward fetches (whole result, or row by row in single-row mode).
+    int scan(const QString& sql, const QStringList& params = {});
+    int scanWhole(const QString& sql, const QStringList& params = {});
+    int scanSingleRow(const QString& sql, const QStringList& params = {});
+
+    // A statement prepared once and run for each key in turn: the floor of a
+    // keyed lookup. Returns how many keys found a row.
+    int lookups(const QString& sql, const QStringList& keys);
+
+private:
+    Target m_target;
+    sqlite3* m_sqlite = nullptr;
+    pg_conn* m_pg = nullptr;
+};
+
+// The command-line program on the same database with its output discarded:
+// sqlite3 on SQLite, psql on PostgreSQL. sql carries its values as literals.
+void runCli(const Target& target, const QString& sql);
+bool cliAvailable(const Target& target);
 
 } // namespace bench

@@ -1,7 +1,14 @@
-// A read-only list of 100,000 customer rows, opened, counted and searched
-// with find, against the same query run straight through Qt SQL on the same
-// data; on SQLite always, on PostgreSQL when TEST_PG names a server.
-// Prints the times and the ratio list / raw.
+// The read-only list and the keyed lookup of the database layer against the
+// floor of each backend: the engine's own client interface on the same data
+// (one pass of sqlite3_step; libpq's forward fetch) and the command-line
+// program a user would otherwise run (sqlite3, psql), all interleaved round
+// by round in one process.
+//
+// Measures, per backend, at --rows rows of six text columns:
+//  list     the layer's list opened and counted, against the floor;
+//  memory   bytes the open list holds per row;
+//  lookup   keyed lookups of one row each through the layer, against a
+//           statement prepared once.
 
 #include "bench/common/BenchSupport.h"
 #include "db/Connection.h"
@@ -9,112 +16,127 @@
 #include "tests/fixtures/TestDatabase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kRounds = 5;
-
 const QString kList = QStringLiteral(
     "SELECT AreaCode, InsCustomerID, CardNo, Name, FName, PAddress FROM InsCustomerHeader");
+const QString kLookup =
+    QStringLiteral("SELECT Name FROM InsCustomerHeader WHERE InsCustomerID = ?");
+constexpr int kLookups = 2000;
 
-void fill(db::Connection& conn) {
+void fill(db::Connection& conn, int rows) {
     // One statement makes the rows on the server: the time is the list's.
     conn.execute(QStringLiteral(
                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                      "INSERT INTO InsCustomerHeader (InsCustomerID, AreaCode, CardNo, Name, FName, "
                      "PAddress, TotalAmount) "
                      "SELECT 'K12 ' || i, 'K12', '' || i, ? || i, ?, ? || i, 1000 FROM n")
-                     .arg(kRows),
+                     .arg(rows),
                  {QString::fromLatin1("\xC7\xD3\xE1\xE3 "), QString::fromLatin1("\xC8\xC7\xC8"),
                   QString::fromLatin1("\xE1\xC7\xE5\xE6\xD1 ")});
+    if (conn.backend() == db::Backend::Postgres)
+        conn.execute(QStringLiteral("ANALYZE InsCustomerHeader"));
 }
 
-void run(db::Backend backend) {
+void run(db::Backend backend, const bench::Options& o) {
     fixtures::TestDatabase tdb(backend, fixtures::TestDatabase::Storage::File, false);
     db::Connection& conn = tdb.connection();
-    fill(conn);
-    const QString last = QString::number(kRows);
-    const QString name = QString::fromLatin1("\xC7\xD3\xE1\xE3 ") + QString::number(kRows - 1);
+    fill(conn, o.rows);
+    const bench::Target target = bench::Target::of(backend, tdb.description());
+    bench::RawScan raw(target);
+    const QString be = fixtures::TestDatabase::backendName(backend).toLower();
+    const QString rows = QString::number(o.rows);
 
-    const double openOnly = bench::bestOf(kRounds, [&] { conn.execute(kList); });
-    db::Recordset kept = conn.execute(kList);
-    const double findOnly = bench::bestOf(kRounds, [&] {
-        kept.find(QStringLiteral("CardNo"), db::Match::Equals, last, db::Compare::IgnoreCase);
-        kept.find(QStringLiteral("Name"), db::Match::Contains, name);
-    });
-    std::printf("%-8s open %.1f ms, two finds %.1f ms\n",
-                qPrintable(fixtures::TestDatabase::backendName(backend)), openOnly, findOnly);
-
+    // The list.
     int listCount = 0;
-    bool listFound = false;
-    const double list = bench::bestOf(kRounds, [&] {
-        db::Recordset rs = conn.execute(kList);
-        listCount = rs.recordCount();
-        listFound =
-            rs.find(QStringLiteral("CardNo"), db::Match::Equals, last, db::Compare::IgnoreCase) &&
-            rs.find(QStringLiteral("Name"), db::Match::Contains, name);
-    });
-
-    {
-        QSqlDatabase raw = bench::rawDatabase(backend, tdb.description());
-        int rawCount = 0;
-        bool rawFound = false;
-        // What a window would do without the layer: step once through the
-        // rows, counting and testing the two columns it searches.
-        const double rawSearch = bench::bestOf(kRounds, [&] {
-            QSqlQuery q(raw);
-            q.setForwardOnly(backend == db::Backend::Sqlite);
-            q.exec(kList);
-            rawCount = 0;
-            bool card = false;
-            bool urdu = false;
-            while (q.next()) {
-                ++rawCount;
-                card =
-                    card || QString::compare(q.value(2).toString(), last, Qt::CaseInsensitive) == 0;
-                urdu = urdu || q.value(3).toString().contains(name);
-            }
-            rawFound = card && urdu;
-        });
-        // The same, keeping every field, as a snapshot must.
-        const double rawKeep = bench::bestOf(kRounds, [&] {
-            QSqlQuery q(raw);
-            q.setForwardOnly(backend == db::Backend::Sqlite);
-            q.exec(kList);
-            std::vector<QVariant> cells;
-            const int n = q.record().count();
-            while (q.next())
-                for (int i = 0; i < n; ++i)
-                    cells.push_back(q.value(i));
-        });
-        std::printf("%-8s rows %d/%d found %d/%d  list %.1f ms  raw search %.1f ms  raw keeping "
-                    "every field %.1f ms  ratio list/raw search %.2f  list/raw keeping %.2f\n",
-                    qPrintable(fixtures::TestDatabase::backendName(backend)), listCount, rawCount,
-                    int(listFound), int(rawFound), list, rawSearch, rawKeep, list / rawSearch,
-                    list / rawKeep);
-        std::fflush(stdout);
+    int floorCount = 0;
+    std::vector<std::function<void()>> cases = {
+        [&] { listCount = conn.execute(kList).recordCount(); },
+        [&] { floorCount = raw.scan(kList); },
+    };
+    if (backend == db::Backend::Postgres)
+        cases.push_back([&] { raw.scanWhole(kList); });
+    const bool cli = bench::cliAvailable(target);
+    if (cli)
+        cases.push_back([&] { bench::runCli(target, kList); });
+    const auto t = bench::interleaved(o.rounds, cases);
+    if (listCount != o.rows || floorCount != o.rows)
+        std::printf("  rows differ: list %d, floor %d, made %d\n", listCount, floorCount, o.rows);
+    const QString list = QStringLiteral("list.%1.%2").arg(be, rows);
+    const bench::Stats project = bench::stats(t[0]);
+    bench::Stats floor = bench::stats(t[1]);
+    bench::detail(list, "layer", project);
+    bench::detail(list, backend == db::Backend::Sqlite ? "C API scan" : "libpq single-row", floor);
+    size_t next = 2;
+    if (backend == db::Backend::Postgres) {
+        const bench::Stats whole = bench::stats(t[next++]);
+        bench::detail(list, "libpq whole result", whole);
+        // The floor is the faster of libpq's two ways.
+        if (whole.median < floor.median)
+            floor = whole;
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    if (cli)
+        bench::detail(list, backend == db::Backend::Sqlite ? "sqlite3 CLI" : "psql",
+                      bench::stats(t[next]));
+    bench::result(list, project.median, floor.median, bench::Goal::Ratio,
+                  backend == db::Backend::Sqlite ? 2.0 : 1.5);
+
+    // Memory per row of the open list, against the bytes of the values.
+    {
+        const size_t before = bench::heapInUse();
+        db::Recordset rs = conn.execute(kList);
+        const size_t after = bench::heapInUse();
+        double payload = 0;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            payload += rs.value(o.rows / 2, c).toString().toUtf8().size();
+        const double perRow = static_cast<double>(after - before) / rs.recordCount();
+        bench::result(QStringLiteral("memory.%1.%2").arg(be, rows), perRow, payload,
+                      bench::Goal::AtMost, 200);
+    }
+
+    // Keyed lookups: the same keys in the same order for both.
+    QStringList keys;
+    QRandomGenerator gen(17);
+    for (int i = 0; i < kLookups; ++i)
+        keys << QStringLiteral("K12 %1").arg(1 + gen.bounded(o.rows));
+    int found = 0;
+    int floorFound = 0;
+    const auto l =
+        bench::interleaved(o.rounds, {[&] {
+                                          found = 0;
+                                          for (const QString& k : keys)
+                                              found += conn.scalar(kLookup, {k}).isNull() ? 0 : 1;
+                                      },
+                                      [&] { floorFound = raw.lookups(kLookup, keys); }});
+    if (found != kLookups || floorFound != kLookups)
+        std::printf("  lookups found: layer %d, floor %d of %d\n", found, floorFound, kLookups);
+    const QString lookup = QStringLiteral("lookup.%1.%2").arg(be, rows);
+    const bench::Stats lp = bench::stats(l[0]);
+    const bench::Stats lf = bench::stats(l[1]);
+    bench::detail(lookup, "layer, 2000 keys", lp);
+    bench::detail(lookup, "prepared once", lf);
+    bench::result(lookup, lp.median, lf.median, bench::Goal::Ratio, 1.2);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    run(db::Backend::Sqlite);
-    if (fixtures::TestDatabase::available(db::Backend::Postgres))
-        run(db::Backend::Postgres);
-    else
-        std::printf("postgres: TEST_PG is not set, skipped\n");
+    const bench::Options o = bench::parseOptions(
+        argc, argv,
+        "bench_recordset: the read-only list, its memory and keyed lookups against the "
+        "engine's own client interface and command-line program");
+    if (o.sqlite)
+        run(db::Backend::Sqlite, o);
+    if (o.postgres) {
+        if (fixtures::TestDatabase::available(db::Backend::Postgres))
+            run(db::Backend::Postgres, o);
+        else
+            std::printf("postgres: TEST_PG is not set, skipped\n");
+    }
     return 0;
 }

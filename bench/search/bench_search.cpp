@@ -1,45 +1,48 @@
-// The search windows over long lists: opening each window (its query, the
-// list read whole, the grid bound and painted once) against the same query
-// run straight through Qt SQL keeping every field, and a quick find that has
-// to go to the end of the list. SQLite always, PostgreSQL when TEST_PG names
-// a server.
+// Every search window over long tables: from showing the window (its load
+// runs the list query and reads it) to the end of its first paint, against
+// the same query run once forward through the engine's own client interface
+// (sqlite3_step; libpq's forward fetch), interleaved round by round.
 //
-//   QT_QPA_PLATFORM=offscreen bench_search [rows]
+//   QT_QPA_PLATFORM=offscreen bench_search [--rows N] [--rounds N] [--backend B]
 //
-// Prints per window, best of 7 rounds: the raw query, the list alone through
-// the database layer, the window's open (show to first paint; also its
-// slowest round), the ratio open/raw, and the find.
+// Each window's first screen is to be painted within 100 ms at 100,000 rows.
 
 #include "bench/common/BenchSupport.h"
 #include "core/Declarations.h"
+#include "core/SchAccounts.h"
 #include "core/SchArea.h"
+#include "core/SchBranch.h"
 #include "core/SchCustomer.h"
 #include "core/SchInsCustomer.h"
+#include "core/SchPartnershipProfit.h"
+#include "core/SchParts.h"
+#include "core/SchParty.h"
 #include "core/SchProduct.h"
+#include "core/SchSector.h"
+#include "core/SchStaff.h"
 #include "db/Connection.h"
 #include "tests/fixtures/TestDatabase.h"
-#include "ui/LineGrid.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
-int rows = 100000;
-constexpr int kRounds = 7;
-
-// The lists as the windows query them (the windows keep their own copies of
-// these texts beside them).
+// The lists as the windows query them when they open (the windows keep
+// their own copies of these texts beside them).
 const QString kAreaList = QStringLiteral("SELECT * FROM Areas ORDER BY AreaCode");
+const QString kBranchList = QStringLiteral("SELECT * FROM Branches ORDER BY BranchCode");
+const QString kAccountsList = QStringLiteral("SELECT * FROM vuAccounts ORDER BY AccountNo");
+const QString kPartList = QStringLiteral("SELECT * FROM Parts ORDER BY PartID");
+const QString kPartyList = QStringLiteral("SELECT * FROM Parties ORDER BY PartyCode");
+const QString kSectorList = QStringLiteral("SELECT * FROM Sectors ORDER BY SectorID");
+const QString kStaffList =
+    QStringLiteral("SELECT Staff.*, Branches.BranchName AS Branch FROM Staff "
+                   "INNER JOIN Branches ON Branches.BranchCode = Staff.BranchCode "
+                   "ORDER BY Staff.StaffID");
 const QString kProductList =
     QStringLiteral("SELECT ProductID, ProductName, SUM(Stock) AS Stock FROM VuCurrentStock "
                    "GROUP BY ProductID, ProductName ORDER BY ProductID");
@@ -58,37 +61,68 @@ const QString kAccountList = QStringLiteral(
     "LEFT OUTER JOIN Staff f ON f.StaffID = h.FStaffID "
     "LEFT OUTER JOIN Staff r ON r.StaffID = h.ReceivingCode "
     "WHERE h.SaleDate BETWEEN ? AND ? ORDER BY h.CardNo");
+const QString kProfitList = QStringLiteral(
+    "SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, h.[Month] AS [Month], "
+    "a.AreaName AS AreaName, "
+    "SUM(COALESCE(b.Income, 0)) - SUM(COALESCE(b.Less, 0)) - SUM(COALESCE(b.Expense, 0)) AS "
+    "Profit FROM PartnershipProfitHeader h "
+    "INNER JOIN PartnershipProfitBody b ON b.VoucherID = h.VoucherID "
+    "INNER JOIN Areas a ON a.AreaCode = h.AreaCode WHERE h.[Month] BETWEEN ? AND ? "
+    "GROUP BY h.VoucherID, h.AreaCode, h.[Month], a.AreaName ORDER BY h.[Month], h.VoucherID");
 
-// The counter i of n(i) as text of six digits.
+// The counter i of n(i) as text of at least six digits (lpad alone would cut
+// a longer number short).
 QString sixDigits(db::Backend backend) {
-    return backend == db::Backend::Sqlite ? QStringLiteral("printf('%06d', i)")
-                                          : QStringLiteral("lpad(i::text, 6, '0')");
+    return backend == db::Backend::Sqlite
+               ? QStringLiteral("printf('%06d', i)")
+               : QStringLiteral("lpad(i::text, greatest(6, length(i::text)), '0')");
 }
 
-void fill(db::Connection& conn) {
+void fill(db::Connection& conn, int rows) {
     const QString six = sixDigits(conn.backend());
     const QString n =
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
                        "i < %1) ")
             .arg(rows);
     const QString urdu = QString::fromLatin1("\xC7\xD3\xE1\xE3 ");
-    conn.execute(QStringLiteral("INSERT INTO Branches (BranchCode, BranchName) VALUES (1, ?), "
-                                "(2, ?)"),
-                 {urdu, urdu});
+    const QDate today = QDate::currentDate();
+    conn.execute(n + QStringLiteral("INSERT INTO Branches (BranchCode, BranchName) "
+                                    "SELECT i, ? || i FROM n"),
+                 {urdu});
     conn.execute(n + QStringLiteral("INSERT INTO Areas (AreaCode, AreaName, BranchCode) "
                                     "SELECT 'A' || %1, ? || i, 1 + i % 2 FROM n")
                          .arg(six),
                  {urdu});
+    conn.execute(n + QStringLiteral("INSERT INTO Staff (StaffID, Name, FName, Address, "
+                                    "Designation, BranchCode) "
+                                    "SELECT 'S' || %1, ? || i, ?, ? || i, 'Worker', 1 + i % 2 "
+                                    "FROM n")
+                         .arg(six),
+                 {urdu, urdu, urdu});
     conn.execute(QStringLiteral("INSERT INTO Staff (StaffID, Name, BranchCode) VALUES "
                                 "('FR1', ?, 1), ('R02', ?, 2)"),
                  {urdu, urdu});
+    conn.execute(n + QStringLiteral("INSERT INTO Accounts (AccountNo, AccountName) "
+                                    "SELECT 'C' || %1, ? || i FROM n")
+                         .arg(six),
+                 {urdu});
+    conn.execute(n + QStringLiteral("INSERT INTO Parts (PartID, PartName, PartRate) "
+                                    "SELECT i, ? || i, 10 FROM n"),
+                 {urdu});
+    conn.execute(n + QStringLiteral("INSERT INTO Parties (PartyCode, PartyName) "
+                                    "SELECT 'P' || %1, ? || i FROM n")
+                         .arg(six),
+                 {urdu});
+    conn.execute(n + QStringLiteral("INSERT INTO Sectors (SectorID, SectorName) "
+                                    "SELECT i, ? || i FROM n"),
+                 {urdu});
     conn.execute(n + QStringLiteral("INSERT INTO Products (ProductID, ProductName) "
                                     "SELECT %1, ? || i FROM n")
                          .arg(six),
                  {urdu});
     conn.execute(QStringLiteral("INSERT INTO StockInHeader (StockID, [Date], BranchCode) VALUES "
                                 "(1, ?, 1), (2, ?, 2)"),
-                 {QDate::currentDate(), QDate::currentDate()});
+                 {today, today});
     conn.execute(n + QStringLiteral("INSERT INTO StockInBody (StockID, ProductID, Qty) "
                                     "SELECT 1 + s.k, %1, 3 FROM n, (SELECT 0 AS k UNION ALL "
                                     "SELECT 1) s")
@@ -99,166 +133,140 @@ void fill(db::Connection& conn) {
                            "TotalAmount, FStaffID, ReceivingCode) "
                            "SELECT 'A000001 ' || i, 'A000001', CAST(i AS VARCHAR(10)), ? || i, ?, "
                            "? || i, ?, 10, 1000, 'FR1', 'R02' FROM n"),
-        {urdu, urdu, urdu, QDate::currentDate()});
+        {urdu, urdu, urdu, today});
     conn.execute(n + QStringLiteral("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, "
                                     "Price, Qty, Amount) SELECT 'A000001 ' || i, '000001', "
                                     "1000, 1, 1000 FROM n"));
+    conn.execute(n + QStringLiteral("INSERT INTO PartnershipProfitHeader (VoucherID, AreaCode, "
+                                    "[Month]) SELECT i, 'A' || %1, ? FROM n")
+                         .arg(six),
+                 {QDate(today.year(), today.month(), 1)});
+    conn.execute(n + QStringLiteral("INSERT INTO PartnershipProfitBody (VoucherID, Income, Less, "
+                                    "Expense) SELECT i, 100, 10, 5 FROM n"));
+    // The planner sees the tables as they now are, as it would on a database in use.
+    conn.execute(QStringLiteral("ANALYZE"));
 }
 
-// The query straight through Qt SQL, every field of every row kept.
-double rawQuery(QSqlDatabase& raw, db::Backend backend, const QString& sql,
-                const QVariantList& params, int* count) {
-    return bench::bestOf(kRounds, [&] {
-        QSqlQuery q(raw);
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        for (const QVariant& p : params)
-            q.addBindValue(backend == db::Backend::Sqlite && p.metaType().id() == QMetaType::QDate
-                               ? QVariant(p.toDate().toString(Qt::ISODate))
-                               : p);
-        q.exec();
-        std::vector<QVariant> cells;
-        const int n = q.record().count();
-        int c = 0;
-        while (q.next()) {
-            ++c;
-            for (int i = 0; i < n; ++i)
-                cells.push_back(q.value(i));
-        }
-        *count = c;
-    });
-}
+struct Window {
+    const char* name;
+    std::function<core::SearchWindow&()> window;
+    std::function<void()> before;
+    QString sql;
+    QStringList params;
+};
 
-// Shows the window (its load builds the list), paints it once and closes it;
-// the time is from the showing to the end of the first paint.
-template <class W>
-double openWindow(W& w, const std::function<void(W&)>& before, int* count, double* slowest) {
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        before(w);
-        QElapsedTimer t;
-        t.start();
-        w.show();
-        w.repaint(); // the first paint, grid included
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        *count = w.rowCount();
-        w.close();
-    }
-    std::sort(times.begin(), times.end());
-    *slowest = times.back();
-    return times.front();
-}
-
-template <class W>
-double findAtEnd(W& w, const std::function<void(W&)>& before,
-                 const std::function<void(W&, bool)>& find, QString* landed) {
-    before(w);
-    w.show();
-    const double ms = bench::bestOf(kRounds, [&] {
-        find(w, false);
-        find(w, true);
-    });
-    *landed = w.Grid()->cellText(QStringLiteral("ID"));
-    w.close();
-    return ms;
-}
-
-void report(const char* backend, const char* window, int rawCount, double raw, double list,
-            int count, double open, double slowest, double find, const QString& landed) {
-    std::printf("%-8s %-15s rows %6d/%6d  raw %7.1f ms  list alone %7.1f ms  open %7.1f ms "
-                "(slowest %7.1f)  open/raw %.2f  find at end %6.1f ms -> %s\n",
-                backend, window, count, rawCount, raw, list, open, slowest, open / raw, find,
-                qPrintable(landed));
-    std::fflush(stdout);
-}
-
-void run(db::Backend backend) {
+void run(db::Backend backend, const bench::Options& o) {
     fixtures::TestDatabase tdb(backend, fixtures::TestDatabase::Storage::File, false);
     db::Connection& conn = tdb.connection();
-    fill(conn);
+    fill(conn, o.rows);
     core::Declarations::StoreConnection(&conn);
-    const QByteArray name = fixtures::TestDatabase::backendName(backend).toLatin1();
-    QSqlDatabase raw = bench::rawDatabase(backend, tdb.description());
-    const QString lastCode = QStringLiteral("%1").arg(rows, 6, 10, QChar(u'0'));
-    int rawCount = 0;
-    int count = 0;
-    double slowest = 0;
-    QString landed;
+    const bench::Target target = bench::Target::of(backend, tdb.description());
+    bench::RawScan raw(target);
+    const db::Dialect dialect(backend);
+    const QString be = fixtures::TestDatabase::backendName(backend).toLower();
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    const QStringList ninetyDays{today.addDays(-90).toString(Qt::ISODate),
+                                 today.toString(Qt::ISODate)};
+    const QStringList thisMonth{first.toString(Qt::ISODate),
+                                first.addMonths(1).addDays(-1).toString(Qt::ISODate)};
 
-    {
-        auto& w = core::SchArea::instance();
-        auto before = [](core::SchArea& s) { s.ParaInBranchCode = QStringLiteral("0"); };
-        const double r = rawQuery(raw, backend, kAreaList, {}, &rawCount);
-        const double open = openWindow<core::SchArea>(w, before, &count, &slowest);
-        const double find = findAtEnd<core::SchArea>(
-            w, before,
-            [&](core::SchArea& s, bool end) {
-                s.TxtID()->SetText(end ? QStringLiteral("A") + lastCode : QString());
-            },
-            &landed);
-        const double list = bench::bestOf(kRounds, [&] { conn.execute(kAreaList); });
-        report(name, "SchArea", rawCount, r, list, count, open, slowest, find, landed);
-    }
-    {
-        auto& w = core::SchProduct::instance();
-        auto before = [](core::SchProduct&) {};
-        const double r = rawQuery(raw, backend, kProductList, {}, &rawCount);
-        const double open = openWindow<core::SchProduct>(w, before, &count, &slowest);
-        const double find = findAtEnd<core::SchProduct>(
-            w, before,
-            [&](core::SchProduct& s, bool end) { s.TxtID()->SetText(end ? lastCode : QString()); },
-            &landed);
-        const double list = bench::bestOf(kRounds, [&] { conn.execute(kProductList); });
-        report(name, "SchProduct", rawCount, r, list, count, open, slowest, find, landed);
-    }
-    {
-        auto& w = core::SchCustomer::instance();
-        auto before = [](core::SchCustomer& s) { s.ParaInAreaCode.clear(); };
-        const double r = rawQuery(raw, backend, kCustomerList, {}, &rawCount);
-        const double open = openWindow<core::SchCustomer>(w, before, &count, &slowest);
-        const double find = findAtEnd<core::SchCustomer>(
-            w, before,
-            [&](core::SchCustomer& s, bool end) {
-                s.TxtID()->SetText(end ? QString::number(rows) : QString());
-            },
-            &landed);
-        const double list = bench::bestOf(kRounds, [&] { conn.execute(kCustomerList); });
-        report(name, "SchCustomer", rawCount, r, list, count, open, slowest, find, landed);
-    }
-    {
-        auto& w = core::SchInsCustomer::instance();
-        auto before = [](core::SchInsCustomer&) {};
-        const QDate today = QDate::currentDate();
-        const double r =
-            rawQuery(raw, backend, kAccountList, {today.addDays(-90), today}, &rawCount);
-        const double open = openWindow<core::SchInsCustomer>(w, before, &count, &slowest);
-        // Card numbers in text order: the last begins with "9999".
-        const double find = findAtEnd<core::SchInsCustomer>(
-            w, before,
-            [&](core::SchInsCustomer& s, bool end) {
-                s.TxtFilter()->SetText(end ? QStringLiteral("99999") : QString());
-            },
-            &landed);
-        const double list = bench::bestOf(kRounds, [&] {
-            conn.execute(kAccountList, {today.addDays(-90), today});
-        });
-        report(name, "SchInsCustomer", rawCount, r, list, count, open, slowest, find, landed);
+    const std::vector<Window> windows = {
+        {"SchArea",
+         []() -> core::SearchWindow& { return core::SchArea::instance(); },
+         [] { core::SchArea::instance().ParaInBranchCode = QStringLiteral("0"); },
+         kAreaList,
+         {}},
+        {"SchBranch",
+         []() -> core::SearchWindow& { return core::SchBranch::instance(); },
+         [] { core::SchBranch::instance().ParaInBranchCode = QStringLiteral("0"); },
+         kBranchList,
+         {}},
+        {"SchAccounts",
+         []() -> core::SearchWindow& { return core::SchAccounts::instance(); },
+         [] {},
+         kAccountsList,
+         {}},
+        {"SchParts",
+         []() -> core::SearchWindow& { return core::SchParts::instance(); },
+         [] {},
+         kPartList,
+         {}},
+        {"SchParty",
+         []() -> core::SearchWindow& { return core::SchParty::instance(); },
+         [] {},
+         kPartyList,
+         {}},
+        {"SchSector",
+         []() -> core::SearchWindow& { return core::SchSector::instance(); },
+         [] {},
+         kSectorList,
+         {}},
+        {"SchStaff",
+         []() -> core::SearchWindow& { return core::SchStaff::instance(); },
+         [] { core::SchStaff::instance().ParaInStr = {}; },
+         kStaffList,
+         {}},
+        {"SchProduct",
+         []() -> core::SearchWindow& { return core::SchProduct::instance(); },
+         [] {},
+         kProductList,
+         {}},
+        {"SchCustomer",
+         []() -> core::SearchWindow& { return core::SchCustomer::instance(); },
+         [] { core::SchCustomer::instance().ParaInAreaCode.clear(); },
+         kCustomerList,
+         {}},
+        {"SchInsCustomer", []() -> core::SearchWindow& { return core::SchInsCustomer::instance(); },
+         [] {}, kAccountList, ninetyDays},
+        {"SchPartnershipProfit",
+         []() -> core::SearchWindow& { return core::SchPartnershipProfit::instance(); }, [] {},
+         kProfitList, thisMonth},
+    };
+
+    for (const Window& w : windows) {
+        const QString sql = dialect.translate(w.sql);
+        int shown = 0;
+        int floorCount = 0;
+        const auto t =
+            bench::interleaved(o.rounds, {[&] {
+                                              w.before();
+                                              core::SearchWindow& s = w.window();
+                                              s.show();
+                                              s.repaint(); // the first paint, grid included
+                                              shown = s.rowCount();
+                                              s.close();
+                                          },
+                                          [&] { floorCount = raw.scan(sql, w.params); }});
+        const QString measure =
+            QStringLiteral("paint.%1.%2.%3").arg(be, QString::fromLatin1(w.name)).arg(o.rows);
+        if (shown != floorCount)
+            std::printf("  %s: the window shows %d rows, the query gives %d\n", qPrintable(measure),
+                        shown, floorCount);
+        const bench::Stats p = bench::stats(t[0]);
+        const bench::Stats f = bench::stats(t[1]);
+        bench::detail(measure, "first paint", p);
+        bench::detail(measure, "query alone, raw", f);
+        bench::result(measure, p.median, f.median, bench::Goal::Below, 100);
     }
     core::Declarations::reset();
-    raw = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc > 1)
-        rows = std::max(10, QString::fromLatin1(argv[1]).toInt());
-    run(db::Backend::Sqlite);
-    if (fixtures::TestDatabase::available(db::Backend::Postgres))
-        run(db::Backend::Postgres);
-    else
-        std::printf("postgres: TEST_PG is not set, skipped\n");
+    const bench::Options o = bench::parseOptions(
+        argc, argv,
+        "bench_search: every search window's first paint over long tables, against its query "
+        "run raw");
+    if (o.sqlite)
+        run(db::Backend::Sqlite, o);
+    if (o.postgres) {
+        if (fixtures::TestDatabase::available(db::Backend::Postgres))
+            run(db::Backend::Postgres, o);
+        else
+            std::printf("postgres: TEST_PG is not set, skipped\n");
+    }
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "db/Connection.h"
 
 #include "db/Error.h"
+#include "db/PgStatements.h"
 #include "db/RecordsetData.h"
 #include "db/SqliteRoutines.h"
+#include "db/SqliteStatements.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -13,9 +15,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlResult>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <vector>
@@ -25,6 +26,17 @@ namespace db {
 namespace {
 
 QAtomicInteger<quint64> connectionCounter;
+
+// Statements kept per connection: the lists, lookups and saves of a session
+// run a few dozen texts over and over.
+constexpr int keptStatements = 64;
+
+bool changesSchema(const QString& text) {
+    const QStringView t = QStringView(text).trimmed();
+    return t.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive);
+}
 
 bool isIdentifier(const QString& name) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -125,38 +137,6 @@ QString withDriverText(const QString& sentence, const QString& driverText) {
     return t.isEmpty() ? sentence + u'.' : QStringLiteral("%1 (%2).").arg(sentence, t);
 }
 
-enum class CellKind { Plain, Date, DateTime };
-
-CellKind kindOfDeclaredType(const char* decl) {
-    if (!decl)
-        return CellKind::Plain;
-    const QByteArray t = QByteArray(decl).toUpper();
-    if (t == "DATE")
-        return CellKind::Date;
-    if (t == "TIMESTAMP" || t == "DATETIME")
-        return CellKind::DateTime;
-    return CellKind::Plain;
-}
-
-QVariant convertCell(const QVariant& v, CellKind kind) {
-    if (kind == CellKind::Plain || v.isNull() || v.metaType().id() != QMetaType::QString)
-        return v;
-    const QString s = v.toString();
-    if (kind == CellKind::Date) {
-        const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-        return d.isValid() ? QVariant(d) : v;
-    }
-    QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid())
-        dt = QDateTime::fromString(s, Qt::ISODate);
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            dt = d.startOfDay();
-    }
-    return dt.isValid() ? QVariant(dt) : v;
-}
-
 } // namespace
 
 struct Connection::Impl {
@@ -173,9 +153,10 @@ struct Connection::Impl {
     QHash<QString, Procedure> procedures;
     QSet<QString> registered;
     std::unique_ptr<SqliteRoutines> routines;
-    // PostgreSQL refuses to free a failed statement until the transaction
-    // it failed in has ended: such statements are kept till then.
-    std::vector<QSqlQuery> parked;
+    // Commands run through the engine's own interface on the driver's
+    // connection: one of these, by backend.
+    std::unique_ptr<SqliteStatements> sqlite;
+    std::unique_ptr<PgStatements> pg;
 
     [[noreturn]] void fail(const QSqlError& error, const QString& sql) {
         QString text = error.databaseText().trimmed();
@@ -184,19 +165,26 @@ struct Connection::Impl {
         if (text.isEmpty())
             text = QStringLiteral("The command failed: %1").arg(sql);
         const QString code = error.nativeErrorCode();
-        if (backend == Backend::Sqlite &&
-            (code == QLatin1String("8") || text.contains(QLatin1String("readonly database"))))
-            text = withDriverText(
-                QStringLiteral("The database file %1 is read-only: nothing can be saved in it")
-                    .arg(description),
-                text);
+        if (backend == Backend::Sqlite && code == QLatin1String("8"))
+            text = readOnly(text);
         const bool key = backend == Backend::Postgres
                              ? code == QLatin1String("23505")
                              : text.contains(QLatin1String("UNIQUE constraint failed"));
         fail(text, key ? Error::Kind::KeyViolation : Error::Kind::General);
     }
 
-    [[noreturn]] void fail(const QString& text, Error::Kind kind = Error::Kind::General) {
+    // SQLite's own words for a file we may not write do not say which file
+    // nor what it means for the user.
+    QString readOnly(const QString& text) const {
+        return withDriverText(
+            QStringLiteral("The database file %1 is read-only: nothing can be saved in it")
+                .arg(description),
+            text);
+    }
+
+    [[noreturn]] void fail(QString text, Error::Kind kind = Error::Kind::General) {
+        if (backend == Backend::Sqlite && text.contains(QLatin1String("readonly database")))
+            text = readOnly(text);
         lastError = text;
         if (inTransaction && failureInTransaction.isEmpty())
             failureInTransaction = text;
@@ -209,16 +197,8 @@ struct Connection::Impl {
             fail(q.lastError(), sql);
     }
 
-    [[noreturn]] void failQuery(QSqlQuery& q, const QString& sql) {
-        const QSqlError error = q.lastError();
-        if (backend == Backend::Postgres && inTransaction)
-            parked.push_back(std::move(q));
-        fail(error, sql);
-    }
-
     void endTransaction(bool committed) {
         inTransaction = false;
-        parked.clear();
         failureInTransaction.clear();
         std::vector<std::function<void(bool)>> callbacks;
         callbacks.swap(onEnd);
@@ -274,6 +254,14 @@ Connection::Connection(const QString& description, Access access)
                                                .arg(d->description, postgresOpenReason(text)),
                                            text));
             }
+            const QVariant handle = d->db.driver()->handle();
+            PGconn* raw = nullptr;
+            if (handle.isValid() && (qstrcmp(handle.typeName(), "pg_conn*") == 0 ||
+                                     qstrcmp(handle.typeName(), "PGconn*") == 0))
+                raw = *static_cast<PGconn* const*>(handle.constData());
+            if (!raw)
+                throw Error(QStringLiteral("The PostgreSQL driver gave no connection handle."));
+            d->pg = std::make_unique<PgStatements>(raw, keptStatements);
             // Notices ("relation already exists, skipping") are no news to a
             // user; libpq would print them on the console.
             d->plain(QStringLiteral("SET client_min_messages TO warning"));
@@ -337,6 +325,7 @@ Connection::Connection(const QString& description, Access access)
             if (!raw)
                 throw Error(QStringLiteral("The SQLite driver gave no connection handle."));
             d->routines = std::make_unique<SqliteRoutines>(raw);
+            d->sqlite = std::make_unique<SqliteStatements>(raw, keptStatements);
             if (!memory && access == Access::ReadWrite) {
                 // Readers do not block a writer, nor a writer its readers.
                 QSqlQuery q(d->db);
@@ -346,6 +335,10 @@ Connection::Connection(const QString& description, Access access)
     } catch (...) {
         // Nothing of a connection that failed to open stays registered with
         // the driver, or open on the server.
+        if (d->sqlite)
+            d->sqlite->release();
+        d->sqlite.reset();
+        d->pg.reset();
         if (d->routines)
             d->routines->release();
         d->routines.reset();
@@ -364,6 +357,9 @@ Connection::~Connection() {
         q.exec(QStringLiteral("ROLLBACK"));
         d->endTransaction(false);
     }
+    if (d->sqlite)
+        d->sqlite->release();
+    d->pg.reset();
     if (d->routines)
         d->routines->release();
     d->db.close();
@@ -397,23 +393,10 @@ Recordset Connection::execute(const QString& sql, const Params& params) {
 
 Recordset Connection::run(const QString& sql, const Params& params) {
     const QString text = d->dialect.translate(sql);
-    QSqlQuery q(d->db);
-    // SQLite steps through its rows once anyway; PostgreSQL is fastest with
-    // the whole result fetched in one go, which the default mode does.
-    q.setForwardOnly(d->backend == Backend::Sqlite);
-    if (params.isEmpty()) {
-        // PostgreSQL prepares only queries and data changes, not schema
-        // commands; a command without parameters needs no preparing.
-        if (!q.exec(text))
-            d->failQuery(q, text);
-    } else {
-        if (!q.prepare(text))
-            d->failQuery(q, text);
-        for (const QVariant& p : params)
-            q.addBindValue(d->dialect.bindValue(p));
-        if (!q.exec())
-            d->failQuery(q, text);
-    }
+    Params values;
+    values.reserve(params.size());
+    for (const QVariant& p : params)
+        values.append(d->dialect.bindValue(p));
 
     Recordset rs;
     Recordset::Data& data = *rs.d;
@@ -421,63 +404,18 @@ Recordset Connection::run(const QString& sql, const Params& params) {
     data.sql = sql;
     data.params = params;
     data.open = true;
-    Rows& rows = data.rows;
-    if (q.isSelect()) {
-        const QSqlRecord record = q.record();
-        const int n = record.count();
-        QStringList names;
-        names.reserve(n);
-        for (int i = 0; i < n; ++i)
-            names << record.fieldName(i);
-        rows.setColumns(names);
-        std::vector<CellKind> kinds(static_cast<size_t>(n), CellKind::Plain);
-        bool convert = false;
-        if (d->backend == Backend::Sqlite) {
-            // The driver hands dates back as the text they are stored in;
-            // the declared type of the column says which are dates.
-            const QVariant h = q.result()->handle();
-            if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0) {
-                auto* stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
-                if (stmt) {
-                    for (int i = 0; i < n; ++i) {
-                        kinds[static_cast<size_t>(i)] =
-                            kindOfDeclaredType(sqlite3_column_decltype(stmt, i));
-                        convert = convert || kinds[static_cast<size_t>(i)] != CellKind::Plain;
-                    }
-                }
-            }
+    try {
+        if (d->sqlite) {
+            d->sqlite->run(text, values, data.rows);
+        } else {
+            d->pg->run(text, values, data.rows);
+            // A schema command may make a table that shadows the one a kept
+            // statement names.
+            if (values.isEmpty() && changesSchema(text))
+                d->pg->forget();
         }
-        const int expected = q.size();
-        if (expected > 0)
-            rows.cells.reserve(static_cast<size_t>(expected) * static_cast<size_t>(n));
-        int count = 0;
-        while (q.next()) {
-            if (convert) {
-                for (int i = 0; i < n; ++i) {
-                    const QVariant v = q.value(i);
-                    rows.cells.push_back(
-                        v.isNull() ? QVariant() : convertCell(v, kinds[static_cast<size_t>(i)]));
-                }
-            } else {
-                for (int i = 0; i < n; ++i) {
-                    // A NULL reads as a plain null on both backends (SQLite
-                    // types every NULL as text), so a value read and written
-                    // back stays NULL instead of becoming empty text.
-                    QVariant v = q.value(i);
-                    if (v.isNull())
-                        v = QVariant();
-                    rows.cells.push_back(std::move(v));
-                }
-            }
-            ++count;
-        }
-        if (q.lastError().isValid())
-            d->failQuery(q, text);
-        rows.rowCount = count;
-        if (d->backend == Backend::Postgres)
-            rows.rowsAffected = q.numRowsAffected();
-    } else {
-        rows.rowsAffected = q.numRowsAffected();
+    } catch (const Error& e) {
+        d->fail(e.text(), e.kind());
     }
     d->lastError.clear();
     return rs;
@@ -504,6 +442,9 @@ void Connection::callProcedure(const QString& name, const Params& params) {
     for (qsizetype i = 0; i < params.size(); ++i)
         marks << QStringLiteral("?");
     run(QStringLiteral("SELECT %1(%2)").arg(name, marks.join(QStringLiteral(", "))), params);
+    // A procedure may make the connection's own work tables, which shadow
+    // the permanent tables of the same name that kept statements still name.
+    d->pg->forget();
 }
 
 void Connection::begin() {

@@ -8,16 +8,27 @@ namespace db {
 
 void Rows::setColumns(const QStringList& names) {
     columns = names;
-    index.clear();
-    for (int i = 0; i < names.size(); ++i) {
-        const QString key = names.at(i).toLower();
-        if (!index.contains(key))
-            index.insert(key, i);
-    }
+    data.assign(static_cast<size_t>(names.size()), Column());
+    rowCount = 0;
+    m_index.clear();
+    m_indexed = false;
+}
+
+void Rows::finish() {
+    for (Column& c : data)
+        c.finish();
 }
 
 int Rows::column(const QString& name) const {
-    return index.value(name.toLower(), -1);
+    if (!m_indexed) {
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString key = columns.at(i).toLower();
+            if (!m_index.contains(key))
+                m_index.insert(key, i);
+        }
+        m_indexed = true;
+    }
+    return m_index.value(name.toLower(), -1);
 }
 
 Recordset::Recordset()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Backend.h"
+#include "db/Column.h"
 #include "db/Condition.h"
 #include "db/Recordset.h"
 
@@ -14,20 +15,27 @@
 
 namespace db {
 
-// The rows of a read result, shared by the layer's result sets.
+// The rows of a read result, shared by the layer's result sets: one typed
+// store per column (see Column).
 struct Rows {
     QStringList columns;
-    QHash<QString, int> index;   // lower-case name -> first column of that name
-    std::vector<QVariant> cells; // row-major
+    std::vector<Column> data; // one per column
     int rowCount = 0;
     int rowsAffected = -1;
 
+    // Names the columns and empties their stores.
     void setColumns(const QStringList& names);
     int column(const QString& name) const; // -1 when none
     int columnCount() const { return static_cast<int>(columns.size()); }
-    const QVariant& at(int row, int column) const {
-        return cells[static_cast<size_t>(row) * columns.size() + column];
-    }
+    QVariant at(int row, int column) const { return data[static_cast<size_t>(column)].value(row); }
+    // Called once the last row is in.
+    void finish();
+
+private:
+    // lower-case name -> first column of that name; made when first asked,
+    // as most one-row reads never look a column up by name.
+    mutable QHash<QString, int> m_index;
+    mutable bool m_indexed = false;
 };
 
 struct Recordset::Data {

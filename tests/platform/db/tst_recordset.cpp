@@ -4,6 +4,7 @@
 #include "tests/fixtures/MasterData.h"
 #include "tests/fixtures/TestDatabase.h"
 
+#include <QDateTime>
 #include <QTest>
 
 using fixtures::TestDatabase;
@@ -25,6 +26,9 @@ private slots:
     void filterAndClear();
     void requerySeesNewRows();
     void gridReadsCells();
+    void cellsKeepTheirTypesRowByRow();
+    void datesInOtherFormsReadAsStored();
+    void statementsRunAgainWithNewValues();
 };
 
 void TstRecordset::countIsExactOnOpen_data() {
@@ -188,6 +192,75 @@ void TstRecordset::gridReadsCells() {
     rs.setCurrentRow(9);
     QVERIFY(rs.eof());
     QCOMPARE(rs.currentRow(), -1);
+}
+
+void TstRecordset::cellsKeepTheirTypesRowByRow() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    // A column whose first cells are NULL, and on SQLite one whose cells
+    // change type from row to row: each cell reads back as it was sent.
+    const bool sqlite = backend == db::Backend::Sqlite;
+    const db::Recordset rs = tdb.connection().execute(
+        sqlite ? QStringLiteral("SELECT v FROM (SELECT 1 AS k, NULL AS v UNION ALL SELECT 2, 7 "
+                                "UNION ALL SELECT 3, 2.5 UNION ALL SELECT 4, 'x' UNION ALL "
+                                "SELECT 5, NULL) ORDER BY k")
+               : QStringLiteral("SELECT v FROM (VALUES (1, NULL::int), (2, 7), (3, NULL), "
+                                "(4, 9), (5, NULL)) AS t(k, v) ORDER BY k"));
+    const QVariantList expected =
+        sqlite ? QVariantList{QVariant(), QVariant(qlonglong(7)), QVariant(2.5),
+                              QVariant(QStringLiteral("x")), QVariant()}
+               : QVariantList{QVariant(), QVariant(7), QVariant(), QVariant(9), QVariant()};
+    QCOMPARE(rs.rowCount(), expected.size());
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QVariant got = rs.value(r, 0);
+        QCOMPARE(got.metaType(), expected.at(r).metaType());
+        QCOMPARE(got, expected.at(r));
+    }
+}
+
+void TstRecordset::datesInOtherFormsReadAsStored() {
+    FIXTURE_BACKEND(backend);
+    if (backend != db::Backend::Sqlite)
+        QSKIP("PostgreSQL keeps only real dates in a date column");
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    // Text that another program wrote into date columns.
+    conn.execute(QStringLiteral(
+        "INSERT INTO RecoveryHeader (VoucherID, VoucherDate, EntryDate, AreaCode) VALUES "
+        "(1, '2024-03-09', '2024-03-09 14:05:06', 'K12'), "
+        "(2, '2024-03-09 10:00:00', '2024-03-09', 'K12'), "
+        "(3, '2024-02-30', '2024-03-09T14:05:06', 'K12'), "
+        "(4, 'soon', 'later', 'K12')"));
+    const db::Recordset rs = conn.execute(
+        QStringLiteral("SELECT VoucherDate, EntryDate FROM RecoveryHeader ORDER BY VoucherID"));
+    const QDate day(2024, 3, 9);
+    QCOMPARE(rs.value(0, 0), QVariant(day));
+    QCOMPARE(rs.value(0, 1), QVariant(QDateTime(day, QTime(14, 5, 6))));
+    QCOMPARE(rs.value(1, 0), QVariant(day));
+    QCOMPARE(rs.value(1, 1), QVariant(day.startOfDay()));
+    QCOMPARE(rs.value(2, 0), QVariant(QStringLiteral("2024-02-30")));
+    QCOMPARE(rs.value(2, 1), QVariant(QDateTime(day, QTime(14, 5, 6))));
+    QCOMPARE(rs.value(3, 0), QVariant(QStringLiteral("soon")));
+    QCOMPARE(rs.value(3, 1), QVariant(QStringLiteral("later")));
+}
+
+void TstRecordset::statementsRunAgainWithNewValues() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    // More texts than a connection keeps statements for, each run twice
+    // with other values, then the first again.
+    const QString area = QStringLiteral("SELECT AreaCode FROM Areas WHERE AreaCode = ?");
+    QCOMPARE(conn.scalar(area, {QStringLiteral("M03")}).toString(), QStringLiteral("M03"));
+    for (int i = 0; i < 100; ++i) {
+        const QString sql =
+            QStringLiteral("SELECT COUNT(*) + %1 FROM Areas WHERE BranchCode = ?").arg(i);
+        QCOMPARE(conn.scalar(sql, {1}).toInt(), i + 2);
+        QCOMPARE(conn.scalar(sql, {2}).toInt(), i + 2);
+        QCOMPARE(conn.scalar(sql, {3}).toInt(), i);
+    }
+    QCOMPARE(conn.scalar(area, {QStringLiteral("K12")}).toString(), QStringLiteral("K12"));
+    QVERIFY(conn.scalar(area, {QStringLiteral("none")}).isNull());
 }
 
 QTEST_GUILESS_MAIN(TstRecordset)

@@ -155,11 +155,14 @@ void TstRoutines::installmentBalancesPerConnection() {
     history(first);
     auto second = tdb.openAnother();
 
+    const QString read =
+        QStringLiteral("SELECT Balance FROM InstallmentBalances WHERE InsCustomerID = ?");
+    // Read once before the work table exists: the shared table, empty.
+    QVERIFY(first.scalar(read, {QStringLiteral("M03 7")}).isNull());
+
     first.callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate(2024, 4, 15)});
     second->callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate(2024, 2, 15)});
 
-    const QString read =
-        QStringLiteral("SELECT Balance FROM InstallmentBalances WHERE InsCustomerID = ?");
     // As of 15 April: carried 10,000 and paid 5,000; the concession and the
     // return came later.
     QCOMPARE(first.scalar(read, {QStringLiteral("M03 7")}).toDouble(), 122000.0);

@@ -1,0 +1,380 @@
+#include "db/PgStatements.h"
+
+#include "db/CellText.h"
+#include "db/Error.h"
+#include "db/RecordsetData.h"
+
+#include <QDateTime>
+#include <QTime>
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <memory>
+
+namespace db {
+
+namespace {
+
+// Type numbers of the server's built-in types (pg_type.oid).
+enum Oid : unsigned {
+    BoolOid = 16,
+    ByteaOid = 17,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    OidOid = 26,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    TimestamptzOid = 1184,
+    TimetzOid = 1266,
+    NumericOid = 1700,
+};
+
+enum class Read { Text, Bool, Int, Int64, UInt, Real, Date, DateTime, Other };
+
+Read readOf(unsigned oid) {
+    switch (oid) {
+    case BoolOid:
+        return Read::Bool;
+    case Int2Oid:
+    case Int4Oid:
+        return Read::Int;
+    case Int8Oid:
+        return Read::Int64;
+    case OidOid:
+        return Read::UInt;
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        // Amounts are doubles in the windows, as SQLite's REAL gives them.
+        return Read::Real;
+    case DateOid:
+        return Read::Date;
+    case TimestampOid:
+        return Read::DateTime;
+    case ByteaOid:
+    case TimeOid:
+    case TimestamptzOid:
+    case TimetzOid:
+        return Read::Other;
+    default:
+        return Read::Text;
+    }
+}
+
+// The types that have no column of their own, read as the Qt driver read
+// them.
+QVariant other(unsigned oid, const char* p, int len) {
+    switch (oid) {
+    case ByteaOid: {
+        size_t n = 0;
+        unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(p), &n);
+        const QByteArray bytes(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(n));
+        PQfreemem(raw);
+        return bytes;
+    }
+    case TimeOid:
+    case TimetzOid:
+        return QTime::fromString(QString::fromLatin1(p, len), Qt::ISODate);
+    default:
+        return QDateTime::fromString(QString::fromLatin1(p, len), Qt::ISODate);
+    }
+}
+
+double realOf(const char* p, int len, bool* ok) {
+    double v = 0;
+    const auto r = std::from_chars(p, p + len, v);
+    *ok = r.ec == std::errc() && r.ptr == p + len;
+    if (!*ok) {
+        // NaN and Infinity, as the server spells them.
+        v = QByteArray::fromRawData(p, len).toDouble(ok);
+        if (!*ok && QByteArray::fromRawData(p, len).endsWith("Infinity")) {
+            v = p[0] == '-' ? -qInf() : qInf();
+            *ok = true;
+        }
+    }
+    return v;
+}
+
+// The value as libpq is to send it: text, or bytes for a byte array.
+struct Value {
+    QByteArray bytes;
+    bool null = false;
+    bool binary = false;
+};
+
+Value valueOf(const QVariant& v) {
+    Value out;
+    if (v.isNull()) {
+        out.null = true;
+        return out;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        out.bytes = v.toBool() ? "1" : "0";
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (qIsNaN(d))
+            out.bytes = "NaN";
+        else if (qIsInf(d))
+            out.bytes = d > 0 ? "Infinity" : "-Infinity";
+        else
+            out.bytes = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        break;
+    }
+    case QMetaType::QByteArray:
+        out.bytes = v.toByteArray();
+        out.binary = true;
+        break;
+    default:
+        out.bytes = v.toString().toUtf8();
+    }
+    return out;
+}
+
+// ? marks as $1, $2, ...: outside quotes, as the Qt driver numbered them.
+QByteArray numbered(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 16);
+    int n = 0;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++n);
+        } else {
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+struct ResultFree {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultFree>;
+
+[[noreturn]] void failWith(PGconn* conn, const PGresult* res) {
+    QString text;
+    QByteArray state;
+    if (res) {
+        text = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY)).trimmed();
+        state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+    }
+    if (text.isEmpty())
+        text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("The command failed.");
+    throw Error(text, state == "23505" ? Error::Kind::KeyViolation : Error::Kind::General);
+}
+
+} // namespace
+
+PgStatements::PgStatements(pg_conn* handle, int capacity)
+    : m_conn(handle)
+    , m_capacity(capacity) {}
+
+void PgStatements::forget() {
+    for (const Kept& k : m_kept)
+        m_pending.push_back(k.name);
+    m_kept.clear();
+    m_byText.clear();
+}
+
+void PgStatements::dropPending() {
+    if (m_pending.empty() || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        return;
+    QByteArray sql;
+    for (const QByteArray& name : m_pending)
+        sql += "DEALLOCATE " + name + ";";
+    m_pending.clear();
+    Result(PQexec(m_conn, sql.constData()));
+}
+
+QByteArray PgStatements::prepared(const QString& text, int count) {
+    if (const auto it = m_byText.constFind(text); it != m_byText.constEnd()) {
+        m_kept.splice(m_kept.begin(), m_kept, it.value());
+        return m_kept.front().name;
+    }
+    const QByteArray name = "bo_" + QByteArray::number(++m_counter);
+    Result res(PQprepare(m_conn, name.constData(), numbered(text).constData(), count, nullptr));
+    if (PQresultStatus(res.get()) != PGRES_COMMAND_OK)
+        failWith(m_conn, res.get());
+    m_kept.push_front(Kept{text, name});
+    m_byText.insert(text, m_kept.begin());
+    while (static_cast<int>(m_kept.size()) > m_capacity) {
+        m_pending.push_back(m_kept.back().name);
+        m_byText.remove(m_kept.back().text);
+        m_kept.pop_back();
+    }
+    return name;
+}
+
+bool PgStatements::run(const QString& text, const Params& values, Rows& rows) {
+    dropPending();
+    int sent = 0;
+    if (values.isEmpty()) {
+        // Schema commands and several commands in one text go as they are.
+        sent = PQsendQuery(m_conn, text.toUtf8().constData());
+    } else {
+        const QByteArray name = prepared(text, static_cast<int>(values.size()));
+        std::vector<Value> held;
+        held.reserve(static_cast<size_t>(values.size()));
+        for (const QVariant& v : values)
+            held.push_back(valueOf(v));
+        std::vector<const char*> ptrs;
+        std::vector<int> lengths;
+        std::vector<int> formats;
+        for (const Value& v : held) {
+            ptrs.push_back(v.null ? nullptr : v.bytes.constData());
+            lengths.push_back(static_cast<int>(v.bytes.size()));
+            formats.push_back(v.binary ? 1 : 0);
+        }
+        sent = PQsendQueryPrepared(m_conn, name.constData(), static_cast<int>(ptrs.size()),
+                                   ptrs.data(), lengths.data(), formats.data(), 0);
+    }
+    if (!sent)
+        failWith(m_conn, nullptr);
+    PQsetSingleRowMode(m_conn);
+    return read(rows);
+}
+
+bool PgStatements::read(Rows& rows) {
+    bool select = false;
+    bool started = false;   // the columns of the current command are set
+    bool completed = false; // a command's result has ended
+    Result failure;
+    std::vector<Read> reads;
+    std::vector<unsigned> oids;
+    int count = 0;
+    while (PGresult* raw = PQgetResult(m_conn)) {
+        Result res(raw);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (failure)
+            continue; // drains what is left
+        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK &&
+            status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
+            failure = std::move(res);
+            continue;
+        }
+        if (completed) {
+            // Several commands in one text: the last one's result is the
+            // result, as libpq's own PQexec gives it.
+            completed = false;
+            started = false;
+            count = 0;
+        }
+        if (!started && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
+            const int n = PQnfields(raw);
+            QStringList names;
+            names.reserve(n);
+            reads.assign(static_cast<size_t>(n), Read::Text);
+            oids.assign(static_cast<size_t>(n), 0);
+            for (int c = 0; c < n; ++c) {
+                names << QString::fromUtf8(PQfname(raw, c));
+                oids[static_cast<size_t>(c)] = PQftype(raw, c);
+                reads[static_cast<size_t>(c)] = readOf(PQftype(raw, c));
+            }
+            rows.setColumns(names);
+            rows.rowsAffected = -1;
+            started = true;
+        }
+        // A single-row result holds one row; a whole result (a later command
+        // of several in one text) holds them all.
+        const int n = static_cast<int>(reads.size());
+        const int tuples =
+            status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY ? 0 : PQntuples(raw);
+        for (int t = 0; t < tuples; ++t) {
+            Column* cols = rows.data.data();
+            for (int c = 0; c < n; ++c) {
+                Column& col = cols[c];
+                if (PQgetisnull(raw, t, c)) {
+                    col.appendNull();
+                    continue;
+                }
+                const char* p = PQgetvalue(raw, t, c);
+                const int len = PQgetlength(raw, t, c);
+                qint64 day = 0;
+                int ms = 0;
+                switch (reads[static_cast<size_t>(c)]) {
+                case Read::Text:
+                    col.appendText(p, len);
+                    break;
+                case Read::Bool:
+                    col.appendInteger(p[0] == 't' ? 1 : 0, QMetaType::Bool);
+                    break;
+                case Read::Int:
+                case Read::Int64:
+                case Read::UInt: {
+                    qint64 v = 0;
+                    std::from_chars(p, p + len, v);
+                    const Read r = reads[static_cast<size_t>(c)];
+                    col.appendInteger(v, r == Read::Int    ? QMetaType::Int
+                                         : r == Read::UInt ? QMetaType::UInt
+                                                           : QMetaType::LongLong);
+                    break;
+                }
+                case Read::Real: {
+                    bool ok = false;
+                    const double v = realOf(p, len, &ok);
+                    if (ok)
+                        col.appendReal(v);
+                    else
+                        col.appendVariant(QString::fromLatin1(p, len));
+                    break;
+                }
+                case Read::Date:
+                    if (len == 10 && celltext::fixedDate(p, len, &day))
+                        col.appendDate(day);
+                    else
+                        col.appendVariant(
+                            QDate::fromString(QString::fromLatin1(p, len), Qt::ISODate));
+                    break;
+                case Read::DateTime:
+                    if (celltext::fixedDateTime(p, len, &day, &ms))
+                        col.appendDateTime(day, ms);
+                    else
+                        col.appendVariant(
+                            QDateTime::fromString(QString::fromLatin1(p, len), Qt::ISODate));
+                    break;
+                case Read::Other:
+                    col.appendVariant(other(oids[static_cast<size_t>(c)], p, len));
+                    break;
+                }
+            }
+            ++count;
+        }
+        if (status == PGRES_SINGLE_TUPLE)
+            continue;
+        // The end of one command's result.
+        completed = true;
+        if (status == PGRES_TUPLES_OK) {
+            select = true;
+            rows.rowCount = count;
+            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
+        } else {
+            select = false;
+            rows.setColumns({});
+            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
+        }
+    }
+    if (failure)
+        failWith(m_conn, failure.get());
+    rows.rowCount = count;
+    rows.finish();
+    return select;
+}
+
+} // namespace db

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "db/Backend.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <list>
+#include <vector>
+
+struct pg_conn;
+
+namespace db {
+
+struct Rows;
+
+// Runs commands on one PostgreSQL connection through libpq and reads their
+// rows one at a time as the server sends them (single-row mode) straight
+// into typed columns, so that no copy of the whole result is held beside
+// them. A command with values is prepared once per connection, keyed by its
+// text, and executed again with new values; the least recently used one is
+// dropped when more than capacity are kept.
+class PgStatements {
+public:
+    PgStatements(pg_conn* handle, int capacity);
+    PgStatements(const PgStatements&) = delete;
+    PgStatements& operator=(const PgStatements&) = delete;
+
+    // Runs text (PostgreSQL's SQL, ? marking the values) and fills rows;
+    // throws Error with the server's text. Returns true for a query.
+    bool run(const QString& text, const Params& values, Rows& rows);
+
+    // Forgets every kept statement: the names in them may now stand for
+    // other tables (a work table made since shadows the permanent one).
+    void forget();
+
+private:
+    struct Kept {
+        QString text;
+        QByteArray name;
+    };
+    QByteArray prepared(const QString& text, int count);
+    void dropPending();
+    bool read(Rows& rows);
+
+    pg_conn* m_conn;
+    int m_capacity;
+    quint64 m_counter = 0;
+    std::list<Kept> m_kept; // most recently used first
+    QHash<QString, std::list<Kept>::iterator> m_byText;
+    // Statements to deallocate once the server takes commands again (not
+    // inside a failed transaction).
+    std::vector<QByteArray> m_pending;
+};
+
+} // namespace db

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "db/Backend.h"
+
+#include <QHash>
+#include <QString>
+
+#include <list>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+struct Rows;
+
+// Runs commands on one SQLite connection through the engine's own interface
+// and reads their rows straight into typed columns. Statements are kept,
+// keyed by their text, and run again with new values; the least recently
+// used one goes when more than capacity are kept. Every kept statement is
+// reset after its run, so none holds a read lock between commands.
+class SqliteStatements {
+public:
+    SqliteStatements(sqlite3* handle, int capacity);
+    ~SqliteStatements();
+    SqliteStatements(const SqliteStatements&) = delete;
+    SqliteStatements& operator=(const SqliteStatements&) = delete;
+
+    // Runs text (SQLite's own SQL) with values bound by position (as the
+    // dialect gives them) and fills rows; throws Error with the engine's
+    // text. Returns true when the command gives columns (a query).
+    bool run(const QString& text, const Params& values, Rows& rows);
+
+    // Finalises every kept statement; must run before the connection closes.
+    void release();
+
+private:
+    struct Kept {
+        QString text;
+        sqlite3_stmt* stmt = nullptr;
+        bool busy = false;
+    };
+    sqlite3_stmt* prepare(const QString& text);
+    [[noreturn]] void fail(const QString& fallback) const;
+
+    sqlite3* m_db;
+    int m_capacity;
+    std::list<Kept> m_kept; // most recently used first
+    QHash<QString, std::list<Kept>::iterator> m_byText;
+};
+
+} // namespace db
