@@ -4,6 +4,7 @@
 #include "core/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/pay/FrmSalary.h"
 
 #include <QVariant>
 
@@ -60,7 +61,7 @@ void Forms::ReturnForm() {
     notBuilt("ReturnForm");
 }
 void Forms::SalaryForm() {
-    notBuilt("SalaryForm");
+    core::openNew<FrmSalary>();
 }
 void Forms::StockInForm() {
     notBuilt("StockInForm");
@@ -89,7 +90,8 @@ void Forms::StockInDetailForm() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm")};
+    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm"),
+            QStringLiteral("SalaryForm")};
 }
 
 } // namespace dealdesk
