@@ -5,6 +5,8 @@
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
 #include "entry/pay/FrmSalary.h"
+#include "entry/pay/FrmWorkerPartSalary.h"
+#include "entry/pay/FrmWorkerParts.h"
 
 #include <QVariant>
 
@@ -67,10 +69,10 @@ void Forms::StockInForm() {
     notBuilt("StockInForm");
 }
 void Forms::WorkerPartsForm() {
-    notBuilt("WorkerPartsForm");
+    core::openNew<FrmWorkerParts>();
 }
 void Forms::WorkerPartSalaryForm() {
-    notBuilt("WorkerPartSalaryForm");
+    core::openNew<FrmWorkerPartSalary>();
 }
 void Forms::FrenchiserSalaryForm() {
     notBuilt("FrenchiserSalaryForm");
@@ -91,7 +93,8 @@ void Forms::StockInDetailForm() {
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
     return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm"),
-            QStringLiteral("SalaryForm")};
+            QStringLiteral("SalaryForm"), QStringLiteral("WorkerPartsForm"),
+            QStringLiteral("WorkerPartSalaryForm")};
 }
 
 } // namespace dealdesk

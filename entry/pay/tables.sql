@@ -69,3 +69,24 @@ CREATE TABLE FrenchiserSalaryBody (
     Amount {AMOUNT}
 );
 CREATE INDEX ix_frenchisersalarybody_pay ON FrenchiserSalaryBody (StaffID, SalaryMonth);
+
+-- The workshop's parts vouchers: one mechanic, one date, the parts fitted,
+-- at most one line per part. The mechanics' pay sums the line amounts per
+-- part over a month.
+CREATE TABLE WorkShopPartsHeader (
+    VoucherID INTEGER NOT NULL PRIMARY KEY,
+    VoucherDate DATE,
+    StaffID {CODE},
+    TotalAmount {AMOUNT}
+);
+CREATE INDEX ix_workshopparts_staff ON WorkShopPartsHeader (StaffID, VoucherDate);
+CREATE INDEX ix_workshopparts_date ON WorkShopPartsHeader (VoucherDate);
+
+CREATE TABLE WorkShopPartsBody (
+    VoucherID INTEGER NOT NULL,
+    PartID INTEGER NOT NULL,
+    Rate {AMOUNT},
+    Qty {AMOUNT},
+    Amount {AMOUNT},
+    PRIMARY KEY (VoucherID, PartID)
+);
