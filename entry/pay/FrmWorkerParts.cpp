@@ -43,6 +43,10 @@ const QString VoucherSql = QStringLiteral(
     "FROM WorkShopPartsHeader h LEFT JOIN Staff s ON s.StaffID = h.StaffID "
     "WHERE h.VoucherID = ?");
 const QString BatchSql = QStringLiteral("SELECT * FROM WorkShopPartsBody WHERE VoucherID = ?");
+// A new voucher's batch starts empty whatever its number: lines another
+// window saved under the number meanwhile must never join it.
+const QString NewBatchSql =
+    QStringLiteral("SELECT * FROM WorkShopPartsBody WHERE VoucherID = ? AND 1 = 0");
 // Every stored line is shown, also one whose part has left the parts list,
 // so that list, batch and total agree.
 const QString LinesShownSql = QStringLiteral(
@@ -391,7 +395,7 @@ void FrmWorkerParts::modeEntered(core::Mode mode) {
         TxtPartID->SetEnabled(true);
         BtnParts->setEnabled(true);
         focusIfEnabled(DtpDate, true);
-        LoadLines();
+        openBatch(0, true);
         m_newVoucher = true;
         m_newLine = true;
         break;
@@ -592,14 +596,14 @@ void FrmWorkerParts::mniRemoveRow_Click() {
     ShowLine();
 }
 
-void FrmWorkerParts::openBatch(int voucher) {
+void FrmWorkerParts::openBatch(int voucher, bool empty) {
     if (m_batch.isOpen()) {
         m_batch.clearFilter();
         m_batch.close();
     }
-    m_batch =
-        db::LineBatch(core::connection(), BatchSql, {voucher}, QStringLiteral("WorkShopPartsBody"),
-                      {QStringLiteral("VoucherID"), QStringLiteral("PartID")});
+    m_batch = db::LineBatch(core::connection(), empty ? NewBatchSql : BatchSql, {voucher},
+                            QStringLiteral("WorkShopPartsBody"),
+                            {QStringLiteral("VoucherID"), QStringLiteral("PartID")});
 }
 
 void FrmWorkerParts::LoadLines() {

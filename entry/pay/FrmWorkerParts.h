@@ -119,7 +119,7 @@ private:
     void Form_Load();
     void markChanged();
     void showNumberClash();
-    void openBatch(int voucher);
+    void openBatch(int voucher, bool empty = false);
     bool gridOnBlankRow() const;
     void chooseLineState();
     void toBlankRow();
