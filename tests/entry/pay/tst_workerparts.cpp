@@ -131,6 +131,7 @@ private slots:
     void escapeDuringChange();
     void saveRefusals_data();
     void saveRefusals();
+    void removeVoucher_data();
     void removeVoucher();
     void searchTotals();
 };
@@ -291,16 +292,29 @@ void TstWorkerParts::saveRefusals() {
     }
 }
 
+void TstWorkerParts::removeVoucher_data() {
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("delete right") << true;
+    QTest::newRow("no delete right") << false;
+}
+
 void TstWorkerParts::removeVoucher() {
     FIXTURE_BACKEND(backend);
-    Session s(backend);
+    QFETCH(bool, allowed);
+    Session s(backend, allowed);
     addVoucher(s.conn(), 1, QDate::currentDate(), QStringLiteral("MC1"), {{11, 10}, {12, 20}}, 30);
     FrmWorkerParts& w = s.open();
     s.openVoucher(1);
     QVERIFY(w.BtnDelete->isEnabled());
     s.boxes.answer(ui::MsgAnswer::Yes);
     s.click(w.BtnDelete);
-    QCOMPARE(s.boxes.last().text, QStringLiteral("Do you want to remove this record?"));
+    QCOMPARE(s.boxes.shown().first().text, QStringLiteral("Do you want to remove this record?"));
+    if (!allowed) {
+        QCOMPARE(s.boxes.last().text, QStringLiteral("You are not authorized to Delete a record"));
+        QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM WorkShopPartsBody")), 2);
+        QCOMPARE(w.GetMode(), core::Mode::Opened);
+        return;
+    }
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM WorkShopPartsHeader")), 0);
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM WorkShopPartsBody")), 0);
     QCOMPARE(w.GetMode(), core::Mode::New);
@@ -341,6 +355,13 @@ void TstWorkerParts::searchTotals() {
     QVERIFY2(s.boxes.shown().isEmpty(), qPrintable(s.boxes.last().text));
     QCOMPARE(w.TxtVoucherID->Text(), QStringLiteral("5"));
     QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("30.5"));
+
+    // A voucher whose mechanic left opens from its own row, the name empty.
+    s.openVoucher(7);
+    QCOMPARE(w.GetMode(), core::Mode::Opened);
+    QCOMPARE(w.TxtStaffID->Text(), QStringLiteral("GONE"));
+    QVERIFY(w.TxtStaffName->Text().isEmpty());
+    QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TstWorkerParts)
