@@ -142,7 +142,9 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
             break;
         }
         case ControlKind::UrduLabel: {
-            auto* l = new QLabel(core::urduCaption(row.caption), page);
+            auto* l = new QLabel(row.glyphs ? QString::fromLatin1(row.glyphs)
+                                            : core::urduCaption(row.caption),
+                                 page);
             l->setFont(urduFont(row.fontPoints));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             place(l, row.at, BoxHeight);

@@ -52,6 +52,9 @@ struct ControlDef {
     const char* name = "";
     // Urdu labels and options: the caption as the Urdu keys that type it.
     const char* caption = nullptr;
+    // Urdu labels given as the display font's glyph codes themselves (bytes
+    // as the window stores them), in place of `caption`.
+    const char* glyphs = nullptr;
     TwipsRect at;
     int tabIndex = -1; // -1: not in the tab order
     int masked = 0;

@@ -30,13 +30,15 @@ QVariant boxValue(const QString& text, Bind how) {
         return text.trimmed().isEmpty() ? QVariant() : QVariant(leadingNumber(text));
     case Bind::Whole:
         return text.trimmed().isEmpty() ? QVariant() : QVariant(qlonglong(leadingNumber(text)));
+    case Bind::Amount:
+        return QVariant(leadingNumber(text));
     default:
         throw std::logic_error("a text box is bound as a date or a flag");
     }
 }
 
 QString shownText(const db::Recordset& row, const QString& column, Bind how) {
-    if (how == Bind::Number || how == Bind::Whole)
+    if (how == Bind::Number || how == Bind::Whole || how == Bind::Amount)
         return row.isNull(column) ? QString() : plainNumber(row.number(column));
     return row.text(column);
 }

@@ -23,6 +23,7 @@ enum class Bind {
     CodeOrNull,  // trimmed; blank is stored as null
     Number,      // the number the text begins with; blank is null; shown as plain text
     Whole,       // the same, as a whole number
+    Amount,      // the number the text begins with; blank is 0, never null
     Date,        // a date picker's date; a null date leaves the picker as it was
     DateOrToday, // a null date shows today
     Flag         // an option: checked is 1

@@ -4,6 +4,9 @@
 #include "core/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/pay/FrmSalary.h"
+#include "entry/pay/FrmWorkerPartSalary.h"
+#include "entry/pay/FrmWorkerParts.h"
 #include "entry/stock/FrmGatePass.h"
 #include "entry/stock/FrmStockIn.h"
 #include "entry/stock/FrmStockInDetail.h"
@@ -65,16 +68,16 @@ void Forms::ReturnForm() {
     notBuilt("ReturnForm");
 }
 void Forms::SalaryForm() {
-    notBuilt("SalaryForm");
+    core::openNew<FrmSalary>();
 }
 void Forms::StockInForm() {
     core::openNew<FrmStockIn>([](FrmStockIn& w) { w.ParaInShowPrice = false; });
 }
 void Forms::WorkerPartsForm() {
-    notBuilt("WorkerPartsForm");
+    core::openNew<FrmWorkerParts>();
 }
 void Forms::WorkerPartSalaryForm() {
-    notBuilt("WorkerPartSalaryForm");
+    core::openNew<FrmWorkerPartSalary>();
 }
 void Forms::FrenchiserSalaryForm() {
     notBuilt("FrenchiserSalaryForm");
@@ -99,11 +102,14 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("GatePassForm"),
         QStringLiteral("InstallmentCustomerForm"),
         QStringLiteral("RecoveryVoucherForm"),
+        QStringLiteral("SalaryForm"),
         QStringLiteral("StockInForm"),
         QStringLiteral("StockInPriceForm"),
         QStringLiteral("StockOutForm"),
         QStringLiteral("StockOutPriceForm"),
         QStringLiteral("StockInDetailForm"),
+        QStringLiteral("WorkerPartsForm"),
+        QStringLiteral("WorkerPartSalaryForm"),
     };
 }
 

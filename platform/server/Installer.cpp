@@ -179,6 +179,11 @@ void Installer::upgrade(db::Connection& conn, const QList<Upgrade>& steps) {
         conn.execute(QStringLiteral("UPDATE SchemaVersion SET Version = ?"), {step.version});
         current = step.version;
     }
+    // The server's routines are written by this program, not kept as
+    // upgrade texts: an upgraded database gets this program's, which may
+    // read the tables the upgrade has just made.
+    if (conn.backend() == db::Backend::Postgres)
+        Routines::install(conn);
     tx.commit();
 }
 

@@ -65,6 +65,33 @@ QStringList balancesSteps() {
     };
 }
 
+// What a staff member still owes of the advances paid by cheque: the
+// cheques less what the pays of every kind took back as loan recovery.
+QString currentAdvanceBody() {
+    return QStringLiteral(
+        "SELECT COALESCE((SELECT SUM(c.amount) FROM cheque c WHERE c.staffid = {ARG1}), 0)\n"
+        " - COALESCE((SELECT SUM(s.RecLoan) FROM Salaries s WHERE s.StaffID = {ARG1}), 0)\n"
+        " - COALESCE((SELECT SUM(w.Recloan) FROM WorkShopSalaryHeader w "
+        "WHERE w.StaffID = {ARG1}), 0)\n"
+        " - COALESCE((SELECT SUM(f.Recloan) FROM FrenchiserSalaryHeader f "
+        "WHERE f.StaffID = {ARG1}), 0)");
+}
+
+// The open accounts of one area at the start of a pay month: the accounts
+// sold in the area on or before that day, with their balances as of it.
+// {ARG1} is the month's first day, {ARG2} the area.
+QStringList recoveryPrizeSteps() {
+    return {
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS InstallmentBalances "
+                       "(InsCustomerID {CODE}, Balance {AMOUNT})"),
+        QStringLiteral("DELETE FROM {TEMP}InstallmentBalances"),
+        QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n"
+                       "SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h\n"
+                       "WHERE h.AreaCode = {ARG2} AND h.SaleDate <= {ARG1}")
+            .arg(balanceExpression(QStringLiteral("{ARG1}"))),
+    };
+}
+
 QString forBackend(QString body, db::Backend backend, const QString& arg) {
     const bool pg = backend == db::Backend::Postgres;
     body.replace(QLatin1String("{ARG1}"), arg);
@@ -96,6 +123,38 @@ void installPostgres(db::Connection& conn) {
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION SPInstallmentBalances(p1 date) "
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
                      .arg(steps.join(u'\n')));
+    conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION FunCurrentAdvance(p1 citext) "
+                                "RETURNS numeric LANGUAGE sql STABLE AS $$%1$$")
+                     .arg(body(currentAdvanceBody())));
+    QStringList prize;
+    for (QString step : recoveryPrizeSteps()) {
+        step.replace(QLatin1String("{ARG2}"), QLatin1String("p2"));
+        prize << dialect.translate(forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
+                     u';';
+    }
+    conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION spRecoveryPrize(p1 date, p2 citext) "
+                                "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
+                     .arg(prize.join(u'\n')));
+}
+
+// A step's text for SQLite with each argument mark made a plain "?", and
+// the values in the order the marks stand.
+std::pair<QString, db::Params> sqliteStep(const QString& step, const db::Params& args) {
+    QString text = forBackend(step, db::Backend::Sqlite, QStringLiteral("{ARG1}"));
+    db::Params bound;
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == u'{' && text.mid(i, 4) == QLatin1String("{ARG") && i + 5 < text.size() &&
+            text.at(i + 5) == u'}') {
+            bound << args.value(text.at(i + 4).digitValue() - 1);
+            out += u'?';
+            i += 6;
+        } else {
+            out += text.at(i++);
+        }
+    }
+    return {out, bound};
 }
 
 } // namespace
@@ -115,6 +174,14 @@ void Routines::attach(db::Connection& conn) {
     };
     conn.registerFunction(QStringLiteral("FunCurrentBalance"), 1, sqlite(currentBalanceBody()));
     conn.registerFunction(QStringLiteral("FunGetProduct"), 1, sqlite(productsBody()));
+    conn.registerFunction(QStringLiteral("FunCurrentAdvance"), 1, sqlite(currentAdvanceBody()));
+    conn.registerProcedure(QStringLiteral("spRecoveryPrize"),
+                           [](db::Connection& c, const db::Params& params) {
+                               for (const QString& step : recoveryPrizeSteps()) {
+                                   const auto [text, bound] = sqliteStep(step, params);
+                                   c.execute(text, bound);
+                               }
+                           });
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
     conn.registerProcedure(

@@ -14,6 +14,10 @@ namespace server {
 //                                 accounts holding an engine or chassis number
 //   SPInstallmentBalances(date)   procedure: the connection's own
 //                                 InstallmentBalances, as of that date
+//   FunCurrentAdvance(staff)      the advance the staff member still owes
+//   spRecoveryPrize(date, area)   procedure: the connection's own
+//                                 InstallmentBalances, that area's accounts
+//                                 at the start of the month
 // Call them the same way on both: SELECT FunCurrentBalance(?), SELECT
 // InsCustomerID FROM FunGetCustomer(?), conn.callProcedure(
 // "SPInstallmentBalances", {date}).

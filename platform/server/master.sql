@@ -30,7 +30,7 @@ CREATE TABLE Staff (
     BasicSalary {AMOUNT},
     GPFund {AMOUNT},
     KFFund {AMOUNT},
-    -- The advance paid and not yet recovered; null when none was recorded.
+    -- The advance the staff member repays out of each pay.
     Advance {AMOUNT}
 );
 CREATE INDEX ix_staff_branch ON Staff (BranchCode);
@@ -91,4 +91,77 @@ CREATE TABLE Users (
 CREATE TABLE InstallmentBalances (
     InsCustomerID {CODE},
     Balance {AMOUNT}
+);
+
+-- Cheques paid to staff: the advances that pay takes back.
+CREATE TABLE cheque (
+    staffid {CODE},
+    ChequeDate DATE,
+    amount {AMOUNT},
+    BranchCode INTEGER
+);
+CREATE INDEX ix_cheque_staff ON cheque (staffid, ChequeDate);
+
+-- Commission per unit by role. A product may have several rows: the one
+-- entered first (lowest serialno) counts.
+CREATE TABLE SaleCommission (
+    serialno {IDENTITY},
+    ProductID {CODE},
+    Driver {AMOUNT},
+    AreaManager {AMOUNT},
+    SAreaManager {AMOUNT},
+    Frenchiser {AMOUNT}
+);
+CREATE INDEX ix_salecommission_product ON SaleCommission (ProductID);
+
+CREATE TABLE OrderCommission (
+    serialno {IDENTITY},
+    ProductID {CODE},
+    DriverSmall {AMOUNT},
+    DriverLarge {AMOUNT},
+    AreaManager {AMOUNT},
+    SAreaManager {AMOUNT},
+    CheckingManager {AMOUNT},
+    Frenchiser {AMOUNT}
+);
+CREATE INDEX ix_ordercommission_product ON OrderCommission (ProductID);
+
+-- Prize of a quantity band (Less to More, both included) of a product group.
+CREATE TABLE SalePrize (
+    GroupID INTEGER,
+    Less {AMOUNT},
+    More {AMOUNT},
+    Driver {AMOUNT}
+);
+
+CREATE TABLE OrderPrize (
+    GroupID INTEGER,
+    Less {AMOUNT},
+    More {AMOUNT},
+    Driver {AMOUNT},
+    AreaManager {AMOUNT},
+    SAreaManager {AMOUNT}
+);
+
+-- Commission in percent of the amount collected, and prize amounts, for a
+-- band of an area's recovery percentage.
+CREATE TABLE RecoveryCommission (
+    Less {AMOUNT},
+    More {AMOUNT},
+    AreaManager {AMOUNT},
+    SAreaManager {AMOUNT}
+);
+
+CREATE TABLE RecoveryPrize (
+    Less {AMOUNT},
+    More {AMOUNT},
+    AreaManager {AMOUNT},
+    SAreaManager {AMOUNT}
+);
+
+-- Supply commission per item sent out on a supply gate pass; the first row
+-- counts.
+CREATE TABLE RecoveryCommissionHeader (
+    serialno {IDENTITY},
+    PerItem {AMOUNT}
 );

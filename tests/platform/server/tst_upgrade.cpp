@@ -69,7 +69,9 @@ void installVersion1(db::Connection& conn) {
         for (const QString& statement : Installer::statements(QString::fromUtf8(file.readAll())))
             conn.execute(statement);
     }
-    server::Routines::install(conn);
+    // The first program's routines on PostgreSQL are replaced at the upgrade;
+    // SQLite's live on the connection.
+    server::Routines::attach(conn);
 }
 
 // Every table and view with its columns in order, and every index with its
@@ -224,6 +226,11 @@ private slots:
             conn.scalar(QStringLiteral("SELECT Note FROM LaterNotes WHERE InsCustomerID = ?"), {id})
                 .toString(),
             QStringLiteral("kept"));
+
+        // The routines of this program run on the upgraded tables.
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT FunCurrentAdvance(?)"), {QStringLiteral("S01")})
+                     .toDouble(),
+                 0.0);
 
         // Up to date: opening again changes nothing.
         Installer::upgrade(conn, steps);

@@ -1,0 +1,474 @@
+#include "entry/pay/FrmSalary.h"
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/CodeRow.h"
+#include "core/Common.h"
+#include "core/ControlLayout.h"
+#include "core/Declarations.h"
+#include "core/NumberText.h"
+#include "core/SchStaff.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "entry/pay/SalaryCalculator.h"
+#include "ui/CornerImage.h"
+#include "ui/DatePicker.h"
+#include "ui/Hourglass.h"
+#include "ui/KeyCodes.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace dealdesk {
+
+using ui::px;
+
+namespace {
+
+const QString SavedSalarySql =
+    QStringLiteral("SELECT COUNT(*) FROM Salaries WHERE StaffID = ? AND SalaryMonth = ?");
+const QString StaffSql = QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND Machenic = 0");
+const QString OutstandingAdvanceSql = QStringLiteral("SELECT FunCurrentAdvance(?)");
+
+const QString AlertTitle = QStringLiteral("Alert");
+
+// Amounts as the boxes show them: plain decimal text, no grouping.
+QString amountText(double value) {
+    return core::plainNumber(value);
+}
+
+double valueOf(const inkfield::Txt* box) {
+    return core::leadingNumber(box->Text());
+}
+
+} // namespace
+
+FrmSalary::FrmSalary(QWidget* parent)
+    : core::EntryWindow(parent, 12000, 9300) {
+    setObjectName(QStringLiteral("FrmSalary"));
+    QLinearGradient g(0, 0, 0, px(9300));
+    g.setColorAt(0, QColor(0xe8, 0xf0, 0xe4));
+    g.setColorAt(1, QColor(0xc8, 0xdc, 0xc4));
+    QPalette p = palette();
+    p.setBrush(QPalette::Window, QBrush(g));
+    setPalette(p);
+    setAutoFillBackground(true);
+    buildControls();
+    wireStaffRow();
+    core::guarded([this] { Form_Load(); });
+}
+
+FrmSalary::~FrmSalary() = default;
+
+// ---------------------------------------------------------------- layout
+
+void FrmSalary::buildControls() {
+    using K = core::ControlKind;
+    // The staff details along the top, right to left, each caption above
+    // the right end of its box.
+    const int cap1 = 600, row1 = 1000, cap2 = 1560, row2 = 1960, cap3 = 2520, row3 = 2920;
+    QList<core::ControlDef> rows = {
+        {.kind = K::UrduLabel, .glyphs = "\x94\xCC\xBA", .at = {10200, cap1, 1500, 400}},
+        {.kind = K::Txt,
+         .slot = &TxtStaffID,
+         .name = "TxtStaffID",
+         .at = {10200, row1, 1500},
+         .tabIndex = 0,
+         .required = true},
+        {.kind = K::Dots,
+         .slot = &BtnArea,
+         .name = "BtnArea",
+         .at = {9780, row1, 360},
+         .tabIndex = 1},
+        {.kind = K::UrduLabel, .glyphs = "\xBF\x42\xC6", .at = {5900, cap1, 3700, 400}},
+        {.kind = K::UTxt,
+         .slot = &TxtStaffName,
+         .name = "TxtStaffName",
+         .at = {5900, row1, 3700},
+         .disabled = true},
+        {.kind = K::UrduLabel, .glyphs = "\x4E\xD0\x66\xBE\xCB", .at = {1800, cap1, 3900, 400}},
+        {.kind = K::UTxt,
+         .slot = &TxtFName,
+         .name = "TxtFName",
+         .at = {1800, row1, 3900},
+         .maxLength = 100,
+         .disabled = true},
+        {.kind = K::UrduLabel, .glyphs = "\xC7\x66\xC9\xAA", .at = {8100, cap2, 3600, 400}},
+        {.kind = K::UTxt,
+         .slot = &TxtDesignation,
+         .name = "TxtDesignation",
+         .at = {8100, row2, 3600},
+         .maxLength = 50,
+         .disabled = true},
+        {.kind = K::UrduLabel, .glyphs = "\xC8\x4F\x85\x20", .at = {1800, cap2, 6100, 400}},
+        {.kind = K::UTxt,
+         .slot = &TxtAddress,
+         .name = "TxtAddress",
+         .at = {1800, row2, 6100},
+         .maxLength = 200,
+         .disabled = true},
+        {.kind = K::UrduLabel, .glyphs = "\x62\xD0\x69\x42\x50", .at = {9600, cap3, 2100, 400}},
+        {.kind = K::Date,
+         .slot = &DtpMonth,
+         .name = "DtpMonth",
+         .at = {9600, row3, 2100},
+         .tabIndex = 2,
+         .format = "MMM-yyyy"},
+    };
+
+    // The amounts in two columns, each caption to the right of its box.
+    struct Amount {
+        inkfield::Txt** slot;
+        const char* name;
+        const char* glyphs;
+        int tabIndex; // -1: shown only
+        bool masked;
+    };
+    const QList<Amount> right = {
+        {&TxtPay, "TxtPay", "\x20\xC7\x41\xCC\x63\xC5\x50", -1, false},
+        {&TxtRecoveryCommission, "TxtRecoveryCommission",
+         "\xC4\x73\xCF\xC1\xBA\x20\xCE\xBE\xCC\x78\xCB", -1, false},
+        {&TxtRecoveryPrize, "TxtRecoveryPrize", "\xBF\x42\xA9\xC6\x41\x20\xCE\xBE\xCC\x78\xCB", -1,
+         false},
+        {&TxtSaleCommission, "TxtSaleCommission", "\xC4\x73\xCF\xC1\xBA\x20\xBC\xCF\x70", -1,
+         false},
+        {&TxtSalePrize, "TxtSalePrize", "\xBF\x42\xA9\xC6\x41\x20\xBC\xCF\x70", -1, false},
+        {&TxtOrderCommission, "TxtOrderCommission", "\xC4\x73\xCF\xC1\xBA\x20\x69\x94\x69\x43", -1,
+         false},
+        {&TxtOrderPrize, "TxtOrderPrize", "\xBF\x42\xA9\xC6\x41\x20\x69\x94\x69\x43", -1, false},
+        {&TxtSupplyCommission, "TxtSupplyCommission",
+         "\xC4\x73\xCF\xC1\xBA\x20\xCE\xD8\xDD\x84\x70", -1, false},
+        {&TxtOthers, "TxtOthers", "\x6A\xEE\xD0\x65", 4, true},
+    };
+    const QList<Amount> left = {
+        {&TxtAdvance, "TxtAdvance", "\x6E\xC6\x41\xCB\x95\xD0\x41", 5, true},
+        {&TxtLess, "TxtLess", "\xCE\x50\xCC\x92\xBA", 6, true},
+        {&TxtTotal, "TxtTotal", "\xBC\x93\xCC\x93", -1, false},
+        {&TxtGPFound, "TxtGPFound", "\x95\xC5\xB2\x20\xCE\x85\x20\xCE\x58", -1, false},
+        {&TxtKFFound, "TxtKFFound", "\x95\xC5\xB2\x20\xB0\xD0\x41\x20\x9B\xBA", -1, false},
+        {&TxtRecoveryLoan, "TxtRecoveryLoan", "\x79\x6A\xB6\x20\xCE\xBE\xCC\x78\xCB", 7, true},
+        {&TxtRemaining, "TxtRemaining", "\xC0\xB6\x69\x20\x42\xD0\x20\x42\xB5\x4C", -1, false},
+    };
+    auto column = [&rows](const QList<Amount>& amounts, int boxLeft) {
+        int top = 3600;
+        for (const Amount& a : amounts) {
+            rows.append({.kind = K::Txt,
+                         .slot = a.slot,
+                         .name = a.name,
+                         .at = {boxLeft, top, 1800},
+                         .tabIndex = a.tabIndex,
+                         .masked = a.masked ? 1 : 0,
+                         .required = true,
+                         .disabled = a.tabIndex < 0,
+                         .rightAlign = true});
+            rows.append(
+                {.kind = K::UrduLabel, .glyphs = a.glyphs, .at = {boxLeft + 1900, top, 2400, 420}});
+            top += 500;
+        }
+    };
+    column(right, 6900);
+    column(left, 600);
+    core::layOut(*this, this, rows);
+
+    BtnGenerate = new QPushButton(QStringLiteral("Calculate"), this);
+    BtnGenerate->setObjectName(QStringLiteral("BtnGenerate"));
+    BtnGenerate->setGeometry(px(8100), px(row3), px(1300), px(420));
+    focus().add(BtnGenerate, 3);
+    connect(BtnGenerate, &QPushButton::clicked, this,
+            [this] { core::guarded([this] { BtnGenerate_Click(); }); });
+
+    LblAdvance = new QLabel(this);
+    LblAdvance->setObjectName(QStringLiteral("LblAdvance"));
+    LblAdvance->setGeometry(px(5600), px(row3), px(2300), px(420));
+    QPalette magenta = LblAdvance->palette();
+    magenta.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0xff));
+    LblAdvance->setPalette(magenta);
+    LblAdvance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The recovery figures of the area, under the amounts.
+    auto figure = [this](QLabel*& label, const char* name, int left) {
+        label = new QLabel(QStringLiteral("0"), this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(px(left), px(7200), px(700), px(400));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
+    figure(LblTotalCards, "LblTotalCards", 600);
+    figure(LblMonthlyCards, "LblMonthlyCards", 3400);
+    figure(LblRecoveryCards, "LblRecoveryCards", 6200);
+    figure(LblPercentage, "LblPercentage", 9000);
+    Label23 = new QLabel(QStringLiteral("%"), this);
+    Label23->setObjectName(QStringLiteral("Label23"));
+    Label23->setGeometry(px(9750), px(7200), px(300), px(400));
+    core::layOut(*this, this,
+                 {
+                     {.kind = K::UrduLabel,
+                      .glyphs = "\x94\x69\x42\xBA\x20\xBC\xBA",
+                      .at = {1350, 7200, 1900, 420}},
+                     {.kind = K::UrduLabel,
+                      .glyphs = "\x94\x69\x42\xBA\x20\xC8\xC6\x42\xCA\x42\xC2",
+                      .at = {4150, 7200, 1900, 420}},
+                     {.kind = K::UrduLabel,
+                      .glyphs = "\x94\x69\x42\xBA\x20\xCD\x69\xCC\xB9\xD0\x69",
+                      .at = {6950, 7200, 1900, 420}},
+                 });
+
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(8.25);
+    using M = core::InMode;
+    using R = core::ButtonRole;
+    const auto when = core::KeyWhen::VisibleAndEnabled;
+    // Save and Calculate check the staff code first; the others leave it
+    // as it stands.
+    addButtons(
+        {
+            {&BtnPrint, "BtnPrint", "Print", 1200, 8, false, [this] { BtnPrint_Click(); }, M::Off,
+             M::Off, M::On, 'P'},
+            {&BtnOpen, "BtnOpen", "Open", 2880, 9, false, [this] { BtnOpen_Click(); }, M::On,
+             M::Off, M::On, 'O'},
+            {&BtnClear, "BtnClear", "Clear", 4560, 10, false, [this] { BtnClear_Click(); }, M::On,
+             M::Keep, M::On, 'W'},
+            {&BtnSave, "BtnSave", "Save", 6240, 11, true, [this] { BtnSave_Click(); }, M::Off,
+             M::On, M::Off, 'S', when, R::Save},
+            {&BtnDelete, "BtnDelete", "Remove", 7920, 12, false, [this] { BtnDelete_Click(); },
+             M::Off, M::Off, M::On, 'R', when, R::Remove},
+            {&BtnClose, "BtnClose", "Close", 9600, 13, false, [this] { BtnClose_Click(); }, M::Keep,
+             M::Keep, M::Keep, 'Q'},
+        },
+        {.topTwips = 8400, .font = buttonFont, .face = std::nullopt});
+    setCloseQuestion(
+        core::CloseQuestion{QStringLiteral("Do you want to close without save?"), AlertTitle, 2});
+
+    using B = core::Bind;
+    // Save writes the fourteen amounts in this order; an empty box is 0.
+    m_amounts = core::HeaderBinding({
+        {TxtPay, QStringLiteral("BasicSalary"), B::Amount},
+        {TxtSaleCommission, QStringLiteral("SaleComm"), B::Amount},
+        {TxtSalePrize, QStringLiteral("SalePrize"), B::Amount},
+        {TxtOrderCommission, QStringLiteral("OrderComm"), B::Amount},
+        {TxtOrderPrize, QStringLiteral("OrderPrize"), B::Amount},
+        {TxtRecoveryCommission, QStringLiteral("RecComm"), B::Amount},
+        {TxtRecoveryPrize, QStringLiteral("RecPrize"), B::Amount},
+        {TxtSupplyCommission, QStringLiteral("SupplyComm"), B::Amount},
+        {TxtGPFound, QStringLiteral("GPFund"), B::Amount},
+        {TxtKFFound, QStringLiteral("KFFund"), B::Amount},
+        {TxtRecoveryLoan, QStringLiteral("RecLoan"), B::Amount},
+        {TxtOthers, QStringLiteral("Other"), B::Amount},
+        {TxtAdvance, QStringLiteral("Advance"), B::Amount},
+        {TxtLess, QStringLiteral("Less"), B::Amount},
+    });
+    m_details = core::HeaderBinding({
+        {TxtStaffID, QStringLiteral("StaffID"), B::Text, core::BindWay::FillOnly},
+        {TxtStaffName, QStringLiteral("name"), B::Text, core::BindWay::FillOnly},
+        {TxtFName, QStringLiteral("fname"), B::Text, core::BindWay::FillOnly},
+        {TxtAddress, QStringLiteral("Address"), B::Text, core::BindWay::FillOnly},
+        {TxtDesignation, QStringLiteral("designation"), B::Text, core::BindWay::FillOnly},
+    });
+
+    // Every change of a hand-entered amount, typed or written by the
+    // window, brings the totals up to date.
+    for (inkfield::Txt* box : {TxtAdvance, TxtLess, TxtOthers, TxtRecoveryLoan}) {
+        connect(
+            box, &inkfield::TextBoxBase::Change, this,
+            [this] { core::guarded([this] { CalcTotals(); }); }, Qt::DirectConnection);
+    }
+    // The pay month is kept on its first day, whichever day the picker
+    // was moved to.
+    connect(DtpMonth, &ui::DatePicker::Change, this, [this] {
+        const QDate d = DtpMonth->Value();
+        if (d.isValid() && d.day() != 1)
+            DtpMonth->setValue(QDate(d.year(), d.month(), 1));
+    });
+    if (ImgMin())
+        ImgMin()->hide();
+}
+
+void FrmSalary::wireStaffRow() {
+    m_staffRow = std::make_unique<core::CodeRow>(
+        *this, core::CodeRowDef{
+                   .code = TxtStaffID,
+                   .name = TxtStaffName,
+                   .button = BtnArea,
+                   .search =
+                       [](QWidget* owner) {
+                           auto& search = core::SchStaff::instance();
+                           search.ParaInStr = core::StaffCondition{core::StaffKind::NotMechanics};
+                           search.showModal(owner);
+                           return search.ParaOutStaffID;
+                       },
+                   .nameSql = StaffSql,
+                   .emptiedWhenMissing = {TxtStaffID},
+                   .empty = core::EmptyCode::Passes,
+                   .passesWhenNamed = true,
+                   .afterF1 = [this] { return static_cast<QWidget*>(DtpMonth); },
+                   .afterButton = [this] { return static_cast<QWidget*>(DtpMonth); },
+                   .found = [this](const db::Recordset& row) { staffFound(row); },
+                   .notFound = [this] { LblAdvance->clear(); },
+               });
+}
+
+// ---------------------------------------------------------------- opening and modes
+
+void FrmSalary::Form_Load() {
+    SetWindowText(QStringLiteral("Salary"));
+    SetMode(core::Mode::New);
+    const QDate today = QDate::currentDate();
+    DtpMonth->setValue(QDate(today.year(), today.month(), 1));
+    applyViewOnly();
+}
+
+void FrmSalary::modeEntered(core::Mode mode) {
+    switch (mode) {
+    case core::Mode::New:
+        ClearControls();
+        TxtStaffID->SetEnabled(true);
+        BtnArea->setEnabled(true);
+        DtpMonth->setEnabled(true);
+        m_loaded.reset();
+        focusIfEnabled(TxtStaffID, true);
+        break;
+    case core::Mode::Changed:
+        break;
+    case core::Mode::Opened:
+        TxtStaffID->SetEnabled(false);
+        BtnArea->setEnabled(false);
+        DtpMonth->setEnabled(false);
+        break;
+    }
+}
+
+void FrmSalary::ClearControls() {
+    clearBoxes();
+}
+
+QDate FrmSalary::salaryMonth() const {
+    const QDate d = DtpMonth->Value();
+    return d.isValid() ? QDate(d.year(), d.month(), 1) : d;
+}
+
+QString FrmSalary::staffCode() const {
+    return TxtStaffID->Text().trimmed();
+}
+
+// ---------------------------------------------------------------- staff lookup
+
+bool FrmSalary::LookupStaff(int mode) {
+    return m_staffRow->Lookup(mode);
+}
+
+void FrmSalary::staffFound(const db::Recordset& row) {
+    db::Connection& conn = core::connection();
+    // Only a note: the staff record's figures are shown all the same, and a
+    // save then changes the saved row.
+    if (conn.scalar(SavedSalarySql, {staffCode(), salaryMonth()}).toLongLong() > 0)
+        ui::msgBox(QStringLiteral("Sarlary Already Exists"), ui::MsgButtons::Ok,
+                   ui::MsgIcon::Information, AlertTitle, this);
+    TxtFName->SetText(row.text(QStringLiteral("FName")));
+    TxtDesignation->SetText(row.text(QStringLiteral("Designation")));
+    TxtAddress->SetText(row.text(QStringLiteral("Address")));
+    auto shown = [&row](const char* column) {
+        const QString c = QString::fromLatin1(column);
+        return row.isNull(c) ? QString() : amountText(row.number(c));
+    };
+    TxtPay->SetText(shown("BasicSalary"));
+    TxtGPFound->SetText(shown("GPFund"));
+    TxtKFFound->SetText(shown("KFFund"));
+
+    const QVariant outstanding = conn.scalar(OutstandingAdvanceSql, {staffCode()});
+    const double advance = outstanding.isNull() ? 0 : outstanding.toDouble();
+    LblAdvance->setText(amountText(advance));
+    const QString staffAdvance = QStringLiteral("Advance");
+    const double perPay = row.isNull(staffAdvance) ? 0 : row.number(staffAdvance);
+    if (advance > 0)
+        TxtRecoveryLoan->SetText(amountText(std::min(perPay, advance)));
+    else
+        TxtRecoveryLoan->SetText(QString());
+    CalcTotals();
+}
+
+// ---------------------------------------------------------------- totals and Calculate
+
+void FrmSalary::CalcTotals() {
+    // Left to right, as the pay statement adds them.
+    const double total = valueOf(TxtPay) - valueOf(TxtAdvance) - valueOf(TxtLess) +
+                         valueOf(TxtRecoveryCommission) + valueOf(TxtRecoveryPrize) +
+                         valueOf(TxtSaleCommission) + valueOf(TxtSalePrize) +
+                         valueOf(TxtOrderCommission) + valueOf(TxtOrderPrize) +
+                         valueOf(TxtSupplyCommission) + valueOf(TxtOthers);
+    TxtTotal->SetText(amountText(total));
+    const double net =
+        valueOf(TxtTotal) - valueOf(TxtRecoveryLoan) - valueOf(TxtKFFound) - valueOf(TxtGPFound);
+    TxtRemaining->SetText(amountText(net));
+}
+
+void FrmSalary::BtnGenerate_Click() {
+    // The code typed but not yet looked up is checked first, as moving to
+    // the button would.
+    if (!focus().checkLeave())
+        return;
+    {
+        ui::Hourglass wait;
+        // Worked out in full before anything is shown: a failing step
+        // leaves every box as it was.
+        SalaryCalculator calculator(core::connection(), staffCode(), salaryMonth());
+        const SalaryFigures figures = calculator.calculate();
+        showFigures(figures);
+    }
+    if (!BtnSave->isEnabled())
+        SetMode(core::Mode::Changed);
+}
+
+void FrmSalary::showFigures(const SalaryFigures& f) {
+    auto put = [](inkfield::Txt* box, const std::optional<double>& value) {
+        box->SetText(value ? amountText(*value) : QString());
+    };
+    put(TxtSaleCommission, f.saleCommission);
+    put(TxtSalePrize, f.salePrize);
+    put(TxtOrderCommission, f.orderCommission);
+    put(TxtOrderPrize, f.orderPrize);
+    put(TxtSupplyCommission, f.supplyCommission);
+    put(TxtRecoveryCommission, f.recoveryCommission);
+    put(TxtRecoveryPrize, f.recoveryPrize);
+    LblTotalCards->setText(QString::number(f.figures.totalCards));
+    LblRecoveryCards->setText(QString::number(f.figures.recoveryCards));
+    LblMonthlyCards->setText(QString::number(f.figures.monthlyCards));
+    // Two decimals, a half going to the even digit.
+    const double hundredths = std::nearbyint(double(f.figures.percentage) * 100.0);
+    LblPercentage->setText(core::plainNumber(hundredths / 100.0));
+    TxtAdvance->SetText(amountText(f.advance));
+    CalcTotals();
+}
+
+// ---------------------------------------------------------------- keys and closing
+
+void FrmSalary::Form_KeyDown(int& keyCode, int shift) {
+    core::EntryWindow::Form_KeyDown(keyCode, shift);
+    if (keyCode == 0)
+        return;
+    if (shift == ui::ShiftMask::Ctrl && keyCode == 'G') {
+        keyCode = 0;
+        if (BtnGenerate->isVisibleTo(this) && BtnGenerate->isEnabled())
+            core::guarded([this] { BtnGenerate_Click(); });
+        return;
+    }
+    if (shift == 0 && keyCode == ui::Key::F1) {
+        if (focus().activeControl() == TxtStaffID) {
+            keyCode = 0;
+            m_staffRow->F1();
+        }
+    }
+}
+
+void FrmSalary::BtnClear_Click() {
+    SetMode(core::Mode::New);
+}
+
+void FrmSalary::BtnClose_Click() {
+    close();
+}
+
+} // namespace dealdesk

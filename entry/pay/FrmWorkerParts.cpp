@@ -1,0 +1,713 @@
+#include "entry/pay/FrmWorkerParts.h"
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/CodeRow.h"
+#include "core/Common.h"
+#include "core/ControlLayout.h"
+#include "core/Declarations.h"
+#include "core/NumberText.h"
+#include "core/SchParts.h"
+#include "core/SchStaff.h"
+#include "core/UrduCaption.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
+#include "ui/CornerImage.h"
+#include "ui/DatePicker.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace dealdesk {
+
+namespace {
+
+const QString NextVoucherSql =
+    QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) + 1 FROM WorkShopPartsHeader");
+const QString MechanicSql =
+    QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND Machenic = 1");
+const QString PartSql = QStringLiteral("SELECT PartName, PartRate FROM Parts WHERE PartID = ?");
+// The voucher with its mechanic, also when the mechanic has left Staff:
+// the header always comes from the voucher's own row.
+const QString VoucherSql = QStringLiteral(
+    "SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, h.StaffID AS StaffID, "
+    "s.Name AS Name, s.FName AS FName, s.Designation AS Designation "
+    "FROM WorkShopPartsHeader h LEFT JOIN Staff s ON s.StaffID = h.StaffID "
+    "WHERE h.VoucherID = ?");
+const QString BatchSql = QStringLiteral("SELECT * FROM WorkShopPartsBody WHERE VoucherID = ?");
+// A new voucher's batch starts empty whatever its number: lines another
+// window saved under the number meanwhile must never join it.
+const QString NewBatchSql =
+    QStringLiteral("SELECT * FROM WorkShopPartsBody WHERE VoucherID = ? AND 1 = 0");
+// Every stored line is shown, also one whose part has left the parts list,
+// so that list, batch and total agree.
+const QString LinesShownSql = QStringLiteral(
+    "SELECT b.PartID AS PartID, p.PartName AS PartName, b.Rate AS Rate, b.Qty AS Qty, "
+    "b.Amount AS Amount FROM WorkShopPartsBody b LEFT JOIN Parts p ON p.PartID = b.PartID "
+    "WHERE b.VoucherID = ? ORDER BY b.PartID");
+
+const QString ID = QStringLiteral("ID");
+const QString Blank = QStringLiteral(" ");
+const QString AlertTitle = QStringLiteral("Alert");
+
+// A part code or voucher number as the server takes it: a whole number,
+// or null (matching nothing) for any other text.
+QVariant wholeNumber(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+QString cellNumberText(const QVariant& v) {
+    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
+        return QString();
+    return core::plainNumber(v.toDouble());
+}
+
+// Turns the list's drawing back on however the change ends.
+class RedrawOff {
+public:
+    explicit RedrawOff(ui::LineGrid* grid)
+        : m_grid(grid) {
+        m_grid->setRedraw(false);
+    }
+    ~RedrawOff() { m_grid->setRedraw(true); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    ui::LineGrid* m_grid;
+};
+
+} // namespace
+
+FrmWorkerParts::FrmWorkerParts(QWidget* parent)
+    : core::EntryWindow(parent, 10800, 8400) {
+    setObjectName(QStringLiteral("FrmWorkerParts"));
+    buildControls();
+    wireRows();
+    wireLines();
+    core::guarded([this] { Form_Load(); });
+}
+
+FrmWorkerParts::~FrmWorkerParts() {
+    if (m_batch.isOpen())
+        m_batch.close();
+}
+
+// ---------------------------------------------------------------- layout
+
+void FrmWorkerParts::buildControls() {
+    using K = core::ControlKind;
+    auto caption = [](const char* keys, int left, int top, int width) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .at = {left, top, width, 400}};
+    };
+    // Right to left: number and date, the mechanic, then the line row.
+    const int cap1 = 500, row1 = 900, cap2 = 1500, row2 = 1900, cap3 = 2500, row3 = 2900;
+    core::layOut(*this, this,
+                 {
+                     caption("wacr nmbr", 9300, cap1, 1200),
+                     {.kind = K::Txt,
+                      .slot = &TxtVoucherID,
+                      .name = "TxtVoucherID",
+                      .at = {9300, row1, 1200},
+                      .required = true,
+                      .disabled = true},
+                     caption("tariK", 7200, cap1, 1900),
+                     {.kind = K::Date,
+                      .slot = &DtpDate,
+                      .name = "DtpDate",
+                      .at = {7200, row1, 1900},
+                      .tabIndex = 0},
+                     caption("mistri", 9300, cap2, 1200),
+                     {.kind = K::Txt,
+                      .slot = &TxtStaffID,
+                      .name = "TxtStaffID",
+                      .at = {9300, row2, 1200},
+                      .tabIndex = 1,
+                      .required = true},
+                     {.kind = K::Dots,
+                      .slot = &BtnStaff,
+                      .name = "BtnStaff",
+                      .at = {8880, row2, 360},
+                      .tabIndex = 2},
+                     caption("nam", 5700, cap2, 3000),
+                     {.kind = K::UTxt,
+                      .slot = &TxtStaffName,
+                      .name = "TxtStaffName",
+                      .at = {5700, row2, 3000},
+                      .disabled = true},
+                     caption("wald ka nam", 2800, cap2, 2800),
+                     {.kind = K::UTxt,
+                      .slot = &TxtFName,
+                      .name = "TxtFName",
+                      .at = {2800, row2, 2800},
+                      .disabled = true},
+                     caption("ehdh", 300, cap2, 2400),
+                     {.kind = K::UTxt,
+                      .slot = &TxtDesignation,
+                      .name = "TxtDesignation",
+                      .at = {300, row2, 2400},
+                      .disabled = true},
+                     caption("kwD", 9300, cap3, 1200),
+                     {.kind = K::Txt,
+                      .slot = &TxtPartID,
+                      .name = "TxtPartID",
+                      .at = {9300, row3, 1200},
+                      .tabIndex = 3,
+                      .required = true},
+                     {.kind = K::Dots,
+                      .slot = &BtnParts,
+                      .name = "BtnParts",
+                      .at = {8880, row3, 360},
+                      .tabIndex = 4},
+                     caption("purzh", 5700, cap3, 3000),
+                     {.kind = K::UTxt,
+                      .slot = &TxtPartName,
+                      .name = "TxtPartName",
+                      .at = {5700, row3, 3000},
+                      .disabled = true},
+                     caption("rit", 4300, cap3, 1300),
+                     {.kind = K::Txt,
+                      .slot = &TxtPartRate,
+                      .name = "TxtPartRate",
+                      .at = {4300, row3, 1300},
+                      .tabIndex = 5,
+                      .required = true,
+                      .rightAlign = true},
+                     caption("tedad", 3200, cap3, 1000),
+                     {.kind = K::Txt,
+                      .slot = &TxtQty,
+                      .name = "TxtQty",
+                      .at = {3200, row3, 1000},
+                      .tabIndex = 6,
+                      .required = true,
+                      .rightAlign = true},
+                     caption("rqm", 1600, cap3, 1500),
+                     {.kind = K::Txt,
+                      .slot = &TxtAmount,
+                      .name = "TxtAmount",
+                      .at = {1600, row3, 1500},
+                      .tabIndex = 7,
+                      .required = true,
+                      .rightAlign = true},
+                     {.kind = K::Grid,
+                      .slot = &Grid,
+                      .name = "Grid",
+                      .at = {300, 3500, 10200, 3300},
+                      .tabIndex = 8,
+                      .causesValidation = false},
+                     caption("kl rqm", 2300, 6950, 1300),
+                     {.kind = K::Txt,
+                      .slot = &TxtTotalAmount,
+                      .name = "TxtTotalAmount",
+                      .at = {300, 6950, 1900},
+                      .disabled = true,
+                      .rightAlign = true},
+                 });
+    Grid->setLayoutDirection(Qt::RightToLeft);
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    auto column = [](const char* key, const char* keys, int width) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = core::urduCaption(keys),
+                                  .widthTwips = width,
+                                  .urduCaption = true};
+    };
+    ui::LineGridColumn name = column("Name", "purzh", 3600);
+    name.urdu = true;
+    ui::LineGridColumn rate = column("Rate", "rit", 1600);
+    rate.alignment = right;
+    ui::LineGridColumn qty = column("Qty", "tedad", 1200);
+    qty.alignment = right;
+    ui::LineGridColumn amount = column("Amount", "rqm", 1800);
+    amount.alignment = right;
+    Grid->setColumns({column("ID", "kwD", 1200), name, rate, qty, amount});
+
+    MnuDelete = new QMenu(QStringLiteral("Delete"), this);
+    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
+    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
+    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
+
+    using M = core::InMode;
+    using R = core::ButtonRole;
+    const auto when = core::KeyWhen::VisibleAndEnabled;
+    addButtons(
+        {
+            {&BtnOpen, "BtnOpen", "Open", 1200, 9, false, [this] { BtnOpen_Click(); }, M::On,
+             M::Off, M::On, 'O'},
+            {&BtnClear, "BtnClear", "Clear", 3000, 10, false, [this] { BtnClear_Click(); }, M::On,
+             M::Keep, M::On, 'W'},
+            {&BtnSave, "BtnSave", "Save", 4800, 11, true, [this] { BtnSave_Click(); }, M::Off,
+             M::On, M::Off, 'S', when, R::Save},
+            {&BtnDelete, "BtnDelete", "Remove", 6600, 12, false, [this] { BtnDelete_Click(); },
+             M::Off, M::Off, M::On, 'R', when, R::Remove},
+            {&BtnClose, "BtnClose", "Close", 8400, 13, false, [this] { BtnClose_Click(); }, M::Keep,
+             M::Keep, M::Keep, 'Q'},
+        },
+        {.topTwips = 7600, .font = QFont(), .face = std::nullopt});
+    setCloseQuestion(
+        core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle});
+
+    using B = core::Bind;
+    m_header = core::HeaderBinding({
+        {DtpDate, QStringLiteral("VoucherDate"), B::Date},
+        {TxtStaffID, QStringLiteral("StaffID"), B::Code},
+        {TxtTotalAmount, QStringLiteral("TotalAmount"), B::Amount},
+    });
+    if (ImgMin())
+        ImgMin()->hide();
+}
+
+void FrmWorkerParts::wireRows() {
+    m_staffRow = std::make_unique<core::CodeRow>(
+        *this, core::CodeRowDef{
+                   .code = TxtStaffID,
+                   .name = TxtStaffName,
+                   .button = BtnStaff,
+                   .search =
+                       [](QWidget* owner) {
+                           auto& search = core::SchStaff::instance();
+                           search.ParaInStr = core::StaffCondition{core::StaffKind::Mechanics};
+                           search.showModal(owner);
+                           return search.ParaOutStaffID;
+                       },
+                   .nameSql = MechanicSql,
+                   .emptiedWhenMissing = {TxtFName, TxtDesignation},
+                   // An empty code never names a mechanic: leaving it opens
+                   // the search.
+                   .empty = core::EmptyCode::OpensSearch,
+                   .passesWhenNamed = true,
+                   .afterF1 = [this] { return static_cast<QWidget*>(TxtPartID); },
+                   .afterButton = [this] { return static_cast<QWidget*>(TxtPartID); },
+                   .found =
+                       [this](const db::Recordset& row) {
+                           TxtFName->SetText(row.text(QStringLiteral("FName")));
+                           TxtDesignation->SetText(row.text(QStringLiteral("Designation")));
+                       },
+                   .nameDropped =
+                       [this] {
+                           TxtFName->SetText(QString());
+                           TxtDesignation->SetText(QString());
+                       },
+               });
+    m_partRow = std::make_unique<core::CodeRow>(
+        *this,
+        core::CodeRowDef{
+            .code = TxtPartID,
+            .name = TxtPartName,
+            .button = BtnParts,
+            .search =
+                [](QWidget* owner) {
+                    auto& search = core::SchParts::instance();
+                    search.showModal(owner);
+                    return search.ParaOutPID;
+                },
+            .nameSql = PartSql,
+            .nameColumn = QStringLiteral("PartName"),
+            .codeValue = [](const QString& text) { return wholeNumber(text); },
+            .emptiedWhenMissing = {TxtPartID, TxtQty},
+            .empty = core::EmptyCode::Passes,
+            .passesWhenNamed = true,
+            .afterF1 = [this] { return static_cast<QWidget*>(TxtPartRate); },
+            .afterButton = [this] { return static_cast<QWidget*>(TxtPartRate); },
+            .found =
+                [this](const db::Recordset& row) {
+                    TxtPartRate->SetText(core::plainNumber(row.number(QStringLiteral("PartRate"))));
+                    markChanged();
+                },
+            .notFound = [this] { markChanged(); },
+            .nameDropped = [this] { TxtPartRate->SetText(QString()); },
+        });
+}
+
+void FrmWorkerParts::wireLines() {
+    for (inkfield::Txt* box : {TxtPartRate, TxtQty})
+        connect(
+            box, &inkfield::TextBoxBase::Change, this,
+            [this] { core::guarded([this] { ComputeAmount(); }); }, Qt::DirectConnection);
+    focus().onLostFocus(TxtQty, [this] { AddLine(); });
+    focus().onLostFocus(TxtAmount, [this] {
+        QWidget* next = focus().activeControl();
+        if (next != TxtPartID && next != TxtQty && next != TxtPartRate)
+            AddLine();
+    });
+    focus().onGotFocus(Grid, [this] {
+        core::guarded([this] {
+            m_gridHasFocus = true;
+            TxtPartID->SetEnabled(false);
+            BtnParts->setEnabled(false);
+        });
+    });
+    focus().onLostFocus(Grid, [this] { core::guarded([this] { chooseLineState(); }); });
+    connect(Grid, &ui::LineGrid::DblClick, this,
+            [this] { core::guarded([this] { chooseLineState(); }); });
+    connect(Grid, &ui::LineGrid::RowChange, this, [this] {
+        core::guarded([this] {
+            if (m_gridHasFocus)
+                ShowLine();
+        });
+    });
+    connect(Grid, &ui::LineGrid::MouseUp, this, [this](int button, int shift) {
+        core::guarded([&] {
+            if (button == ui::LineGrid::RightButton && shift == 0 && !gridOnBlankRow())
+                MnuDelete->popup(QCursor::pos());
+        });
+    });
+    connect(
+        Grid, &ui::LineGrid::BeforeDelete, this,
+        [this](bool&, bool& prompt) {
+            core::guarded([&] {
+                prompt = false;
+                const double amount = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
+                TxtTotalAmount->SetText(
+                    core::plainNumber(core::leadingNumber(TxtTotalAmount->Text()) - amount));
+                markChanged();
+            });
+        },
+        Qt::DirectConnection);
+    connect(mniRemoveRow, &QAction::triggered, this,
+            [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
+}
+
+// ---------------------------------------------------------------- opening and modes
+
+void FrmWorkerParts::Form_Load() {
+    SetWindowText(QStringLiteral("Workshop Parts"));
+    DtpDate->setValue(QDate::currentDate());
+    SetMode(core::Mode::New);
+    applyViewOnly();
+}
+
+void FrmWorkerParts::modeEntered(core::Mode mode) {
+    switch (mode) {
+    case core::Mode::New:
+        ClearControls();
+        TxtVoucherID->SetText(QString::number(NextVoucherID()));
+        TxtPartID->SetEnabled(true);
+        BtnParts->setEnabled(true);
+        focusIfEnabled(DtpDate, true);
+        openBatch(0, true);
+        m_newVoucher = true;
+        m_newLine = true;
+        break;
+    case core::Mode::Changed:
+        break;
+    case core::Mode::Opened:
+        focusIfEnabled(DtpDate, true);
+        m_newVoucher = false;
+        m_newLine = true;
+        break;
+    }
+}
+
+void FrmWorkerParts::markChanged() {
+    if (!BtnSave->isEnabled())
+        SetMode(core::Mode::Changed);
+}
+
+void FrmWorkerParts::ClearControls() {
+    clearBoxes();
+    RedrawOff redraw(Grid);
+    Grid->removeAll();
+    Grid->setCurrentRow(Grid->appendRow({{ID, Blank}}));
+}
+
+int FrmWorkerParts::NextVoucherID() {
+    return core::guardedOr(0, [] {
+        const qlonglong next = core::connection().scalar(NextVoucherSql).toLongLong();
+        if (next > std::numeric_limits<std::int32_t>::max())
+            throw std::overflow_error("The voucher numbers have run out.");
+        return int(next);
+    });
+}
+
+// ---------------------------------------------------------------- mechanic and part
+
+bool FrmWorkerParts::LookupStaff(int mode) {
+    return m_staffRow->Lookup(mode);
+}
+
+bool FrmWorkerParts::LookupPart(int mode) {
+    return m_partRow->Lookup(mode);
+}
+
+void FrmWorkerParts::ComputeAmount() {
+    TxtAmount->SetText(core::plainNumber(core::leadingNumber(TxtPartRate->Text()) *
+                                         core::leadingNumber(TxtQty->Text())));
+}
+
+// ---------------------------------------------------------------- lines
+
+bool FrmWorkerParts::findLine(int partId) {
+    m_batch.clearFilter();
+    if (m_batch.recordCount() == 0)
+        return false;
+    return m_batch.find(QStringLiteral("PartID"), db::Match::Equals, partId);
+}
+
+void FrmWorkerParts::AddLine() {
+    RedrawOff redraw(Grid);
+    core::guarded([&] {
+        // A line row left wholly empty (Esc, or passing through on the way
+        // elsewhere) is no line to complete.
+        if (TxtPartID->Text().trimmed().isEmpty() && TxtPartRate->Text().trimmed().isEmpty() &&
+            TxtQty->Text().trimmed().isEmpty() && TxtAmount->Text().trimmed().isEmpty())
+            return;
+        struct Required {
+            inkfield::Txt* box;
+            const char* text;
+        };
+        for (const Required& r :
+             {Required{TxtPartID, "Enter Part ID."}, Required{TxtPartRate, "Enter Part Rate."},
+              Required{TxtQty, "Enter Quantity."}, Required{TxtAmount, "Enter Amount."}}) {
+            if (r.box->Text().trimmed().isEmpty()) {
+                ui::msgBox(QString::fromLatin1(r.text), ui::MsgButtons::Ok,
+                           ui::MsgIcon::Exclamation, AlertTitle, this);
+                focusIfEnabled(r.box);
+                return;
+            }
+        }
+        // Only a part number can be stored: any other text is no part.
+        const QVariant part = wholeNumber(TxtPartID->Text());
+        if (part.isNull()) {
+            ui::msgBox(QStringLiteral("Enter Part ID."), ui::MsgButtons::Ok,
+                       ui::MsgIcon::Exclamation, AlertTitle, this);
+            focusIfEnabled(TxtPartID);
+            return;
+        }
+        const int partId = part.toInt();
+        const bool exists = findLine(partId);
+        if (m_newLine && exists) {
+            ui::msgBox(QStringLiteral("This Part ID Already Exists."), ui::MsgButtons::Ok,
+                       ui::MsgIcon::Information, AlertTitle, this);
+            focusIfEnabled(TxtPartID, true);
+            return;
+        }
+        if (!m_newLine && (!exists || gridOnBlankRow()))
+            throw std::runtime_error("The line being changed is no longer in the voucher's lines.");
+
+        const double rate = core::leadingNumber(TxtPartRate->Text());
+        const double qty = core::leadingNumber(TxtQty->Text());
+        const double amount = core::leadingNumber(TxtAmount->Text());
+        // The batch first: once it holds the line, list and total follow.
+        const bool added = m_newLine;
+        if (added) {
+            m_batch.addNew();
+            m_batch.setValue(QStringLiteral("PartID"), partId);
+        }
+        try {
+            m_batch.setValue(QStringLiteral("Rate"), rate);
+            m_batch.setValue(QStringLiteral("Qty"), qty);
+            m_batch.setValue(QStringLiteral("Amount"), amount);
+        } catch (...) {
+            if (added)
+                m_batch.deleteCurrent();
+            throw;
+        }
+
+        const double total = core::leadingNumber(TxtTotalAmount->Text());
+        if (added) {
+            Grid->moveLast();
+            Grid->setCell(ID, QString::number(partId));
+            TxtTotalAmount->SetText(core::plainNumber(total + amount));
+        } else {
+            const double old = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
+            TxtTotalAmount->SetText(core::plainNumber(total + amount - old));
+        }
+        Grid->setCell(QStringLiteral("Name"), TxtPartName->Text());
+        Grid->setCell(QStringLiteral("Rate"), core::plainNumber(rate));
+        Grid->setCell(QStringLiteral("Qty"), core::plainNumber(qty));
+        Grid->setCell(QStringLiteral("Amount"), core::plainNumber(amount));
+
+        toBlankRow();
+        ClearLine();
+        focusIfEnabled(TxtPartID);
+        m_newLine = true;
+    });
+}
+
+void FrmWorkerParts::toBlankRow() {
+    Grid->moveLast();
+    if (!Grid->cellText(ID).trimmed().isEmpty())
+        Grid->setCurrentRow(Grid->appendRow({{ID, Blank}}));
+}
+
+void FrmWorkerParts::ShowLine() {
+    TxtPartID->SetText(Grid->cellText(ID).trimmed());
+    TxtPartName->SetText(Grid->cellText(QStringLiteral("Name")));
+    TxtPartRate->SetText(cellNumberText(Grid->cell(QStringLiteral("Rate"))));
+    TxtQty->SetText(cellNumberText(Grid->cell(QStringLiteral("Qty"))));
+    TxtAmount->SetText(cellNumberText(Grid->cell(QStringLiteral("Amount"))));
+}
+
+void FrmWorkerParts::ClearLine() {
+    TxtPartID->SetEnabled(true);
+    BtnParts->setEnabled(true);
+    for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
+             TxtPartID, TxtPartName, TxtPartRate, TxtQty, TxtAmount})
+        box->SetText(QString());
+}
+
+bool FrmWorkerParts::gridOnBlankRow() const {
+    return Grid->currentRow() < 0 || Grid->cellText(ID).trimmed().isEmpty();
+}
+
+void FrmWorkerParts::chooseLineState() {
+    m_gridHasFocus = false;
+    if (gridOnBlankRow()) {
+        TxtPartID->SetText(QString());
+        TxtPartID->SetEnabled(true);
+        BtnParts->setEnabled(true);
+        focusIfEnabled(TxtPartID, true);
+        m_newLine = true;
+    } else {
+        // The line keeps its part: only rate, quantity and amount change.
+        TxtPartID->SetEnabled(false);
+        BtnParts->setEnabled(false);
+        focusIfEnabled(TxtPartRate, true);
+        m_newLine = false;
+    }
+}
+
+void FrmWorkerParts::mniRemoveRow_Click() {
+    if (gridOnBlankRow())
+        return;
+    // The row's own part, not whatever the line row holds now: the line
+    // removed on screen is the line removed from the voucher.
+    const QVariant part = wholeNumber(Grid->cellText(ID));
+    RedrawOff redraw(Grid);
+    if (!part.isNull() && findLine(part.toInt()))
+        m_batch.deleteCurrent();
+    m_batch.clearFilter();
+    Grid->clearSelectedRows();
+    Grid->addSelectedRow(Grid->bookmark());
+    Grid->deleteSelected();
+    Grid->clearSelectedRows();
+    Grid->refresh();
+    ShowLine();
+}
+
+void FrmWorkerParts::openBatch(int voucher, bool empty) {
+    if (m_batch.isOpen()) {
+        m_batch.clearFilter();
+        m_batch.close();
+    }
+    m_batch = db::LineBatch(core::connection(), empty ? NewBatchSql : BatchSql, {voucher},
+                            QStringLiteral("WorkShopPartsBody"),
+                            {QStringLiteral("VoucherID"), QStringLiteral("PartID")});
+}
+
+void FrmWorkerParts::LoadLines() {
+    const QVariant number = wholeNumber(TxtVoucherID->Text());
+    const int voucher = number.isNull() ? 0 : number.toInt();
+    openBatch(voucher);
+    if (m_batch.recordCount() == 0)
+        return;
+    db::Recordset rs = core::connection().execute(LinesShownSql, {voucher});
+    RedrawOff redraw(Grid);
+    Grid->removeAll();
+    double total = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const double amount = rs.number(QStringLiteral("Amount"));
+        Grid->appendRow({
+            {ID, rs.text(QStringLiteral("PartID"))},
+            {QStringLiteral("Name"), rs.text(QStringLiteral("PartName"))},
+            {QStringLiteral("Rate"), cellNumberText(rs.value(QStringLiteral("Rate")))},
+            {QStringLiteral("Qty"), cellNumberText(rs.value(QStringLiteral("Qty")))},
+            {QStringLiteral("Amount"), core::plainNumber(amount)},
+        });
+        total += amount;
+    }
+    TxtTotalAmount->SetText(core::plainNumber(total));
+    Grid->setCurrentRow(Grid->appendRow({{ID, Blank}}));
+}
+
+void FrmWorkerParts::LoadVoucher() {
+    RedrawOff redraw(Grid);
+    const QVariant number = wholeNumber(TxtVoucherID->Text());
+    db::Recordset rs = core::connection().execute(VoucherSql, {number});
+    if (rs.recordCount() <= 0) {
+        // Removed by another window since it was listed.
+        SetMode(core::Mode::New);
+        ui::msgBox(QStringLiteral("This voucher is no longer saved."), ui::MsgButtons::Ok,
+                   ui::MsgIcon::Information, AlertTitle, this);
+        return;
+    }
+    ClearControls();
+    TxtVoucherID->SetText(rs.text(QStringLiteral("VoucherID")));
+    DtpDate->setValue(rs.date(QStringLiteral("VoucherDate")));
+    TxtStaffID->SetText(rs.text(QStringLiteral("StaffID")));
+    TxtStaffName->SetText(rs.text(QStringLiteral("Name")));
+    TxtFName->SetText(rs.text(QStringLiteral("FName")));
+    TxtDesignation->SetText(rs.text(QStringLiteral("Designation")));
+    LoadLines();
+    SetMode(core::Mode::Opened);
+}
+
+// ---------------------------------------------------------------- keys and commands
+
+void FrmWorkerParts::Form_KeyDown(int& keyCode, int shift) {
+    using namespace ui;
+    QWidget* active = focus().activeControl();
+    if (shift != ShiftMask::Ctrl) {
+        if (keyCode == Key::Return && active == Grid) {
+            keyCode = 0;
+            core::guarded([this] { chooseLineState(); });
+            return;
+        }
+        if (keyCode == Key::Down) {
+            keyCode = 0;
+            focus().tabNext();
+            return;
+        }
+        if (keyCode == Key::Escape) {
+            keyCode = 0;
+            core::guarded([this] {
+                // Back to a new line: the row chosen before stays as it was.
+                ClearLine();
+                m_newLine = true;
+                m_gridHasFocus = false;
+                toBlankRow();
+                focusIfEnabled(TxtPartID);
+            });
+            return;
+        }
+    }
+    core::EntryWindow::Form_KeyDown(keyCode, shift);
+    if (keyCode == 0 || shift != 0)
+        return;
+    if (keyCode == Key::F1) {
+        if (active == TxtStaffID) {
+            keyCode = 0;
+            m_staffRow->F1();
+        } else if (active == TxtPartID) {
+            keyCode = 0;
+            m_partRow->F1();
+        }
+        return;
+    }
+    if (keyCode == Key::F12 && active == TxtPartID) {
+        keyCode = 0;
+        if (BtnSave->isEnabled())
+            focus().moveFocus(BtnSave);
+    }
+}
+
+void FrmWorkerParts::BtnClear_Click() {
+    SetMode(core::Mode::New);
+}
+
+void FrmWorkerParts::BtnClose_Click() {
+    close();
+}
+
+} // namespace dealdesk

@@ -1,0 +1,103 @@
+#include "entry/pay/SchWorkerParts.h"
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/SearchBoxes.h"
+#include "core/UrduCaption.h"
+#include "db/Recordset.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
+
+#include <QPushButton>
+
+namespace dealdesk {
+
+SchWorkerParts::SchWorkerParts()
+    : DocumentSearch(
+          {.format = QStringLiteral("dd/MM/yyyy"),
+           .column = QStringLiteral("q.VoucherDate"),
+           .from = [](const QDate& today) { return QDate(today.year(), today.month(), 1); }},
+          12000, 8400)
+    , m_txtStaffName(new core::NameBox(this))
+    , m_txtID(new core::CodeBox(this))
+    , m_txtFilter(new core::CodeBox(this)) {
+    setObjectName(QStringLiteral("SchWorkerParts"));
+    setWindowTitle(QStringLiteral("Workshop Parts Search"));
+    m_txtStaffName->setObjectName(QStringLiteral("TxtStaffName"));
+    m_txtID->setObjectName(QStringLiteral("TxtID"));
+    m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
+    core::setBoxMaxLength(m_txtStaffName, 50);
+
+    // Right to left: the number, the mechanic's code and name, the range.
+    const int boxTop = ui::px(960);
+    m_txtFilter->setGeometry(ui::px(10200), boxTop, ui::px(1500), ui::px(480));
+    m_txtID->setGeometry(ui::px(8500), boxTop, ui::px(1500), ui::px(480));
+    m_txtStaffName->setGeometry(ui::px(4500), boxTop, ui::px(3800), ui::px(480));
+    DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
+    DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
+    captionAbove(m_txtFilter, "wacr nmbr");
+    captionAbove(m_txtID, "kwD");
+    captionAbove(m_txtStaffName, "mistri");
+    captionAbove(DtpFrom(), "sy");
+    captionAbove(DtpTo(), "tk");
+
+    focus().add(m_txtFilter, 0);
+    focus().add(m_txtID, 1);
+    focus().add(m_txtStaffName, 2);
+    focus().add(DtpFrom(), 3);
+    focus().add(DtpTo(), 4);
+    focus().add(Grid(), 5);
+    focus().add(BtnSelect(), 6);
+    focus().add(BtnClose(), 7);
+
+    auto column = [](const char* key, const char* field, const char* keys, int width) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = core::urduCaption(keys),
+                                  .widthTwips = width,
+                                  .dataField = QString::fromLatin1(field),
+                                  .urduCaption = true};
+    };
+    ui::LineGridColumn total = column("TotalAmount", "TotalAmount", "kl rqm", 1600);
+    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    ui::LineGridColumn name = column("StaffName", "Name", "nam", 3600);
+    name.urdu = true;
+    setFittedColumns(Grid(), {total, name, column("StaffID", "StaffID", "kwD", 1200),
+                              column("Date", "VoucherDate", "tariK", 1400),
+                              column("ID", "VoucherID", "wacr nmbr", 1200)});
+    setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
+
+    addFilter({m_txtStaffName, QStringLiteral("q.Name"), core::FilterMatch::UrduContains,
+               core::FilterRefresh::Reload, core::FilterBlank::Empty});
+    addFilter({m_txtID, QStringLiteral("q.StaffID"), core::FilterMatch::CodeContains,
+               core::FilterRefresh::Reload, core::FilterBlank::Empty});
+    setQuickFind(m_txtFilter,
+                 {QStringLiteral("VoucherID"), db::Match::Equals, db::Compare::IgnoreCase, true});
+    for (QWidget* box : {static_cast<QWidget*>(m_txtFilter), static_cast<QWidget*>(m_txtID),
+                         static_cast<QWidget*>(m_txtStaffName), static_cast<QWidget*>(DtpFrom()),
+                         static_cast<QWidget*>(DtpTo())})
+        addDownToGrid(box);
+    setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
+}
+
+// Each voucher with the sum of its lines: a voucher without lines has no
+// sum and drops out.
+QString SchWorkerParts::listSelect() const {
+    return QStringLiteral(
+        "SELECT * FROM (SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, "
+        "b.TotalAmount AS TotalAmount, s.Name AS Name, h.StaffID AS StaffID "
+        "FROM WorkShopPartsHeader h "
+        "INNER JOIN (SELECT VoucherID, SUM(Amount) AS TotalAmount FROM WorkShopPartsBody "
+        "GROUP BY VoucherID) b ON b.VoucherID = h.VoucherID "
+        "LEFT JOIN Staff s ON s.StaffID = h.StaffID) q");
+}
+
+void SchWorkerParts::takeRow() {
+    ParaOutVoucherID = documentNumber(QStringLiteral("VoucherID"));
+}
+
+void SchWorkerParts::clearOutputs() {
+    ParaOutVoucherID = 0;
+}
+
+} // namespace dealdesk
