@@ -82,7 +82,9 @@ SchSalary::SchSalary()
     designation.urdu = true;
     ui::LineGridColumn month = column("Date", "mhinh", 1200);
     month.dataField = QStringLiteral("SalaryMonth");
-    setFittedColumns(Grid(), {total, designation, month, fname, name, column("ID", "kwD", 1000)});
+    ui::LineGridColumn id = column("ID", "kwD", 1000);
+    id.dataField = QStringLiteral("StaffID");
+    setFittedColumns(Grid(), {total, designation, month, fname, name, id});
     setCellDisplay(QStringLiteral("SalaryMonth"), dateDisplay(QStringLiteral("MMM-yyyy")));
 
     addFilter({m_txtName, QStringLiteral("q.Name"), core::FilterMatch::UrduContains});

@@ -129,8 +129,7 @@ private slots:
             QCOMPARE(ids(w), (QStringList{QStringLiteral("7"), QStringLiteral("12"),
                                           QStringLiteral("40000"), QStringLiteral("120")}));
             QVERIFY(onlyCurrentSelected(w.Grid()));
-            QCOMPARE(detailCards(w),
-                     (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+            QCOMPARE(detailCards(w), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
             // The detail follows the user's moves through the list.
             w.Grid()->setFocus();
             key(w.Grid(), Qt::Key_Down);
