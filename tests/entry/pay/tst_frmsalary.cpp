@@ -173,6 +173,8 @@ private slots:
     void printCopies();
     void viewOnlyWritesNothing();
     void searchTotal();
+    void searchFilters_data();
+    void searchFilters();
 };
 
 void TstFrmSalary::typeSaveOpenChangeRemove() {
@@ -573,6 +575,54 @@ void TstFrmSalary::searchTotal() {
     s.click(w.BtnOpen);
     QCOMPARE(totals, QStringList{QStringLiteral("11850")});
     QCOMPARE(w.GetMode(), core::Mode::New);
+}
+
+void TstFrmSalary::searchFilters_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("name"); // glyph codes
+    QTest::addColumn<int>("toMonths");    // DtpTo moved by months
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("as opened") << "" << QByteArray() << 0 << "D01 D02";
+    QTest::newRow("code of other case, blanks") << " d02 " << QByteArray() << 0 << "D02";
+    QTest::newRow("code is no prefix") << "D0" << QByteArray() << 0 << "";
+    QTest::newRow("blank name") << "" << QByteArray("   ") << 0 << "D01 D02";
+    QTest::newRow("name part") << "" << QByteArray("\xDA\xE1") << 0 << "D02";
+    QTest::newRow("range ends before it starts") << "" << QByteArray() << -3 << "";
+}
+
+void TstFrmSalary::searchFilters() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, id);
+    QFETCH(QByteArray, name);
+    QFETCH(int, toMonths);
+    QFETCH(QString, listed);
+    Session s(backend);
+    const QList<double> pay{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    insertSalary(s.conn(), QStringLiteral("D01"), thisMonth(), pay);
+    insertSalary(s.conn(), QStringLiteral("D02"), thisMonth(), pay);
+    // Before the month 30 days back: not listed at first.
+    insertSalary(s.conn(), QStringLiteral("AM1"), thisMonth().addMonths(-3), pay);
+    FrmSalary& w = s.open();
+    QStringList shown;
+    s.modal.then([&](QWidget* window) {
+        auto* search = qobject_cast<SchSalary*>(window);
+        QVERIFY(search);
+        const QDate back = QDate::currentDate().addDays(-30);
+        QCOMPARE(search->DtpFrom()->Value(), QDate(back.year(), back.month(), 1));
+        QCOMPARE(search->DtpTo()->Value(), thisMonth());
+        search->TxtID()->SetText(id);
+        search->TxtName()->SetText(QString::fromLatin1(name));
+        if (toMonths)
+            search->DtpTo()->setValue(thisMonth().addMonths(toMonths));
+        ui::LineGrid* grid = search->Grid();
+        const int col = grid->columnIndex(QStringLiteral("ID"));
+        for (int r = 0; r < grid->rowCount(); ++r)
+            shown << grid->model()->index(r, col).data().toString();
+        search->Close();
+    });
+    s.click(w.BtnOpen);
+    shown.sort();
+    QCOMPARE(shown.join(u' '), listed);
 }
 
 QTEST_MAIN(TstFrmSalary)
