@@ -308,6 +308,7 @@ void FrmSalary::wireStaffRow() {
                    .afterButton = [this] { return static_cast<QWidget*>(DtpMonth); },
                    .found = [this](const db::Recordset& row) { staffFound(row); },
                    .notFound = [this] { LblAdvance->clear(); },
+                   .beforeQuery = [this](const QString& code) { noteSavedSalary(code); },
                });
 }
 
@@ -360,13 +361,16 @@ bool FrmSalary::LookupStaff(int mode) {
     return m_staffRow->Lookup(mode);
 }
 
-void FrmSalary::staffFound(const db::Recordset& row) {
-    db::Connection& conn = core::connection();
+void FrmSalary::noteSavedSalary(const QString& code) {
     // Only a note: the staff record's figures are shown all the same, and a
     // save then changes the saved row.
-    if (conn.scalar(SavedSalarySql, {staffCode(), salaryMonth()}).toLongLong() > 0)
+    if (core::connection().scalar(SavedSalarySql, {code, salaryMonth()}).toLongLong() > 0)
         ui::msgBox(QStringLiteral("Sarlary Already Exists"), ui::MsgButtons::Ok,
                    ui::MsgIcon::Information, AlertTitle, this);
+}
+
+void FrmSalary::staffFound(const db::Recordset& row) {
+    db::Connection& conn = core::connection();
     TxtFName->SetText(row.text(QStringLiteral("FName")));
     TxtDesignation->SetText(row.text(QStringLiteral("Designation")));
     TxtAddress->SetText(row.text(QStringLiteral("Address")));
