@@ -160,6 +160,7 @@ private slots:
 
     void typeSaveOpenChangeRemove();
     void changeWithoutModifyRight();
+    void changedMeanwhile();
     void alreadySavedMonth();
     void loanRecovery_data();
     void loanRecovery();
@@ -263,6 +264,26 @@ void TstFrmSalary::changeWithoutModifyRight() {
     QCOMPARE(s.boxes.last().text, QStringLiteral("Do you want to close without save?"));
     QCOMPARE(s.boxes.last().defaultButton, 2);
     QVERIFY(w.isVisible());
+}
+
+void TstFrmSalary::changedMeanwhile() {
+    // Another window saved the opened pay after it was opened: this one's
+    // figures do not overwrite it.
+    FIXTURE_BACKEND(backend);
+    Session s(backend);
+    insertSalary(s.conn(), QStringLiteral("D01"), thisMonth(),
+                 {15000, 0, 0, 0, 0, 0, 0, 0, 500, 250, 0, 100, 0, 0});
+    FrmSalary& w = s.open();
+    s.modal.then(pickPay(QStringLiteral("D01")));
+    s.click(w.BtnOpen);
+    s.conn().execute(QStringLiteral("UPDATE Salaries SET Less = 75"));
+    s.typeInto(w.TxtOthers, QStringLiteral("9"));
+    s.click(w.BtnSave);
+    QVERIFY(s.boxes.last().text.startsWith(QStringLiteral("This record has been changed")));
+    const QList<double> saved = savedAmounts(s.conn(), QStringLiteral("D01"), thisMonth());
+    QCOMPARE(saved.at(11), 100.0);
+    QCOMPARE(saved.at(13), 75.0);
+    QCOMPARE(w.GetMode(), core::Mode::Changed);
 }
 
 void TstFrmSalary::alreadySavedMonth() {
