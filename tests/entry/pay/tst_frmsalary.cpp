@@ -172,6 +172,7 @@ private slots:
     void openOfRemovedPay();
     void printCopies_data();
     void printCopies();
+    void saveAnsweredYesPrints();
     void viewOnlyWritesNothing();
     void searchTotal();
     void searchFilters_data();
@@ -550,6 +551,21 @@ void TstFrmSalary::printCopies() {
         QCOMPARE(doc.allTexts(QStringLiteral("FldOther")), QStringList{QStringLiteral("120.00")});
     }
     QVERIFY(!core::RptReportViewer::shared().isVisible()); // straight to the printer
+}
+
+void TstFrmSalary::saveAnsweredYesPrints() {
+    FIXTURE_BACKEND(backend);
+    Session s(backend);
+    FrmSalary& w = s.open();
+    s.typeStaff(QStringLiteral("D01"));
+    s.typeInto(w.TxtOthers, QStringLiteral("120"));
+    s.boxes.answer(ui::MsgAnswer::Yes);
+    s.modal.then(copies(1));
+    s.click(w.BtnSave);
+    QCOMPARE(s.printCount(), 1);
+    const report::RenderedDocument doc = core::RptReportViewer::shared().Report()->render();
+    QCOMPARE(doc.allTexts(QStringLiteral("FldOther")), QStringList{QStringLiteral("120.00")});
+    QCOMPARE(w.GetMode(), core::Mode::New);
 }
 
 void TstFrmSalary::viewOnlyWritesNothing() {
