@@ -42,6 +42,8 @@ bool CodeRow::lookup(LookupMode mode) {
     const QString text = m_def.code->Text();
     if (text.trimmed().isEmpty())
         return false;
+    if (m_def.beforeQuery)
+        m_def.beforeQuery(text.trimmed());
     QString sql = m_def.nameSql;
     db::Params params{m_def.codeValue ? m_def.codeValue(text) : QVariant(text.trimmed())};
     if (m_def.moreParams)

@@ -73,6 +73,9 @@ struct CodeRowDef {
     std::function<void(bool& cancel)> missed = {};
     // F1 found a code, before the focus moves on.
     std::function<void()> foundByF1 = {};
+    // A code stands in the box and is about to be looked up (a note the
+    // window gives on the code whether or not it is found).
+    std::function<void(const QString& code)> beforeQuery = {};
 };
 
 // A code row at work: the name box emptied when the user types over a

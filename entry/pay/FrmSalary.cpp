@@ -190,20 +190,20 @@ void FrmSalary::buildControls() {
     LblAdvance->setPalette(magenta);
     LblAdvance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // The recovery figures of the area, under the amounts.
-    auto figure = [this](QLabel*& label, const char* name, int left) {
+    // The recovery figures of the area, in two rows under the left column.
+    auto figure = [this](QLabel*& label, const char* name, int left, int top) {
         label = new QLabel(QStringLiteral("0"), this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(px(left), px(7200), px(700), px(400));
+        label->setGeometry(px(left), px(top), px(700), px(400));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
-    figure(LblTotalCards, "LblTotalCards", 600);
-    figure(LblMonthlyCards, "LblMonthlyCards", 3400);
-    figure(LblRecoveryCards, "LblRecoveryCards", 6200);
-    figure(LblPercentage, "LblPercentage", 9000);
+    figure(LblTotalCards, "LblTotalCards", 600, 7200);
+    figure(LblMonthlyCards, "LblMonthlyCards", 3400, 7200);
+    figure(LblRecoveryCards, "LblRecoveryCards", 600, 7700);
+    figure(LblPercentage, "LblPercentage", 3400, 7700);
     Label23 = new QLabel(QStringLiteral("%"), this);
     Label23->setObjectName(QStringLiteral("Label23"));
-    Label23->setGeometry(px(9750), px(7200), px(300), px(400));
+    Label23->setGeometry(px(4150), px(7700), px(300), px(400));
     core::layOut(*this, this,
                  {
                      {.kind = K::UrduLabel,
@@ -214,7 +214,7 @@ void FrmSalary::buildControls() {
                       .at = {4150, 7200, 1900, 420}},
                      {.kind = K::UrduLabel,
                       .glyphs = "\x94\x69\x42\xBA\x20\xCD\x69\xCC\xB9\xD0\x69",
-                      .at = {6950, 7200, 1900, 420}},
+                      .at = {1350, 7700, 1900, 420}},
                  });
 
     QFont buttonFont(QStringLiteral("MS Sans Serif"));
@@ -308,6 +308,7 @@ void FrmSalary::wireStaffRow() {
                    .afterButton = [this] { return static_cast<QWidget*>(DtpMonth); },
                    .found = [this](const db::Recordset& row) { staffFound(row); },
                    .notFound = [this] { LblAdvance->clear(); },
+                   .beforeQuery = [this](const QString& code) { noteSavedSalary(code); },
                });
 }
 
@@ -360,13 +361,16 @@ bool FrmSalary::LookupStaff(int mode) {
     return m_staffRow->Lookup(mode);
 }
 
-void FrmSalary::staffFound(const db::Recordset& row) {
-    db::Connection& conn = core::connection();
+void FrmSalary::noteSavedSalary(const QString& code) {
     // Only a note: the staff record's figures are shown all the same, and a
     // save then changes the saved row.
-    if (conn.scalar(SavedSalarySql, {staffCode(), salaryMonth()}).toLongLong() > 0)
+    if (core::connection().scalar(SavedSalarySql, {code, salaryMonth()}).toLongLong() > 0)
         ui::msgBox(QStringLiteral("Sarlary Already Exists"), ui::MsgButtons::Ok,
                    ui::MsgIcon::Information, AlertTitle, this);
+}
+
+void FrmSalary::staffFound(const db::Recordset& row) {
+    db::Connection& conn = core::connection();
     TxtFName->SetText(row.text(QStringLiteral("FName")));
     TxtDesignation->SetText(row.text(QStringLiteral("Designation")));
     TxtAddress->SetText(row.text(QStringLiteral("Address")));

@@ -128,6 +128,7 @@ private:
     void buildControls();
     void wireStaffRow();
     void Form_Load();
+    void noteSavedSalary(const QString& code);
     void staffFound(const db::Recordset& row);
     void printSalary();
 

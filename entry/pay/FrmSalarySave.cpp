@@ -4,18 +4,15 @@
 #include "core/Common.h"
 #include "core/Declarations.h"
 #include "core/DocumentSave.h"
-#include "core/RptReportViewer.h"
-#include "core/SchPrint.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "entry/pay/CrpSalary.h"
+#include "entry/pay/PayStatementPrint.h"
 #include "entry/pay/SchSalary.h"
-#include "report/MemoryTable.h"
 #include "ui/DatePicker.h"
 #include "ui/MessageBoxService.h"
 
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace dealdesk {
 
@@ -35,19 +32,6 @@ const QString StatementSql = QStringLiteral(
     "WHERE s.StaffID = ? AND s.SalaryMonth = ?");
 
 const QString AlertTitle = QStringLiteral("Alert");
-
-// The statement's one row copied out of the result set, so that the
-// report outlives the query.
-std::shared_ptr<report::MemoryTable> statementData(const db::Recordset& rs) {
-    auto table = std::make_shared<report::MemoryTable>(rs.columnNames());
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        QVariantList row;
-        for (int c = 0; c < rs.columnCount(); ++c)
-            row << rs.value(r, c);
-        table->addRow(row);
-    }
-    return table;
-}
 
 } // namespace
 
@@ -146,29 +130,9 @@ void FrmSalary::BtnPrint_Click() {
 }
 
 void FrmSalary::printSalary() {
+    // The saved row, not the boxes: after a save it prints what was stored.
     db::Recordset rs = core::connection().execute(StatementSql, {staffCode(), salaryMonth()});
-    auto report = std::make_shared<CrpSalary>();
-    report->setDataSource(statementData(rs));
-    report->selectPrinter(QStringLiteral("Printer Driver"), QStringLiteral("Printer Name"),
-                          QStringLiteral("LPT1"));
-    report->setPaperOrientation(report::PaperOrientation::Portrait);
-    core::RptReportViewer::shared().setReport(report);
-
-    auto& copies = core::SchPrint::instance();
-    copies.Option2()->hide();
-    copies.Option3()->hide();
-    copies.Option1_Click();
-    copies.showModal(this);
-    const QString answer = copies.ParaOutPrint;
-    if (answer == QLatin1String("1")) {
-        report->setParameterValue(1, QStringLiteral("1"));
-        report->printOut();
-    } else if (answer == QLatin1String("B")) {
-        report->setParameterValue(1, QStringLiteral("1"));
-        report->printOut();
-        report->setParameterValue(1, QStringLiteral("2"));
-        report->printOut();
-    }
+    printPayStatement(std::make_shared<CrpSalary>(), rs, PayCopies::Ask, this);
 }
 
 } // namespace dealdesk

@@ -13,7 +13,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "entry/pay/CrpWorkshopSalary.h"
-#include "entry/pay/PayStatement.h"
+#include "entry/pay/PayStatementPrint.h"
 #include "entry/pay/SalaryCalculator.h"
 #include "entry/pay/SchWorkShopSalary.h"
 #include "ui/CornerImage.h"
@@ -577,7 +577,7 @@ void FrmWorkerPartSalary::BtnPrint_Click() {
 
 void FrmWorkerPartSalary::printSalary() {
     db::Recordset rs = core::connection().execute(StatementSql, {staffCode(), salaryMonth()});
-    printPayStatement(this, std::make_shared<CrpWorkshopSalary>(), rs);
+    printPayStatement(std::make_shared<CrpWorkshopSalary>(), rs, PayCopies::Ask, this);
 }
 
 // ---------------------------------------------------------------- keys and closing

@@ -148,6 +148,15 @@ SalaryCalculator::SalaryCalculator(db::Connection& conn, QString staffId, const 
     , m_month(firstOfMonth(month)) {}
 
 SalaryFigures SalaryCalculator::calculate() {
+    m_figures.clear();
+    m_keepFigures = true;
+    struct Forget {
+        SalaryCalculator& c;
+        ~Forget() {
+            c.m_keepFigures = false;
+            c.m_figures.clear();
+        }
+    } forget{*this};
     SalaryFigures f;
     f.saleCommission = CalcSaleCommission();
     f.salePrize = CalcSalePrize();
@@ -276,6 +285,18 @@ std::optional<double> SalaryCalculator::CalcSupplyCommission() {
 std::optional<RecoveryFigures> SalaryCalculator::recoveryFigures(const QString& roleColumn) {
     if (m_staffId.isEmpty())
         return std::nullopt;
+    if (m_keepFigures) {
+        const auto it = m_figures.constFind(roleColumn);
+        if (it != m_figures.constEnd())
+            return it.value();
+    }
+    std::optional<RecoveryFigures> f = formFigures(roleColumn);
+    if (m_keepFigures)
+        m_figures.insert(roleColumn, f);
+    return f;
+}
+
+std::optional<RecoveryFigures> SalaryCalculator::formFigures(const QString& roleColumn) {
     db::Recordset area =
         m_conn.execute(RoleAreaSql.arg(roleColumn), {m_staffId, monthStart(), nextMonth()});
     if (area.eof())

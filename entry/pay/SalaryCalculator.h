@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -54,6 +55,8 @@ public:
     SalaryCalculator(db::Connection& conn, QString staffId, const QDate& month);
 
     // All eight at once: nothing is handed back unless every step succeeded.
+    // The recovery figures of a role are formed once for the commission and
+    // the prize: nothing is written between the two.
     SalaryFigures calculate();
 
     std::optional<double> CalcSaleCommission();
@@ -71,6 +74,7 @@ public:
     std::optional<RecoveryFigures> recoveryFigures(const QString& roleColumn);
 
 private:
+    std::optional<RecoveryFigures> formFigures(const QString& roleColumn);
     QDate monthStart() const { return m_month; }
     QDate monthEnd() const { return m_month.addMonths(1).addDays(-1); }
     QDate nextMonth() const { return m_month.addMonths(1); }
@@ -78,6 +82,9 @@ private:
     db::Connection& m_conn;
     QString m_staffId;
     QDate m_month;
+    // The figures of each role while calculate() runs.
+    bool m_keepFigures = false;
+    QHash<QString, std::optional<RecoveryFigures>> m_figures;
 };
 
 } // namespace dealdesk

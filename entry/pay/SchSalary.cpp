@@ -1,27 +1,6 @@
 #include "entry/pay/SchSalary.h"
 
-#include "controls/Txt.h"
-#include "controls/UTxt.h"
-#include "core/SearchBoxes.h"
-#include "core/SearchQuery.h"
-#include "core/UrduCaption.h"
-#include "db/Recordset.h"
-#include "ui/DatePicker.h"
-#include "ui/LineGrid.h"
-#include "ui/Twips.h"
-
-#include <QPushButton>
-
 namespace dealdesk {
-
-namespace {
-
-// The first day of a date's month: the pickers show months only.
-QDate monthOf(const QDate& d) {
-    return d.isValid() ? QDate(d.year(), d.month(), 1) : d;
-}
-
-} // namespace
 
 QString SchSalary::listSql() {
     return QStringLiteral(
@@ -35,84 +14,20 @@ QString SchSalary::listSql() {
 }
 
 SchSalary::SchSalary()
-    : DocumentSearch({.format = QStringLiteral("MMM-yyyy"),
-                      .column = QStringLiteral("q.SalaryMonth"),
-                      .from = [](const QDate& today) { return monthOf(today.addDays(-30)); },
-                      .to = [](const QDate& today) { return monthOf(today); }},
-                     12000, 8400)
-    , m_txtName(new core::NameBox(this))
-    , m_txtID(new core::CodeBox(this)) {
-    setObjectName(QStringLiteral("SchSalary"));
-    setWindowTitle(QStringLiteral("Salary Search"));
-    m_txtName->setObjectName(QStringLiteral("TxtName"));
-    m_txtID->setObjectName(QStringLiteral("TxtID"));
-
-    // Right to left: the code, the name, then the months.
-    const int boxTop = ui::px(960);
-    m_txtID->setGeometry(ui::px(10200), boxTop, ui::px(1500), ui::px(480));
-    m_txtName->setGeometry(ui::px(5400), boxTop, ui::px(4560), ui::px(480));
-    DtpFrom()->setGeometry(ui::px(2700), boxTop, ui::px(1900), ui::px(420));
-    DtpTo()->setGeometry(ui::px(600), boxTop, ui::px(1900), ui::px(420));
-    captionAbove(m_txtID, "kwD");
-    captionAbove(m_txtName, "nam");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
-
-    focus().add(m_txtID, 0);
-    focus().add(m_txtName, 1);
-    focus().add(DtpFrom(), 2);
-    focus().add(DtpTo(), 3);
-    focus().add(Grid(), 4);
-    focus().add(BtnSelect(), 5);
-    focus().add(BtnClose(), 6);
-
-    auto column = [](const char* key, const char* keys, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn total = column("Total", "kl rqm", 1500);
-    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn name = column("Name", "nam", 3000);
-    name.urdu = true;
-    ui::LineGridColumn fname = column("FName", "wald ka nam", 3000);
-    fname.urdu = true;
-    ui::LineGridColumn designation = column("Designation", "ehdh", 1800);
-    designation.urdu = true;
-    ui::LineGridColumn month = column("Date", "mhinh", 1200);
-    month.dataField = QStringLiteral("SalaryMonth");
-    setFittedColumns(Grid(), {total, designation, month, fname, name, column("ID", "kwD", 1000)});
-    setCellDisplay(QStringLiteral("SalaryMonth"), dateDisplay(QStringLiteral("MMM-yyyy")));
-
-    addFilter({m_txtName, QStringLiteral("q.Name"), core::FilterMatch::UrduContains});
-    addFilter({m_txtID, QStringLiteral("q.StaffID"), core::FilterMatch::Code});
-    addDownToGrid(m_txtID);
-    addDownToGrid(m_txtName);
-    addDownToGrid(DtpFrom());
-    addDownToGrid(DtpTo());
-    setGridTypingBox(m_txtID, [this](const QString& t) { core::setBoxText(m_txtID, t); });
-}
-
-QString SchSalary::listSelect() const {
-    return QStringLiteral("SELECT * FROM (%1) q").arg(listSql());
-}
-
-// Whole months: from the first day of the first month up to, not
-// including, the first day of the month after the last.
-void SchSalary::dateCondition(core::SearchQuery& query, const QDate& from, const QDate& to) const {
-    query.where(QStringLiteral("q.SalaryMonth >= ? AND q.SalaryMonth < ?"), monthOf(from),
-                monthOf(to).addMonths(1));
-}
-
-void SchSalary::takeRow() {
-    ParaOutStaffID = list().text(QStringLiteral("StaffID"));
-    ParaOutDate = list().date(QStringLiteral("SalaryMonth"));
-}
-
-void SchSalary::clearOutputs() {
-    ParaOutStaffID.clear();
-    ParaOutDate = QDate();
-}
+    : PaySearch({.objectName = "SchSalary",
+                 .title = "Salary Search",
+                 .listSql = listSql(),
+                 .columns = {
+                     [] {
+                         ui::LineGridColumn total = column("Total", "kl rqm", 1500);
+                         total.alignment = Qt::AlignRight | Qt::AlignVCenter;
+                         return total;
+                     }(),
+                     column("Designation", "ehdh", 1800, nullptr, true),
+                     column("Date", "mhinh", 1200, "SalaryMonth"),
+                     column("FName", "wald ka nam", 3000, nullptr, true),
+                     column("Name", "nam", 3000, nullptr, true),
+                     column("ID", "kwD", 1000, "StaffID"),
+                 }}) {}
 
 } // namespace dealdesk

@@ -1,48 +1,23 @@
 #pragma once
 
-#include "core/DocumentSearch.h"
-
-#include <QDate>
-#include <QString>
+#include "entry/pay/PaySearch.h"
 
 namespace dealdesk {
 
-// The search of saved field staff pays, for Open of the salary window: the
-// pays from the month of DtpFrom through the month of DtpTo (from the month
-// 30 days back through the current one when it opens), with the staff
-// member's name, father's name and designation and the pay's total before
-// the advance, narrowed by the name (any part, as typed) and the staff code
-// (the whole code). Every change of a picker or a box reloads the list;
-// staff without a Staff row are not listed.
-class SchSalary final : public core::DocumentSearch {
+// The search of saved field staff pays, for Open of the salary window,
+// listing each pay with the staff member's name, father's name and
+// designation and its total before the advance.
+class SchSalary final : public PaySearch {
     Q_OBJECT
 public:
     SchSalary();
     static SchSalary& instance() { return SearchWindow::instance<SchSalary>(); }
-
-    // The chosen pay's staff code and month (its first day); empty and
-    // null when nothing was chosen.
-    QString ParaOutStaffID;
-    QDate ParaOutDate;
-
-    core::NameBox* TxtName() const { return m_txtName; }
-    core::CodeBox* TxtID() const { return m_txtID; }
 
     // Every Salaries column of the pays with the staff member's Name,
     // FName and Designation and Total: basic pay, the seven earnings and
     // the addition, less the two funds, the loan recovery and the
     // deduction (the advance is not taken off).
     static QString listSql();
-
-protected:
-    QString listSelect() const override;
-    void dateCondition(core::SearchQuery& query, const QDate& from, const QDate& to) const override;
-    void takeRow() override;
-    void clearOutputs() override;
-
-private:
-    core::NameBox* m_txtName;
-    core::CodeBox* m_txtID;
 };
 
 } // namespace dealdesk
