@@ -4,6 +4,7 @@
 #include "core/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/vouchers/FrmConcession.h"
 #include "entry/vouchers/FrmRecoveryVoucher.h"
 
 #include <QVariant>
@@ -42,7 +43,7 @@ void Forms::InitializeServer(bool vStr) {
 }
 
 void Forms::ConcessionForm() {
-    notBuilt("ConcessionForm");
+    core::openNew<FrmConcession>();
 }
 void Forms::ConvertAreaForm() {
     static QPointer<FrmConvertArea> shared;
@@ -90,8 +91,8 @@ void Forms::StockInDetailForm() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("ConvertAreaForm"), QStringLiteral("InstallmentCustomerForm"),
-            QStringLiteral("RecoveryVoucherForm")};
+    return {QStringLiteral("ConcessionForm"), QStringLiteral("ConvertAreaForm"),
+            QStringLiteral("InstallmentCustomerForm"), QStringLiteral("RecoveryVoucherForm")};
 }
 
 } // namespace dealdesk
