@@ -6,6 +6,7 @@
 #include "entry/customers/FrmInstallmentCustomer.h"
 #include "entry/vouchers/FrmConcession.h"
 #include "entry/vouchers/FrmRecoveryVoucher.h"
+#include "entry/vouchers/FrmReturn.h"
 
 #include <QVariant>
 
@@ -59,7 +60,8 @@ void Forms::RecoveryVoucherForm() {
     core::openNew<FrmRecoveryVoucher>();
 }
 void Forms::ReturnForm() {
-    notBuilt("ReturnForm");
+    static QPointer<FrmReturn> shared;
+    core::showShared(shared);
 }
 void Forms::SalaryForm() {
     notBuilt("SalaryForm");
@@ -92,7 +94,8 @@ void Forms::StockInDetailForm() {
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
     return {QStringLiteral("ConcessionForm"), QStringLiteral("ConvertAreaForm"),
-            QStringLiteral("InstallmentCustomerForm"), QStringLiteral("RecoveryVoucherForm")};
+            QStringLiteral("InstallmentCustomerForm"), QStringLiteral("RecoveryVoucherForm"),
+            QStringLiteral("ReturnForm")};
 }
 
 } // namespace dealdesk

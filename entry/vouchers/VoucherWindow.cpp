@@ -534,6 +534,7 @@ void VoucherWindow::ClearControls() {
     Grid->removeAll();
     addBlankRow();
     Grid->setRedraw(true);
+    controlsCleared();
 }
 
 void VoucherWindow::BtnClear_Click() {
@@ -577,6 +578,12 @@ bool VoucherWindow::numberIsValid() const {
 QWidget* VoucherWindow::afterCustomer() const {
     if (TxtReceiptNo)
         return TxtReceiptNo;
+    if (m_kind.remarksAfterCustomer && TxtRemarks)
+        return TxtRemarks;
+    return TxtAmount;
+}
+
+QWidget* VoucherWindow::editedLineFocus() const {
     return TxtAmount;
 }
 

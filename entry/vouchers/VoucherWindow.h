@@ -25,6 +25,11 @@ class UTxt;
 class TextBoxBase;
 } // namespace inkfield
 
+namespace db {
+class Connection;
+class Recordset;
+} // namespace db
+
 namespace ui {
 class DatePicker;
 class LineGrid;
@@ -88,6 +93,16 @@ struct VoucherKind {
     // this (empty: the usual refusal, the right asked first).
     QString removeRefusedText = {};
     // The line table's key, and the column the server numbers (if any).
+    // The customer lookup moves on to the remarks instead of the amount.
+    bool remarksAfterCustomer = false;
+    // Columns of the line table beyond card, names, remarks and amount,
+    // shown in the grid under the same keys; the window supplies them.
+    QStringList extraLineColumns = {};
+    // Refusal of a save of a saved voucher without the modify right (empty:
+    // the usual refusal).
+    QString modifyRefusedText = {};
+    // Tables whose rows of the voucher the remove deletes before its lines.
+    QStringList removeFirstTables = {};
     QStringList lineKey = {QStringLiteral("serialno")};
     QString lineIdentity = QStringLiteral("serialno");
     // Boxes where a typed key marks the voucher changed.
@@ -201,6 +216,28 @@ protected:
     virtual void kindModeEntered(core::Mode) {}
     // After a save wrote the voucher.
     virtual void saved() {}
+    // Hooks of the line row, for kinds that carry more with a line. The
+    // customer lookup read its row (nullptr: not found).
+    virtual void customerRead(const db::Recordset*) {}
+    // AddLine: before its checks; the values of extraLineColumns for the
+    // line; after the line stood in the batch and the grid.
+    virtual void lineAdding() {}
+    virtual QVariantHash lineExtras() const { return {}; }
+    virtual void lineStored(const QString& /*account*/) {}
+    virtual void lineShown() {}
+    virtual void lineCleared() {}
+    virtual void controlsCleared() {}
+    // After LoadLines opened the lines of the voucher in TxtVoucher.
+    virtual void linesLoaded() {}
+    // Remove This Row from a control of the kind's own: true when handled.
+    virtual bool removeRowFrom(QWidget* /*active*/) { return false; }
+    // A line of this account left the batch through Remove This Row.
+    virtual void lineRemoved(const QString& /*account*/) {}
+    // Where leaving the grid on a filled row puts the focus (nullptr: it
+    // stays where it went).
+    virtual QWidget* editedLineFocus() const;
+    // Inside the save's transaction, after the lines.
+    virtual void saveMore(db::Connection&, std::int32_t /*number*/) {}
 
     void modeEntered(core::Mode mode) override;
     void Form_KeyDown(int& keyCode, int shift) override;

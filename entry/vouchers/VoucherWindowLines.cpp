@@ -36,6 +36,7 @@ const QString AlertTitle = QStringLiteral("Alert");
 // card is looked up within the voucher's area only.
 const QString CustomerSql =
     QStringLiteral("SELECT InsCustomerID, CardNo, Name, FName, City, MonthlyInstallment, "
+                   "TotalAmount, "
                    "COALESCE(FunCurrentBalance(InsCustomerID), 0) AS Balance "
                    "FROM InsCustomerHeader WHERE CardNo = ? AND AreaCode = ?");
 
@@ -130,6 +131,7 @@ bool VoucherWindow::LookupCustomer(int mode) {
                 box->SetText(QString());
             showBalance(false);
         }
+        customerRead(found ? &rs : nullptr);
         markChanged();
         return found;
     } catch (...) {
@@ -179,6 +181,7 @@ bool VoucherWindow::findLine(const QString& account, int receiptNo) {
 
 void VoucherWindow::AddLine() {
     core::guarded([&] {
+        lineAdding();
         auto refuse = [this](const char* text, QWidget* box) {
             ui::msgBox(QString::fromLatin1(text), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                        AlertTitle, this);
@@ -205,6 +208,7 @@ void VoucherWindow::AddLine() {
         const double amount = m_kind.freeAmount ? TxtAmount->Text().trimmed().toDouble()
                                                 : core::leadingNumber(TxtAmount->Text());
         const QString remarks = TxtRemarks ? TxtRemarks->Text() : QString();
+        const QVariantHash extras = lineExtras();
         db::Connection& conn = core::connection();
 
         const bool found = findLine(account, receipt);
@@ -249,6 +253,8 @@ void VoucherWindow::AddLine() {
                 if (m_kind.remarks)
                     m_lineBatch.setValue(QStringLiteral("Remarks"),
                                          remarks.isEmpty() ? QVariant() : QVariant(remarks));
+                for (auto it = extras.cbegin(); it != extras.cend(); ++it)
+                    m_lineBatch.setValue(it.key(), it.value());
             } catch (...) {
                 m_lineBatch.deleteCurrent();
                 throw;
@@ -259,6 +265,8 @@ void VoucherWindow::AddLine() {
             if (m_kind.remarks)
                 m_lineBatch.setValue(QStringLiteral("Remarks"),
                                      remarks.isEmpty() ? QVariant() : QVariant(remarks));
+            for (auto it = extras.cbegin(); it != extras.cend(); ++it)
+                m_lineBatch.setValue(it.key(), it.value());
             m_lineBatch.clearFilter();
         }
 
@@ -279,7 +287,10 @@ void VoucherWindow::AddLine() {
             Grid->setCell(QStringLiteral("ReceiptNo"), receipt);
         if (m_kind.remarks)
             Grid->setCell(QStringLiteral("Remarks"), remarks);
+        for (auto it = extras.cbegin(); it != extras.cend(); ++it)
+            Grid->setCell(it.key(), it.value());
         Grid->setCell(QStringLiteral("Amount"), amount);
+        lineStored(account);
         Grid->moveLast();
         if (!Grid->cellText(ID).trimmed().isEmpty())
             addBlankRow();
@@ -309,6 +320,7 @@ void VoucherWindow::ShowLine() {
         Grid->clearSelectedRows();
         Grid->addSelectedRow(Grid->bookmark());
     }
+    lineShown();
 }
 
 void VoucherWindow::ClearLine() {
@@ -325,6 +337,7 @@ void VoucherWindow::ClearLine() {
         TxtReceiptNo->SetText(QString::number(TxtReceiptNo->Text().trimmed().toLongLong() + 1));
     }
     showBalance(false);
+    lineCleared();
 }
 
 void VoucherWindow::LoadLines() {
@@ -342,6 +355,7 @@ void VoucherWindow::LoadLines() {
         Grid->removeAll();
         addBlankRow();
         TxtTotalAmount->SetText(QString());
+        linesLoaded();
         return;
     }
     // Every line of the batch is shown, also one whose account has gone:
@@ -376,11 +390,14 @@ void VoucherWindow::LoadLines() {
             cells.insert(QStringLiteral("ReceiptNo"), rs.value(QStringLiteral("ReceiptNo")));
         if (m_kind.remarks)
             cells.insert(QStringLiteral("Remarks"), rs.text(QStringLiteral("Remarks")));
+        for (const QString& column : std::as_const(m_kind.extraLineColumns))
+            cells.insert(column, rs.value(column));
         Grid->appendRow(cells);
         total += rs.number(QStringLiteral("Amount"));
     }
     TxtTotalAmount->SetText(core::plainNumber(total));
     addBlankRow();
+    linesLoaded();
 }
 
 bool VoucherWindow::gridOnBlankRow() const {
@@ -417,8 +434,9 @@ void VoucherWindow::Grid_LostFocus() {
         focusIfEnabled(TxtCID, true);
         m_lineIsNew = true;
     } else {
-        // Only the amount of a line already entered can be changed.
-        focusIfEnabled(TxtAmount, true);
+        // Only what belongs to a line entered can be changed, not its card.
+        if (QWidget* next = editedLineFocus())
+            focusIfEnabled(next, true);
         m_lineIsNew = false;
     }
 }
@@ -430,12 +448,17 @@ void VoucherWindow::Grid_MouseUp(int button, int shift) {
 }
 
 void VoucherWindow::mniRemoveRow_Click() {
+    if (removeRowFrom(focus().activeControl()))
+        return;
     if (gridOnBlankRow())
         return;
     const QString account = Grid->cellText(QStringLiteral("InsCustomerID"));
-    const int receipt = Grid->cellText(QStringLiteral("ReceiptNo")).trimmed().toInt();
-    if (findLine(account, receipt))
+    const int receipt =
+        m_kind.receipts ? Grid->cellText(QStringLiteral("ReceiptNo")).trimmed().toInt() : 0;
+    if (findLine(account, receipt)) {
         m_lineBatch.deleteCurrent();
+        lineRemoved(account);
+    }
     m_lineBatch.clearFilter();
     Grid->clearSelectedRows();
     Grid->addSelectedRow(Grid->bookmark());

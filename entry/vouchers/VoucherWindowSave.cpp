@@ -100,6 +100,8 @@ void VoucherWindow::save() {
         m_lineBatch.setValueAll(QStringLiteral("VoucherDate"), date);
         m_lineBatch.updateBatch();
     };
+    s.extra = [this, number](db::Connection& conn) { saveMore(conn, number); };
+    s.modifyRefusedText = m_kind.modifyRefusedText;
     s.clash = [this] { showNumberClash(); };
     s.grid = Grid;
     if (!s.run())
@@ -130,7 +132,10 @@ void VoucherWindow::BtnDelete_Click() {
     // The right first, then the question, unless the kind asks first.
     r.askFirst = !m_kind.removeRefusedText.isEmpty();
     r.deniedText = m_kind.removeRefusedText;
-    r.statements = {
+    for (const QString& table : std::as_const(m_kind.removeFirstTables))
+        r.statements.append(
+            {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(table), {number}});
+    r.statements += {
         {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(m_kind.bodyTable), {number}},
         {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(m_kind.headerTable), {number}},
     };
