@@ -3,8 +3,8 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/Common.h"
-#include "core/Declarations.h"
 #include "core/ControlLayout.h"
+#include "core/Declarations.h"
 #include "core/NumberText.h"
 #include "db/Connection.h"
 #include "entry/vouchers/SchReturnVoucher.h"
@@ -102,6 +102,8 @@ FrmReturn::FrmReturn()
              .tabIndex = 30},
         });
     TxtSaleTotal->hide();
+    // The amount of a return is proposed, not asked for.
+    TxtAmount->SetMandatory(0);
     TxtTotAmount = TxtTotalAmount;
     TxtTotAmount->setObjectName(QStringLiteral("TxtTotAmount"));
 

@@ -232,6 +232,53 @@ private slots:
                  (QList<std::pair<QString, double>>{{QStringLiteral("101"), 1}}));
     }
 
+    void pricedSumKeepsEveryDigit_data() {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("nine digits") << 1234567.89 << "1"
+                                     << "1234567.89";
+        QTest::newRow("tenths") << 0.1 << "3"
+                                << "0.3";
+        QTest::newRow("none taken back") << 500.0 << "0"
+                                         << "0";
+    }
+    void pricedSumKeepsEveryDigit() {
+        FIXTURE_BACKEND(backend);
+        QFETCH(double, price);
+        QFETCH(QString, qty);
+        QFETCH(QString, amount);
+        Driver s(backend);
+        const QString a =
+            Documents::addAccount(s.conn(), {.areaCode = QStringLiteral("K12"),
+                                             .cardNo = QStringLiteral("7"),
+                                             .name = glyphs("\xC7"),
+                                             .saleDate = QDate(2024, 1, 10),
+                                             .lines = {{.productId = QStringLiteral("103"),
+                                                        .price = price,
+                                                        .qty = 5,
+                                                        .engineNo = QString(),
+                                                        .chasisNo = QString()}},
+                                             .old = false});
+        FrmReturn& w = s.open();
+        typeHeader(s);
+        s.type(QStringLiteral("7"));
+        s.enter();
+        s.focusTo(w.GridDetail);
+        s.type(qty);
+        s.enter();
+        QCOMPARE(w.TxtAmount->Text(), amount);
+        s.enter();
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.shown().size(), 0);
+        // The value stored is the one shown.
+        QCOMPARE(count(s.conn(),
+                       QStringLiteral("SELECT COUNT(*) FROM ReturnBody WHERE "
+                                      "InsCustomerID = ? AND Amount = ?"),
+                       {a, amount.toDouble()}),
+                 1);
+    }
+
     void removingALineTakesItsProducts() {
         FIXTURE_BACKEND(backend);
         Driver s(backend);
