@@ -123,7 +123,11 @@ bool DocumentSave::run() const {
                                             key);
             posted = !rs.eof() && rs.flag(postedColumn);
         }
-        if (posted ? !guards::CanChangePosted() : !guards::CanModify(menuKey))
+        const bool allowed = posted ? guards::CanChangePosted()
+                             : modifyRefusedText.isEmpty()
+                                 ? guards::CanModify(menuKey)
+                                 : guards::CanModify(menuKey, modifyRefusedText);
+        if (!allowed)
             return false;
     }
     if (date && !guards::InDateWindow(*date))

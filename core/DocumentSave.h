@@ -73,6 +73,9 @@ struct DocumentSave {
     // window's checks instead of first, for windows whose users fill the
     // document in before its number matters.
     bool clashAfterChecks = false;
+    // The refusal of an existing document to a user without the modify
+    // right; empty: the usual text.
+    QString modifyRefusedText;
     // The header's posted flag, for existing documents; empty: none.
     QString postedColumn;
     std::optional<QDate> date; // checked against the user's date window

@@ -11,7 +11,9 @@
 #include "entry/stock/FrmStockIn.h"
 #include "entry/stock/FrmStockInDetail.h"
 #include "entry/stock/FrmStockOut.h"
+#include "entry/vouchers/FrmConcession.h"
 #include "entry/vouchers/FrmRecoveryVoucher.h"
+#include "entry/vouchers/FrmReturn.h"
 
 #include <QVariant>
 
@@ -49,7 +51,7 @@ void Forms::InitializeServer(bool vStr) {
 }
 
 void Forms::ConcessionForm() {
-    notBuilt("ConcessionForm");
+    core::openNew<FrmConcession>();
 }
 void Forms::ConvertAreaForm() {
     static QPointer<FrmConvertArea> shared;
@@ -65,7 +67,8 @@ void Forms::RecoveryVoucherForm() {
     core::openNew<FrmRecoveryVoucher>();
 }
 void Forms::ReturnForm() {
-    notBuilt("ReturnForm");
+    static QPointer<FrmReturn> shared;
+    core::showShared(shared);
 }
 void Forms::SalaryForm() {
     core::openNew<FrmSalary>();
@@ -98,18 +101,13 @@ void Forms::StockInDetailForm() {
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
     return {
-        QStringLiteral("ConvertAreaForm"),
-        QStringLiteral("GatePassForm"),
-        QStringLiteral("InstallmentCustomerForm"),
-        QStringLiteral("RecoveryVoucherForm"),
-        QStringLiteral("SalaryForm"),
-        QStringLiteral("StockInForm"),
-        QStringLiteral("StockInPriceForm"),
-        QStringLiteral("StockOutForm"),
-        QStringLiteral("StockOutPriceForm"),
-        QStringLiteral("StockInDetailForm"),
-        QStringLiteral("WorkerPartsForm"),
-        QStringLiteral("WorkerPartSalaryForm"),
+        QStringLiteral("ConcessionForm"),      QStringLiteral("ConvertAreaForm"),
+        QStringLiteral("GatePassForm"),        QStringLiteral("InstallmentCustomerForm"),
+        QStringLiteral("RecoveryVoucherForm"), QStringLiteral("ReturnForm"),
+        QStringLiteral("SalaryForm"),          QStringLiteral("StockInForm"),
+        QStringLiteral("StockInPriceForm"),    QStringLiteral("StockOutForm"),
+        QStringLiteral("StockOutPriceForm"),   QStringLiteral("StockInDetailForm"),
+        QStringLiteral("WorkerPartsForm"),     QStringLiteral("WorkerPartSalaryForm"),
     };
 }
 

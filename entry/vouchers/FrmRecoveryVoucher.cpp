@@ -18,6 +18,10 @@ VoucherKind FrmRecoveryVoucher::recoveryKind() {
         .staff = true,
         .receipts = true,
         .proposeInstallment = true,
+        .monthWarning = true,
+        .duplicateText = QStringLiteral("This receipt is already entered in this voucher."),
+        .amountKeepsLine = {QStringLiteral("TxtReceiptNo"), QStringLiteral("TxtCID")},
+        .stamped = true,
         .typingMarks = {QStringLiteral("TxtAmount"), QStringLiteral("TxtReceiptNo"),
                         QStringLiteral("TxtAMCode"), QStringLiteral("TxtSAMCode")},
         .openSearch =

@@ -21,6 +21,10 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
 namespace dealdesk {
 
 using ui::px;
@@ -109,14 +113,16 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .slot = &DtpDate,
          .name = "DtpDate",
          .at = {2280, row1, 1800},
-         .tabIndex = 4,
+         .tabIndex = m_kind.staff ? 4 : 2,
          .format = "dd/MM/yyyy"},
         caption("wawcr nmbr", 360, row1 - 420, 1500),
         {.kind = K::Txt,
          .slot = &TxtVoucher,
          .name = "TxtVoucher",
          .at = {360, row1, 1500},
-         .disabled = true},
+         .tabIndex = m_kind.numberTyped ? 3 : -1,
+         .required = m_kind.numberTyped,
+         .disabled = !m_kind.numberTyped},
     };
     if (m_kind.staff) {
         rows += {
@@ -213,6 +219,16 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
              .rightAlign = true},
         };
     }
+    if (m_kind.remarks) {
+        rows += {
+            caption("ryMarks", 1860, lineRow - 420, 1380),
+            {.kind = K::UTxt,
+             .slot = &TxtRemarks,
+             .name = "TxtRemarks",
+             .at = {1860, lineRow, 1380},
+             .tabIndex = 6},
+        };
+    }
     rows += {
         caption("rqm", 360, lineRow - 420, 1440),
         {.kind = K::Txt,
@@ -220,8 +236,8 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .name = "TxtAmount",
          .at = {360, lineRow, 1440},
          .tabIndex = 7,
-         .masked = 1,
-         .maxLength = 7,
+         .masked = m_kind.freeAmount ? 0 : 1,
+         .maxLength = m_kind.freeAmount ? 0 : 7,
          .required = true,
          .rightAlign = true},
         {.kind = K::UrduLabel,
@@ -277,6 +293,11 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .widthTwips = 1800,
          .urdu = true},
     };
+    if (m_kind.remarks)
+        columns.append({.key = QStringLiteral("Remarks"),
+                        .caption = QStringLiteral("Remarks"),
+                        .widthTwips = 1980,
+                        .urdu = true});
     if (m_kind.receipts)
         columns.append({.key = QStringLiteral("ReceiptNo"),
                         .caption = QStringLiteral("Receipt"),
@@ -369,6 +390,7 @@ void VoucherWindow::wireCodeRows() {
         // search is limited to it.
         .nameSql = m_kind.staff ? AreaSql : AreaOnlySql,
         .nameColumn = QStringLiteral("AreaName"),
+        .branchColumn = m_kind.areaInUserBranch ? QStringLiteral("BranchCode") : QString(),
         .empty = core::EmptyCode::OpensSearch,
         .afterF1 = to(DtpDate),
         .afterButton = to(m_kind.staff ? static_cast<QWidget*>(TxtAMCode) : DtpDate),
@@ -469,6 +491,8 @@ void VoucherWindow::modeEntered(core::Mode mode) {
         TxtVoucher->SetText(QString::number(NextVoucherID()));
         TxtAreaCode->SetEnabled(true);
         BtnArea->setEnabled(true);
+        if (m_kind.numberTyped)
+            TxtVoucher->SetEnabled(true);
         TxtCID->SetEnabled(true);
         if (TxtReceiptNo)
             TxtReceiptNo->SetEnabled(true);
@@ -482,11 +506,17 @@ void VoucherWindow::modeEntered(core::Mode mode) {
     case core::Mode::Opened:
         m_newVoucher = false;
         m_lineIsNew = true;
-        // An opened voucher keeps its area.
-        TxtAreaCode->SetEnabled(false);
-        BtnArea->setEnabled(false);
+        if (m_kind.numberTyped)
+            TxtVoucher->SetEnabled(false);
         showBalance(false);
-        focusIfEnabled(TxtAMCode ? static_cast<QWidget*>(TxtAMCode) : TxtCID, true);
+        if (m_kind.areaStaysOpen) {
+            focusIfEnabled(TxtAreaCode, true);
+        } else {
+            // An opened voucher keeps its area.
+            TxtAreaCode->SetEnabled(false);
+            BtnArea->setEnabled(false);
+            focusIfEnabled(TxtAMCode ? static_cast<QWidget*>(TxtAMCode) : TxtCID, true);
+        }
         break;
     }
     kindModeEntered(mode);
@@ -498,10 +528,13 @@ void VoucherWindow::ClearControls() {
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
              TxtInsCustomerID, TxtTotalAmount, TxtCName, TxtFName, TxtCity})
         box->SetText(QString());
+    if (TxtRemarks)
+        TxtRemarks->SetText(QString());
     Grid->setRedraw(false);
     Grid->removeAll();
     addBlankRow();
     Grid->setRedraw(true);
+    controlsCleared();
 }
 
 void VoucherWindow::BtnClear_Click() {
@@ -514,16 +547,44 @@ void VoucherWindow::BtnClose_Click() {
 
 std::int32_t VoucherWindow::NextVoucherID() {
     return core::guardedOr<std::int32_t>(0, [this] {
-        return std::int32_t(
-            core::connection()
-                .scalar(QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) + 1 FROM %1")
-                            .arg(m_kind.headerTable))
-                .toLongLong());
+        // Added here, not in the query: the largest number plus one is out
+        // of the column's range.
+        const qint64 next = core::connection()
+                                .scalar(QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) FROM %1")
+                                            .arg(m_kind.headerTable))
+                                .toLongLong() +
+                            1;
+        if (next > std::numeric_limits<std::int32_t>::max())
+            throw std::runtime_error("No voucher number is left after 2147483647: type a free "
+                                     "number into the voucher number box.");
+        return std::int32_t(next);
     });
 }
 
 std::int32_t VoucherWindow::voucherNumber() const {
     return TxtVoucher->Text().trimmed().toInt();
+}
+
+bool VoucherWindow::numberIsValid() const {
+    const QString text = TxtVoucher->Text().trimmed();
+    if (text.isEmpty() ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    bool ok = false;
+    const std::int32_t number = text.toInt(&ok);
+    return ok && number >= 1;
+}
+
+QWidget* VoucherWindow::afterCustomer() const {
+    if (TxtReceiptNo)
+        return TxtReceiptNo;
+    if (m_kind.remarksAfterCustomer && TxtRemarks)
+        return TxtRemarks;
+    return TxtAmount;
+}
+
+QWidget* VoucherWindow::editedLineFocus() const {
+    return TxtAmount;
 }
 
 // ---------------------------------------------------------------- keys
@@ -565,10 +626,10 @@ void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
             row->F1();
         } else if (active == TxtCID) {
             keyCode = 0;
-            if (LookupCustomer(2) && TxtReceiptNo && core::controlEnabled(TxtReceiptNo))
-                focusIfEnabled(TxtReceiptNo);
-            else if (!TxtReceiptNo)
-                focusIfEnabled(TxtAmount);
+            // A card not found keeps the focus; the receipt box is gone to
+            // only while it is open.
+            if (LookupCustomer(2) && (!TxtReceiptNo || core::controlEnabled(TxtReceiptNo)))
+                focusIfEnabled(afterCustomer());
         }
         return;
     case Key::F12:

@@ -3,6 +3,7 @@
 #include "core/CodeRow.h"
 #include "core/EntryWindow.h"
 #include "db/LineBatch.h"
+#include "ui/MessageBoxService.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +24,11 @@ class Txt;
 class UTxt;
 class TextBoxBase;
 } // namespace inkfield
+
+namespace db {
+class Connection;
+class Recordset;
+} // namespace db
 
 namespace ui {
 class DatePicker;
@@ -50,6 +56,55 @@ struct VoucherKind {
     bool receipts = false;
     // The customer's monthly installment is proposed as the line's amount.
     bool proposeInstallment = false;
+    // The customer's current balance is proposed as the line's amount.
+    bool proposeBalance = false;
+    // The line row carries Urdu remarks (TxtRemarks, the "Remarks" column).
+    bool remarks = false;
+    // The number box is open while the voucher is new, so the proposed
+    // number may be typed over; the save takes only a whole number from 1
+    // to 2,147,483,647.
+    bool numberTyped = false;
+    // The amount box takes any text, and a line is added only when it holds
+    // a number with at most two decimals; else a numeric box of 7 places.
+    bool freeAmount = false;
+    // The area check takes only areas of the user's branch (every area for
+    // a user who sees all branches); else any area.
+    bool areaInUserBranch = false;
+    // An opened voucher's area may be changed, and the focus goes there;
+    // else it is locked and the save locks it too.
+    bool areaStaysOpen = false;
+    // A new line of an account already collected in the voucher's month is
+    // warned of (and added all the same).
+    bool monthWarning = false;
+    // A second line of an account (and receipt) already in the voucher.
+    QString duplicateText = {};
+    ui::MsgIcon duplicateIcon = ui::MsgIcon::Exclamation;
+    // Leaving the amount box for one of these adds no line.
+    QStringList amountKeepsLine = {};
+    // Headers carry the entry date, the posted flag and the saving user;
+    // the posted flag and the user's date window then guard the save.
+    bool stamped = false;
+    // The modify right is asked also of a voucher not yet saved.
+    bool modifyRightAlways = false;
+    // After a save the voucher stays shown, saved, with "Record has been
+    // saved"; else the window starts the next voucher without a word.
+    bool savedStaysShown = true;
+    // Remove asks its question before the delete right, and a refusal says
+    // this (empty: the usual refusal, the right asked first).
+    QString removeRefusedText = {};
+    // The line table's key, and the column the server numbers (if any).
+    // The customer lookup moves on to the remarks instead of the amount.
+    bool remarksAfterCustomer = false;
+    // Columns of the line table beyond card, names, remarks and amount,
+    // shown in the grid under the same keys; the window supplies them.
+    QStringList extraLineColumns = {};
+    // Refusal of a save of a saved voucher without the modify right (empty:
+    // the usual refusal).
+    QString modifyRefusedText = {};
+    // Tables whose rows of the voucher the remove deletes before its lines.
+    QStringList removeFirstTables = {};
+    QStringList lineKey = {QStringLiteral("serialno")};
+    QString lineIdentity = QStringLiteral("serialno");
     // Boxes where a typed key marks the voucher changed.
     QStringList typingMarks;
     // The Open search: the chosen voucher's number, 0 for none.
@@ -127,6 +182,7 @@ public:
     inkfield::UTxt* TxtFName = nullptr;
     inkfield::UTxt* TxtCity = nullptr;
     inkfield::Txt* TxtReceiptNo = nullptr;
+    inkfield::UTxt* TxtRemarks = nullptr;
     inkfield::Txt* TxtAmount = nullptr;
     inkfield::Txt* TxtInsCustomerID = nullptr;
     inkfield::Txt* TxtTotalAmount = nullptr;
@@ -160,6 +216,28 @@ protected:
     virtual void kindModeEntered(core::Mode) {}
     // After a save wrote the voucher.
     virtual void saved() {}
+    // Hooks of the line row, for kinds that carry more with a line. The
+    // customer lookup read its row (nullptr: not found).
+    virtual void customerRead(const db::Recordset*) {}
+    // AddLine: before its checks; the values of extraLineColumns for the
+    // line; after the line stood in the batch and the grid.
+    virtual void lineAdding() {}
+    virtual QVariantHash lineExtras() const { return {}; }
+    virtual void lineStored(const QString& /*account*/) {}
+    virtual void lineShown() {}
+    virtual void lineCleared() {}
+    virtual void controlsCleared() {}
+    // After LoadLines opened the lines of the voucher in TxtVoucher.
+    virtual void linesLoaded() {}
+    // Remove This Row from a control of the kind's own: true when handled.
+    virtual bool removeRowFrom(QWidget* /*active*/) { return false; }
+    // A line of this account left the batch through Remove This Row.
+    virtual void lineRemoved(const QString& /*account*/) {}
+    // Where leaving the grid on a filled row puts the focus (nullptr: it
+    // stays where it went).
+    virtual QWidget* editedLineFocus() const;
+    // Inside the save's transaction, after the lines.
+    virtual void saveMore(db::Connection&, std::int32_t /*number*/) {}
 
     void modeEntered(core::Mode mode) override;
     void Form_KeyDown(int& keyCode, int shift) override;
@@ -190,6 +268,10 @@ private:
     // when there is none.
     bool findLine(const QString& account, int receiptNo);
     std::int32_t voucherNumber() const;
+    // The number box holds a whole number from 1 to 2,147,483,647.
+    bool numberIsValid() const;
+    // The widget the focus goes to after a found customer.
+    QWidget* afterCustomer() const;
     void addBlankRow();
 
     void save();

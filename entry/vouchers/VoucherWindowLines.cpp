@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -35,6 +36,7 @@ const QString AlertTitle = QStringLiteral("Alert");
 // card is looked up within the voucher's area only.
 const QString CustomerSql =
     QStringLiteral("SELECT InsCustomerID, CardNo, Name, FName, City, MonthlyInstallment, "
+                   "TotalAmount, "
                    "COALESCE(FunCurrentBalance(InsCustomerID), 0) AS Balance "
                    "FROM InsCustomerHeader WHERE CardNo = ? AND AreaCode = ?");
 
@@ -72,7 +74,7 @@ void VoucherWindow::wireLineRow() {
     connect(BtnCustomer, &QPushButton::clicked, this, [this] {
         core::guarded([this] {
             if (LookupCustomer(3))
-                focusIfEnabled(TxtReceiptNo ? static_cast<QWidget*>(TxtReceiptNo) : TxtAmount);
+                focusIfEnabled(afterCustomer());
             else
                 focusIfEnabled(TxtCID);
         });
@@ -121,12 +123,15 @@ bool VoucherWindow::LookupCustomer(int mode) {
             showBalance(true);
             if (m_kind.proposeInstallment)
                 TxtAmount->SetText(numberText(rs.value(QStringLiteral("MonthlyInstallment"))));
+            else if (m_kind.proposeBalance)
+                TxtAmount->SetText(core::plainNumber(rs.number(QStringLiteral("Balance"))));
         } else {
             for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
                      TxtCID, TxtCName, TxtFName, TxtCity, TxtInsCustomerID})
                 box->SetText(QString());
             showBalance(false);
         }
+        customerRead(found ? &rs : nullptr);
         markChanged();
         return found;
     } catch (...) {
@@ -154,7 +159,7 @@ void VoucherWindow::TxtCID_Change() {
 
 void VoucherWindow::TxtAmount_LostFocus() {
     QWidget* next = focus().activeControl();
-    if (next == TxtCID || (TxtReceiptNo && next == TxtReceiptNo))
+    if (next && m_kind.amountKeepsLine.contains(next->objectName()))
         return;
     AddLine();
 }
@@ -176,6 +181,7 @@ bool VoucherWindow::findLine(const QString& account, int receiptNo) {
 
 void VoucherWindow::AddLine() {
     core::guarded([&] {
+        lineAdding();
         auto refuse = [this](const char* text, QWidget* box) {
             ui::msgBox(QString::fromLatin1(text), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                        AlertTitle, this);
@@ -190,24 +196,35 @@ void VoucherWindow::AddLine() {
             return refuse("Enter Receipt No.", TxtReceiptNo);
         if (TxtAmount->Text().trimmed().isEmpty())
             return refuse("Enter Amount.", TxtAmount);
+        // A box without a mask: what is not an amount never reaches the
+        // lines, where it would be stored as something else.
+        static const QRegularExpression amountPattern(
+            QStringLiteral("^-?(\\d+(\\.\\d{0,2})?|\\.\\d{1,2})$"));
+        if (m_kind.freeAmount && !amountPattern.match(TxtAmount->Text().trimmed()).hasMatch())
+            return refuse("Enter the Amount as a number with at most two decimals.", TxtAmount);
 
         const QString account = TxtInsCustomerID->Text();
         const int receipt = TxtReceiptNo ? TxtReceiptNo->Text().trimmed().toInt() : 0;
-        const double amount = core::leadingNumber(TxtAmount->Text());
+        const double amount = m_kind.freeAmount ? TxtAmount->Text().trimmed().toDouble()
+                                                : core::leadingNumber(TxtAmount->Text());
+        const QString remarks = TxtRemarks ? TxtRemarks->Text() : QString();
+        const QVariantHash extras = lineExtras();
         db::Connection& conn = core::connection();
 
         const bool found = findLine(account, receipt);
         m_lineBatch.clearFilter();
         if (m_lineIsNew && found) {
-            // Taking the new receipt over the line already there would lose
+            // Taking the new line over the one already there would lose
             // that line's amount without a word.
-            return refuse("This receipt is already entered in this voucher.",
-                          TxtReceiptNo ? TxtReceiptNo : TxtCID);
+            ui::msgBox(m_kind.duplicateText, ui::MsgButtons::Ok, m_kind.duplicateIcon, AlertTitle,
+                       this);
+            focusIfEnabled(TxtReceiptNo ? static_cast<QWidget*>(TxtReceiptNo) : TxtCID);
+            return;
         }
         if (!m_lineIsNew && (!found || gridOnBlankRow()))
             throw std::runtime_error("The line being changed is no longer in the voucher's lines.");
 
-        if (m_lineIsNew) {
+        if (m_lineIsNew && m_kind.monthWarning) {
             const QDate day = DtpDate->Value();
             const QDate first(day.year(), day.month(), 1);
             const QDate last = first.addMonths(1).addDays(-1);
@@ -233,6 +250,11 @@ void VoucherWindow::AddLine() {
                 if (m_kind.receipts)
                     m_lineBatch.setValue(QStringLiteral("ReceiptNo"), receipt);
                 m_lineBatch.setValue(QStringLiteral("Amount"), amount);
+                if (m_kind.remarks)
+                    m_lineBatch.setValue(QStringLiteral("Remarks"),
+                                         remarks.isEmpty() ? QVariant() : QVariant(remarks));
+                for (auto it = extras.cbegin(); it != extras.cend(); ++it)
+                    m_lineBatch.setValue(it.key(), it.value());
             } catch (...) {
                 m_lineBatch.deleteCurrent();
                 throw;
@@ -240,6 +262,11 @@ void VoucherWindow::AddLine() {
         } else {
             findLine(account, receipt);
             m_lineBatch.setValue(QStringLiteral("Amount"), amount);
+            if (m_kind.remarks)
+                m_lineBatch.setValue(QStringLiteral("Remarks"),
+                                     remarks.isEmpty() ? QVariant() : QVariant(remarks));
+            for (auto it = extras.cbegin(); it != extras.cend(); ++it)
+                m_lineBatch.setValue(it.key(), it.value());
             m_lineBatch.clearFilter();
         }
 
@@ -258,7 +285,12 @@ void VoucherWindow::AddLine() {
         Grid->setCell(QStringLiteral("City"), TxtCity->Text());
         if (m_kind.receipts)
             Grid->setCell(QStringLiteral("ReceiptNo"), receipt);
+        if (m_kind.remarks)
+            Grid->setCell(QStringLiteral("Remarks"), remarks);
+        for (auto it = extras.cbegin(); it != extras.cend(); ++it)
+            Grid->setCell(it.key(), it.value());
         Grid->setCell(QStringLiteral("Amount"), amount);
+        lineStored(account);
         Grid->moveLast();
         if (!Grid->cellText(ID).trimmed().isEmpty())
             addBlankRow();
@@ -281,9 +313,14 @@ void VoucherWindow::ShowLine() {
     TxtCity->SetText(Grid->cellText(QStringLiteral("City")));
     if (TxtReceiptNo)
         TxtReceiptNo->SetText(numberText(Grid->cell(QStringLiteral("ReceiptNo"))));
+    if (TxtRemarks)
+        TxtRemarks->SetText(Grid->cellText(QStringLiteral("Remarks")));
     TxtAmount->SetText(numberText(Grid->cell(QStringLiteral("Amount"))));
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
+    if (m_kind.receipts) {
+        Grid->clearSelectedRows();
+        Grid->addSelectedRow(Grid->bookmark());
+    }
+    lineShown();
 }
 
 void VoucherWindow::ClearLine() {
@@ -292,12 +329,15 @@ void VoucherWindow::ClearLine() {
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
              TxtInsCustomerID, TxtCID, TxtCName, TxtFName, TxtCity, TxtAmount})
         box->SetText(QString());
+    if (TxtRemarks)
+        TxtRemarks->SetText(QString());
     if (TxtReceiptNo) {
         TxtReceiptNo->SetEnabled(true);
         // The next receipt of the worker's book.
         TxtReceiptNo->SetText(QString::number(TxtReceiptNo->Text().trimmed().toLongLong() + 1));
     }
     showBalance(false);
+    lineCleared();
 }
 
 void VoucherWindow::LoadLines() {
@@ -309,12 +349,13 @@ void VoucherWindow::LoadLines() {
     const std::int32_t number = voucherNumber();
     m_lineBatch = db::LineBatch(
         conn, QStringLiteral("SELECT * FROM %1 WHERE VoucherID = ?").arg(m_kind.bodyTable),
-        {number}, m_kind.bodyTable, {QStringLiteral("serialno")}, QStringLiteral("serialno"));
+        {number}, m_kind.bodyTable, m_kind.lineKey, m_kind.lineIdentity);
     RedrawOff redraw(Grid);
     if (m_lineBatch.recordCount() == 0) {
         Grid->removeAll();
         addBlankRow();
         TxtTotalAmount->SetText(QString());
+        linesLoaded();
         return;
     }
     // Every line of the batch is shown, also one whose account has gone:
@@ -329,8 +370,10 @@ void VoucherWindow::LoadLines() {
         sql += QStringLiteral(" AND b.InsCustomerID = ?");
         params << account;
     }
-    sql += m_kind.receipts ? QStringLiteral(" ORDER BY b.ReceiptNo")
-                           : QStringLiteral(" ORDER BY b.serialno");
+    if (m_kind.receipts)
+        sql += QStringLiteral(" ORDER BY b.ReceiptNo");
+    else if (!m_kind.lineIdentity.isEmpty())
+        sql += QStringLiteral(" ORDER BY b.") + m_kind.lineIdentity;
     db::Recordset rs = conn.execute(sql, params);
     Grid->removeAll();
     double total = 0;
@@ -345,11 +388,16 @@ void VoucherWindow::LoadLines() {
         };
         if (m_kind.receipts)
             cells.insert(QStringLiteral("ReceiptNo"), rs.value(QStringLiteral("ReceiptNo")));
+        if (m_kind.remarks)
+            cells.insert(QStringLiteral("Remarks"), rs.text(QStringLiteral("Remarks")));
+        for (const QString& column : std::as_const(m_kind.extraLineColumns))
+            cells.insert(column, rs.value(column));
         Grid->appendRow(cells);
         total += rs.number(QStringLiteral("Amount"));
     }
     TxtTotalAmount->SetText(core::plainNumber(total));
     addBlankRow();
+    linesLoaded();
 }
 
 bool VoucherWindow::gridOnBlankRow() const {
@@ -372,6 +420,10 @@ void VoucherWindow::Grid_RowChange() {
 }
 
 void VoucherWindow::Grid_LostFocus() {
+    // The focus taken back before the grid had it (a line refused as the
+    // amount box was left for the grid): the line row stays as typed.
+    if (!m_gridHasFocus)
+        return;
     m_gridHasFocus = false;
     if (gridOnBlankRow()) {
         TxtCID->SetText(QString());
@@ -382,8 +434,9 @@ void VoucherWindow::Grid_LostFocus() {
         focusIfEnabled(TxtCID, true);
         m_lineIsNew = true;
     } else {
-        // Only the amount of a line already entered can be changed.
-        focusIfEnabled(TxtAmount, true);
+        // Only what belongs to a line entered can be changed, not its card.
+        if (QWidget* next = editedLineFocus())
+            focusIfEnabled(next, true);
         m_lineIsNew = false;
     }
 }
@@ -395,12 +448,17 @@ void VoucherWindow::Grid_MouseUp(int button, int shift) {
 }
 
 void VoucherWindow::mniRemoveRow_Click() {
+    if (removeRowFrom(focus().activeControl()))
+        return;
     if (gridOnBlankRow())
         return;
     const QString account = Grid->cellText(QStringLiteral("InsCustomerID"));
-    const int receipt = Grid->cellText(QStringLiteral("ReceiptNo")).trimmed().toInt();
-    if (findLine(account, receipt))
+    const int receipt =
+        m_kind.receipts ? Grid->cellText(QStringLiteral("ReceiptNo")).trimmed().toInt() : 0;
+    if (findLine(account, receipt)) {
         m_lineBatch.deleteCurrent();
+        lineRemoved(account);
+    }
     m_lineBatch.clearFilter();
     Grid->clearSelectedRows();
     Grid->addSelectedRow(Grid->bookmark());

@@ -5,6 +5,7 @@
 #include "controls/Txt.h"
 #include "core/Declarations.h"
 #include "core/DocumentSave.h"
+#include "core/Guards.h"
 #include "db/Connection.h"
 #include "db/HeaderRecord.h"
 #include "ui/DatePicker.h"
@@ -34,6 +35,12 @@ void VoucherWindow::showNumberClash() {
 }
 
 void VoucherWindow::save() {
+    if (viewOnly())
+        return;
+    // Kinds that ask the modify right of every save ask it first; for a
+    // saved voucher the document save asks it.
+    if (m_kind.modifyRightAlways && m_newVoucher && !core::guards::CanModify(m_kind.menuKey))
+        return;
     const std::int32_t number = voucherNumber();
     const QDate date = DtpDate->Value();
     const QString title = m_kind.windowText;
@@ -45,8 +52,9 @@ void VoucherWindow::save() {
     s.keyColumns = {VoucherID};
     s.key = {number};
     s.isNew = m_newVoucher;
-    s.postedColumn = m_kind.staff ? QStringLiteral("isPosted") : QString();
-    s.date = date;
+    s.postedColumn = m_kind.stamped ? QStringLiteral("isPosted") : QString();
+    if (m_kind.stamped)
+        s.date = date;
     s.clashAfterChecks = true;
     s.checks = {core::requiredBox(TxtAreaCode, QStringLiteral("Enter Area Code."), title)};
     if (m_kind.staff) {
@@ -66,12 +74,15 @@ void VoucherWindow::save() {
     lines.title = QStringLiteral("Aletr");
     lines.icon = ui::MsgIcon::Information;
     s.checks.append(lines);
+    if (m_kind.numberTyped && m_newVoucher)
+        s.checks.append({[this] { return !numberIsValid(); },
+                         QStringLiteral("Enter a Voucher ID from 1 to 2147483647."), TxtVoucher,
+                         title});
     s.loaded = m_loaded;
     s.stamp = [this, date](db::HeaderRecord& h, bool isNew) {
-        if (isNew) {
+        if (isNew && m_kind.stamped) {
             h.setValue(QStringLiteral("EntryDate"), QDateTime::currentDateTime());
-            if (m_kind.staff)
-                h.setValue(QStringLiteral("isPosted"), 0);
+            h.setValue(QStringLiteral("isPosted"), 0);
         }
         // The checks trim; the codes are written as they stand.
         h.setValue(QStringLiteral("VoucherDate"), date);
@@ -80,19 +91,27 @@ void VoucherWindow::save() {
             h.setValue(QStringLiteral("AMStaffID"), TxtAMCode->Text());
             h.setValue(QStringLiteral("SAMStaffID"), TxtSAMCode->Text());
             h.setValue(QStringLiteral("StaffID"), TxtStaffID->Text());
-            h.setValue(QStringLiteral("UserNo"), int(core::Declarations::CurrentUserNo()));
         }
+        if (m_kind.stamped)
+            h.setValue(QStringLiteral("UserNo"), int(core::Declarations::CurrentUserNo()));
     };
     s.lines = [this, number, date](db::Connection&) {
         m_lineBatch.setValueAll(VoucherID, number);
         m_lineBatch.setValueAll(QStringLiteral("VoucherDate"), date);
         m_lineBatch.updateBatch();
     };
+    s.extra = [this, number](db::Connection& conn) { saveMore(conn, number); };
+    s.modifyRefusedText = m_kind.modifyRefusedText;
     s.clash = [this] { showNumberClash(); };
     s.grid = Grid;
     if (!s.run())
         return;
 
+    if (!m_kind.savedStaysShown) {
+        SetMode(core::Mode::New);
+        saved();
+        return;
+    }
     TxtAreaCode->SetEnabled(false);
     BtnArea->setEnabled(false);
     m_newVoucher = false;
@@ -110,9 +129,13 @@ void VoucherWindow::BtnDelete_Click() {
     core::DocumentRemove r;
     r.window = this;
     r.menuKey = m_kind.menuKey;
-    // The right first, then the question.
-    r.askFirst = false;
-    r.statements = {
+    // The right first, then the question, unless the kind asks first.
+    r.askFirst = !m_kind.removeRefusedText.isEmpty();
+    r.deniedText = m_kind.removeRefusedText;
+    for (const QString& table : std::as_const(m_kind.removeFirstTables))
+        r.statements.append(
+            {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(table), {number}});
+    r.statements += {
         {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(m_kind.bodyTable), {number}},
         {QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(m_kind.headerTable), {number}},
     };

@@ -1,0 +1,95 @@
+#include "entry/vouchers/VoucherTotalsSearch.h"
+
+#include "core/SearchBoxes.h"
+#include "core/UrduCaption.h"
+#include "ui/DatePicker.h"
+#include "ui/LineGrid.h"
+#include "ui/Twips.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace dealdesk {
+
+VoucherTotalsSearch::VoucherTotalsSearch(const char* objectName, const QString& title,
+                                         QString headerTable, QString bodyTable)
+    : DocumentSearch({.column = QStringLiteral("h.VoucherDate"),
+                      .from = [](const QDate& today) { return today.addDays(-30); }},
+                     9000, 9000)
+    , m_headerTable(std::move(headerTable))
+    , m_bodyTable(std::move(bodyTable))
+    , m_txtAreaCode(new core::CodeBox(this))
+    , m_txtFilter(new core::CodeBox(this)) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(title);
+    m_txtAreaCode->setObjectName(QStringLiteral("TxtAreaCode"));
+    m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
+
+    const int boxTop = ui::px(960);
+    m_txtAreaCode->setGeometry(ui::px(7200), boxTop, ui::px(1500), ui::px(480));
+    m_txtFilter->setGeometry(ui::px(4560), boxTop, ui::px(1800), ui::px(480));
+    DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
+    DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
+    captionAbove(m_txtAreaCode, "elaqo");
+    captionAbove(m_txtFilter, "wawcr nmbr");
+    captionAbove(DtpFrom(), "sy");
+    captionAbove(DtpTo(), "tk");
+    core::setBoxMaxLength(m_txtAreaCode, 5);
+
+    focus().add(m_txtAreaCode, 0);
+    focus().add(m_txtFilter, 1);
+    focus().add(DtpFrom(), 2);
+    focus().add(DtpTo(), 3);
+    focus().add(Grid(), 4);
+    focus().add(BtnSelect(), 5);
+    focus().add(BtnClose(), 6);
+
+    auto column = [](const char* key, const char* keys, int width) {
+        return ui::LineGridColumn{.key = QString::fromLatin1(key),
+                                  .caption = core::urduCaption(keys),
+                                  .widthTwips = width,
+                                  .urduCaption = true};
+    };
+    ui::LineGridColumn area = column("AreaName", "elaqo", 3000);
+    area.urdu = true;
+    ui::LineGridColumn total = column("TotalAmount", "kl rqm", 1500);
+    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    setFittedColumns(Grid(), {total, column("VoucherDate", "tariK", 1400),
+                              column("VoucherID", "wawcr nmbr", 1200), area});
+    setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
+
+    addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});
+    setQuickFind(
+        m_txtFilter,
+        {.column = QStringLiteral("VoucherID"), .match = db::Match::Equals, .number = true});
+    for (QWidget* box : {static_cast<QWidget*>(m_txtAreaCode), static_cast<QWidget*>(m_txtFilter),
+                         static_cast<QWidget*>(DtpFrom()), static_cast<QWidget*>(DtpTo())})
+        addDownToGrid(box);
+    setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
+}
+
+QString VoucherTotalsSearch::listSelect() const {
+    // Only vouchers with lines and a known area are listed; the total comes
+    // from one grouped read of the lines.
+    return QStringLiteral("SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, "
+                          "h.VoucherDate AS VoucherDate, t.TotalAmount AS TotalAmount, "
+                          "a.AreaName AS AreaName FROM %1 h "
+                          "INNER JOIN (SELECT VoucherID, SUM(Amount) AS TotalAmount FROM %2 "
+                          "GROUP BY VoucherID) t ON t.VoucherID = h.VoucherID "
+                          "INNER JOIN Areas a ON a.AreaCode = h.AreaCode")
+        .arg(m_headerTable, m_bodyTable);
+}
+
+QString VoucherTotalsSearch::listTail() const {
+    return QStringLiteral("ORDER BY h.VoucherDate, h.VoucherID");
+}
+
+void VoucherTotalsSearch::takeRow() {
+    ParaOutVoucherID = documentNumber(QStringLiteral("VoucherID"));
+}
+
+void VoucherTotalsSearch::clearOutputs() {
+    ParaOutVoucherID = 0;
+}
+
+} // namespace dealdesk
