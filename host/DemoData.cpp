@@ -256,9 +256,11 @@ void addDemoData(db::Connection& conn) {
     conn.execute(InsertConversion, {from, 0.0, 40000.0, to, 40000.0, today});
     conn.execute(InsertPreviousBalance, {to, today, 0.0});
 
-    // Documents over those accounts and the stock: three gate passes within
-    // the stock of branch 1 and two recovery vouchers, so that the document
-    // windows open on something and their searches are not empty.
+    // Documents over those accounts and the stock: three gate passes and a
+    // stock out within the stock of branch 1, units received by number and
+    // two recovery vouchers, all within the 30 days the searches list first,
+    // so that the document windows open on something and their searches are
+    // not empty.
     const QVariant none;
     const QList<std::pair<const QString&, db::Params>> documents = {
         {InsertGatePass,
@@ -304,11 +306,12 @@ void addDemoData(db::Connection& conn) {
 
     // The pay searches list the months from the one 30 days back: the saved
     // pays are of that month (the last one, but on a 31st this one). The
-    // cheques fall after it, as advances the next pay deducts; the parts
-    // vouchers of this month are what the mechanic's next pay sums, two of
-    // them with the same part.
+    // cheques fall after it, as advances the next pay deducts. The saved
+    // mechanic's pay sums voucher 1; the vouchers of this month are what his
+    // next pay sums, two of them with the same part.
     const QDate thisMonth(today.year(), today.month(), 1);
-    const QDate payMonth = today.addDays(-30).addDays(1 - today.addDays(-30).day());
+    const QDate back = today.addDays(-30);
+    const QDate payMonth(back.year(), back.month(), 1);
     const QList<std::pair<const QString&, db::Params>> pay = {
         {InsertCheque, {QStringLiteral("S03"), today, 2000.0, 1}},
         {InsertCheque, {QStringLiteral("S01"), today, 3000.0, 1}},
@@ -331,8 +334,10 @@ void addDemoData(db::Connection& conn) {
         {InsertRecoveryPrize, {80.0, 89.0, 1000.0, 500.0}},
         {InsertRecoveryPrize, {90.0, 100.0, 2000.0, 1000.0}},
         {InsertSupplyCommission, {100.0}},
+        // The driver's sale of last month: one television, its commission
+        // and its group's prize.
         {InsertSalary,
-         {QStringLiteral("S03"), payMonth, 10000.0, 700.0, 500.0, 0.0, 0.0, 0.0, 0.0, 200.0, 300.0,
+         {QStringLiteral("S03"), payMonth, 10000.0, 200.0, 300.0, 0.0, 0.0, 0.0, 0.0, 0.0, 300.0,
           200.0, 0.0, 0.0, 500.0, 0.0}},
         {InsertPartsVoucher, {1, payMonth, QStringLiteral("S04"), 2300.0}},
         {InsertPartsLine, {1, 1, 250.0, 2.0, 500.0}},
