@@ -13,7 +13,8 @@ const QString InsertBranch =
     QStringLiteral("INSERT INTO Branches (BranchCode, BranchName) VALUES (?, ?)");
 const QString InsertStaff = QStringLiteral(
     "INSERT INTO Staff (StaffID, Name, FName, Designation, BranchCode, FieldWorker, Machenic, "
-    "Frenchiser) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    "Frenchiser, BasicSalary, GPFund, KFFund, Advance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?)");
 const QString InsertArea = QStringLiteral("INSERT INTO Areas (AreaCode, AreaName, AMStaffID, "
                                           "SAMStaffID, BranchCode) VALUES (?, ?, ?, ?, ?)");
 const QString InsertProduct = QStringLiteral(
@@ -80,6 +81,53 @@ const QString InsertRecoveryLine = QStringLiteral(
     "INSERT INTO RecoveryBody (VoucherID, VoucherDate, InsCustomerID, CardNo, ReceiptNo, Amount) "
     "VALUES (?, ?, ?, ?, ?, ?)");
 
+const QString InsertStockOut =
+    QStringLiteral("INSERT INTO StockOutHeader (StockID, [Date], BranchCode, AccountNo, "
+                   "Description) VALUES (?, ?, ?, ?, ?)");
+const QString InsertStockOutLine = QStringLiteral(
+    "INSERT INTO StockOutBody (StockID, ProductID, Qty, Price, Amount) VALUES (?, ?, ?, ?, ?)");
+const QString InsertUnitStockIn =
+    QStringLiteral("INSERT INTO StockInDetailHeader (StockID, [Date], ReceivingCode, Description) "
+                   "VALUES (?, ?, ?, ?)");
+const QString InsertUnit = QStringLiteral(
+    "INSERT INTO StockInDetailBody (StockID, ProductID, EngineNo, ChasisNo) VALUES (?, ?, ?, ?)");
+
+// Pay: the advances paid by cheque, the commission and prize rates, a saved
+// salary, the workshop's parts vouchers and a saved mechanic's pay.
+const QString InsertCheque = QStringLiteral(
+    "INSERT INTO cheque (staffid, ChequeDate, amount, BranchCode) VALUES (?, ?, ?, ?)");
+const QString InsertSaleCommission =
+    QStringLiteral("INSERT INTO SaleCommission (ProductID, Driver, AreaManager, SAreaManager, "
+                   "Frenchiser) VALUES (?, ?, ?, ?, ?)");
+const QString InsertOrderCommission = QStringLiteral(
+    "INSERT INTO OrderCommission (ProductID, DriverSmall, DriverLarge, AreaManager, SAreaManager, "
+    "CheckingManager, Frenchiser) VALUES (?, ?, ?, ?, ?, ?, ?)");
+const QString InsertSalePrize =
+    QStringLiteral("INSERT INTO SalePrize (GroupID, Less, More, Driver) VALUES (?, ?, ?, ?)");
+const QString InsertOrderPrize =
+    QStringLiteral("INSERT INTO OrderPrize (GroupID, Less, More, Driver, AreaManager, "
+                   "SAreaManager) VALUES (?, ?, ?, ?, ?, ?)");
+const QString InsertRecoveryCommission = QStringLiteral(
+    "INSERT INTO RecoveryCommission (Less, More, AreaManager, SAreaManager) VALUES (?, ?, ?, ?)");
+const QString InsertRecoveryPrize = QStringLiteral(
+    "INSERT INTO RecoveryPrize (Less, More, AreaManager, SAreaManager) VALUES (?, ?, ?, ?)");
+const QString InsertSupplyCommission =
+    QStringLiteral("INSERT INTO RecoveryCommissionHeader (PerItem) VALUES (?)");
+const QString InsertSalary = QStringLiteral(
+    "INSERT INTO Salaries (StaffID, SalaryMonth, BasicSalary, SaleComm, SalePrize, OrderComm, "
+    "OrderPrize, RecComm, RecPrize, SupplyComm, GPFund, KFFund, RecLoan, Other, Advance, Less) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertPartsVoucher =
+    QStringLiteral("INSERT INTO WorkShopPartsHeader (VoucherID, VoucherDate, StaffID, TotalAmount) "
+                   "VALUES (?, ?, ?, ?)");
+const QString InsertPartsLine = QStringLiteral(
+    "INSERT INTO WorkShopPartsBody (VoucherID, PartID, Rate, Qty, Amount) VALUES (?, ?, ?, ?, ?)");
+const QString InsertWorkshopPay = QStringLiteral(
+    "INSERT INTO WorkShopSalaryHeader (StaffID, SalaryMonth, BasicSalary, GPFund, KFFund, "
+    "Recloan, Other, Less, Advance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertWorkshopPayLine = QStringLiteral(
+    "INSERT INTO WorkShopSalaryBody (StaffID, SalaryMonth, PartID, Amount) VALUES (?, ?, ?, ?)");
+
 // One demo account and its product line.
 struct DemoAccount {
     const char* area;
@@ -106,27 +154,28 @@ void addDemoData(db::Connection& conn) {
         {InsertBranch, {1, urduOf("lahoR")}},
         {InsertBranch, {2, urduOf("mltan")}},
         {InsertStaff,
-         {QStringLiteral("S01"), urduOf("asLm"), urduOf("krim"), QStringLiteral("AM"), 1, 1, 0, 0}},
+         {QStringLiteral("S01"), urduOf("asLm"), urduOf("krim"), QStringLiteral("AM"), 1, 1, 0, 0,
+          15000.0, 500.0, 300.0, 1000.0}},
         {InsertStaff,
-         {QStringLiteral("S02"), urduOf("jmil"), urduOf("nasr"), QStringLiteral("SAM"), 1, 1, 0,
-          0}},
+         {QStringLiteral("S02"), urduOf("jmil"), urduOf("nasr"), QStringLiteral("SAM"), 1, 1, 0, 0,
+          12000.0, 400.0, 200.0, 0.0}},
         {InsertStaff,
          {QStringLiteral("S03"), urduOf("kaLd"), urduOf("rSid"), QStringLiteral("Driver"), 1, 1, 0,
-          0}},
+          0, 10000.0, 300.0, 200.0, 500.0}},
         {InsertStaff,
          {QStringLiteral("S04"), urduOf("tariq"), urduOf("aHmd"), QStringLiteral("Mechanic"), 2, 0,
-          1, 0}},
+          1, 0, 9000.0, 300.0, 150.0, 0.0}},
         {InsertStaff,
          {QStringLiteral("F01"), urduOf("naSr"), urduOf("iusf"), QStringLiteral("Frenchiser"), 2, 1,
-          0, 1}},
+          0, 1, 5000.0, 0.0, 0.0, 0.0}},
         // Manages every franchiser's account: the customer window puts this
         // code in both manager boxes of such an account.
         {InsertStaff,
          {QStringLiteral("6210"), urduOf("frnCaiz"), urduOf("mnijr"),
-          QStringLiteral("Franchise Manager"), 2, 1, 0, 0}},
+          QStringLiteral("Franchise Manager"), 2, 1, 0, 0, 20000.0, 600.0, 400.0, 0.0}},
         {InsertStaff,
          {QStringLiteral("C01"), urduOf("Sakr"), urduOf("Hmid"), QStringLiteral("Checking Manager"),
-          1, 0, 0, 0}},
+          1, 0, 0, 0, 14000.0, 450.0, 250.0, 0.0}},
         {InsertArea,
          {QStringLiteral("K12"), urduOf("kot"), QStringLiteral("S01"), QStringLiteral("S02"), 1}},
         {InsertArea,
@@ -207,9 +256,11 @@ void addDemoData(db::Connection& conn) {
     conn.execute(InsertConversion, {from, 0.0, 40000.0, to, 40000.0, today});
     conn.execute(InsertPreviousBalance, {to, today, 0.0});
 
-    // Documents over those accounts and the stock: three gate passes within
-    // the stock of branch 1 and two recovery vouchers, so that the document
-    // windows open on something and their searches are not empty.
+    // Documents over those accounts and the stock: three gate passes and a
+    // stock out within the stock of branch 1, units received by number and
+    // two recovery vouchers, all within the 30 days the searches list first,
+    // so that the document windows open on something and their searches are
+    // not empty.
     const QVariant none;
     const QList<std::pair<const QString&, db::Params>> documents = {
         {InsertGatePass,
@@ -236,8 +287,72 @@ void addDemoData(db::Connection& conn) {
          {2, today.addDays(-20), QStringLiteral("M03 1"), QStringLiteral("1"), 201, 5000.0}},
         {InsertRecoveryLine,
          {2, today.addDays(-20), QStringLiteral("M03 2"), QStringLiteral("2"), 202, 7900.0}},
+        // Branch 1 keeps stock of both after the gate passes: 10 - 5 - 1
+        // motorcycles and 5 - 1 - 1 + 1 - 1 fridges.
+        {InsertStockOut, {1, today.addDays(-3), 1, QStringLiteral("1001"), urduOf("pTi ko wapsi")}},
+        {InsertStockOutLine, {1, QStringLiteral("P70"), 1.0, 80000.0, 80000.0}},
+        {InsertStockOutLine, {1, QStringLiteral("F10"), 1.0, 48000.0, 48000.0}},
+        // Units received by S01, so they count in branch 1.
+        {InsertUnitStockIn, {1, today.addDays(-4), QStringLiteral("S01"), none}},
+        {InsertUnit,
+         {1, QStringLiteral("T20"), QStringLiteral("TE1001"), QStringLiteral("TC1001")}},
+        {InsertUnit,
+         {1, QStringLiteral("T20"), QStringLiteral("TE1002"), QStringLiteral("TC1002")}},
+        {InsertUnit,
+         {1, QStringLiteral("P70"), QStringLiteral("PE2001"), QStringLiteral("PC2001")}},
     };
     for (const auto& [sql, values] : documents)
+        conn.execute(sql, values);
+
+    // The pay searches list the months from the one 30 days back: the saved
+    // pays are of that month (the last one, but on a 31st this one). The
+    // cheques fall after it, as advances the next pay deducts. The saved
+    // mechanic's pay sums voucher 1; the vouchers of this month are what his
+    // next pay sums, two of them with the same part.
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const QDate back = today.addDays(-30);
+    const QDate payMonth(back.year(), back.month(), 1);
+    const QList<std::pair<const QString&, db::Params>> pay = {
+        {InsertCheque, {QStringLiteral("S03"), today, 2000.0, 1}},
+        {InsertCheque, {QStringLiteral("S01"), today, 3000.0, 1}},
+        {InsertCheque, {QStringLiteral("S04"), today, 1500.0, 2}},
+        {InsertSaleCommission, {QStringLiteral("P70"), 500.0, 300.0, 200.0, 400.0}},
+        {InsertSaleCommission, {QStringLiteral("F10"), 300.0, 200.0, 100.0, 250.0}},
+        {InsertSaleCommission, {QStringLiteral("T20"), 200.0, 150.0, 100.0, 150.0}},
+        {InsertOrderCommission, {QStringLiteral("P70"), 150.0, 300.0, 200.0, 100.0, 100.0, 250.0}},
+        {InsertOrderCommission, {QStringLiteral("F10"), 100.0, 200.0, 150.0, 75.0, 75.0, 150.0}},
+        {InsertOrderCommission, {QStringLiteral("T20"), 75.0, 150.0, 100.0, 50.0, 50.0, 100.0}},
+        {InsertSalePrize, {1, 1.0, 4.0, 500.0}},
+        {InsertSalePrize, {1, 5.0, 1000.0, 1500.0}},
+        {InsertSalePrize, {2, 1.0, 1000.0, 300.0}},
+        {InsertOrderPrize, {1, 1.0, 4.0, 400.0, 300.0, 200.0}},
+        {InsertOrderPrize, {1, 5.0, 1000.0, 1200.0, 900.0, 600.0}},
+        {InsertOrderPrize, {2, 1.0, 1000.0, 250.0, 200.0, 100.0}},
+        {InsertRecoveryCommission, {0.0, 49.0, 1.0, 0.5}},
+        {InsertRecoveryCommission, {50.0, 79.0, 2.0, 1.0}},
+        {InsertRecoveryCommission, {80.0, 100.0, 3.0, 1.5}},
+        {InsertRecoveryPrize, {80.0, 89.0, 1000.0, 500.0}},
+        {InsertRecoveryPrize, {90.0, 100.0, 2000.0, 1000.0}},
+        {InsertSupplyCommission, {100.0}},
+        // The driver's sale of last month: one television, its commission
+        // and its group's prize.
+        {InsertSalary,
+         {QStringLiteral("S03"), payMonth, 10000.0, 200.0, 300.0, 0.0, 0.0, 0.0, 0.0, 0.0, 300.0,
+          200.0, 0.0, 0.0, 500.0, 0.0}},
+        {InsertPartsVoucher, {1, payMonth, QStringLiteral("S04"), 2300.0}},
+        {InsertPartsLine, {1, 1, 250.0, 2.0, 500.0}},
+        {InsertPartsLine, {1, 2, 1800.0, 1.0, 1800.0}},
+        {InsertWorkshopPay,
+         {QStringLiteral("S04"), payMonth, 9000.0, 300.0, 150.0, 0.0, 0.0, 0.0, 0.0}},
+        {InsertWorkshopPayLine, {QStringLiteral("S04"), payMonth, 1, 500.0}},
+        {InsertWorkshopPayLine, {QStringLiteral("S04"), payMonth, 2, 1800.0}},
+        {InsertPartsVoucher, {2, thisMonth, QStringLiteral("S04"), 2300.0}},
+        {InsertPartsLine, {2, 1, 250.0, 2.0, 500.0}},
+        {InsertPartsLine, {2, 2, 1800.0, 1.0, 1800.0}},
+        {InsertPartsVoucher, {3, today, QStringLiteral("S04"), 250.0}},
+        {InsertPartsLine, {3, 1, 250.0, 1.0, 250.0}},
+    };
+    for (const auto& [sql, values] : pay)
         conn.execute(sql, values);
     tx.commit();
 }

@@ -105,6 +105,11 @@ private slots:
             QVERIFY(!opened.readOnly);
             db::Connection& conn = *opened.connection;
             QVERIFY(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM VuCurrentStock")).toInt() > 0);
+            // The documents never take out more than a branch holds.
+            QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM VuCurrentStock WHERE "
+                                                "Stock < 0"))
+                         .toInt(),
+                     0);
             QCOMPARE(conn.scalar(QStringLiteral("SELECT FieldWorker FROM Staff WHERE StaffID = "
                                                 "'6210'"))
                          .toInt(),
