@@ -128,6 +128,19 @@ const QString InsertWorkshopPay = QStringLiteral(
 const QString InsertWorkshopPayLine = QStringLiteral(
     "INSERT INTO WorkShopSalaryBody (StaffID, SalaryMonth, PartID, Amount) VALUES (?, ?, ?, ?)");
 
+const QString InsertConcession = QStringLiteral(
+    "INSERT INTO ConcessionHeader (VoucherID, VoucherDate, AreaCode) VALUES (?, ?, ?)");
+const QString InsertConcessionLine = QStringLiteral(
+    "INSERT INTO ConcessionBody (VoucherID, VoucherDate, InsCustomerID, CardNo, Remarks, Amount) "
+    "VALUES (?, ?, ?, ?, ?, ?)");
+const QString InsertReturn =
+    QStringLiteral("INSERT INTO ReturnHeader (VoucherID, VoucherDate, AreaCode) VALUES (?, ?, ?)");
+const QString InsertReturnLine = QStringLiteral(
+    "INSERT INTO ReturnBody (VoucherID, VoucherDate, InsCustomerID, CardNo, Remarks, "
+    "TotalRecovery, TotalAmount, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertReturnProduct = QStringLiteral(
+    "INSERT INTO ReturnProducts (VoucherID, InsCustomerID, ProductID, Qty) VALUES (?, ?, ?, ?)");
+
 // One demo account and its product line.
 struct DemoAccount {
     const char* area;
@@ -301,6 +314,21 @@ void addDemoData(db::Connection& conn) {
         {InsertUnit,
          {1, QStringLiteral("P70"), QStringLiteral("PE2001"), QStringLiteral("PC2001")}},
     };
+    // A concession on K12 1 and the motorcycle of M03 2 taken back, so that
+    // the concession and return windows and their searches show something.
+    const QDate returned = today.addDays(-5);
+    const QList<std::pair<const QString&, db::Params>> vouchers = {
+        {InsertConcession, {1, today, QStringLiteral("K12")}},
+        {InsertConcessionLine,
+         {1, today, QStringLiteral("K12 1"), QStringLiteral("1"), none, 500.0}},
+        {InsertReturn, {1, returned, QStringLiteral("M03")}},
+        {InsertReturnLine,
+         {1, returned, QStringLiteral("M03 2"), QStringLiteral("2"), none, 7900.0, 95000.0,
+          95000.0}},
+        {InsertReturnProduct, {1, QStringLiteral("M03 2"), QStringLiteral("P70"), 1.0}},
+    };
+    for (const auto& [sql, values] : vouchers)
+        conn.execute(sql, values);
     for (const auto& [sql, values] : documents)
         conn.execute(sql, values);
 
