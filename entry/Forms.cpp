@@ -4,6 +4,7 @@
 #include "core/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/pay/FrmFrenchiserSalary.h"
 #include "entry/pay/FrmSalary.h"
 #include "entry/pay/FrmWorkerPartSalary.h"
 #include "entry/pay/FrmWorkerParts.h"
@@ -80,7 +81,7 @@ void Forms::WorkerPartSalaryForm() {
     core::openNew<FrmWorkerPartSalary>();
 }
 void Forms::FrenchiserSalaryForm() {
-    notBuilt("FrenchiserSalaryForm");
+    core::openNew<FrmFrenchiserSalary>();
 }
 void Forms::StockInPriceForm() {
     core::openNew<FrmStockIn>([](FrmStockIn& w) { w.ParaInShowPrice = true; });
@@ -110,6 +111,7 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("StockInDetailForm"),
         QStringLiteral("WorkerPartsForm"),
         QStringLiteral("WorkerPartSalaryForm"),
+        QStringLiteral("FrenchiserSalaryForm"),
     };
 }
 
