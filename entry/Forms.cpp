@@ -4,6 +4,7 @@
 #include "core/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
+#include "entry/pay/FrmFrenchiserSalary.h"
 #include "entry/pay/FrmSalary.h"
 #include "entry/pay/FrmWorkerPartSalary.h"
 #include "entry/pay/FrmWorkerParts.h"
@@ -17,16 +18,7 @@
 
 #include <QVariant>
 
-#include <stdexcept>
-
 namespace dealdesk {
-
-namespace {
-[[noreturn]] void notBuilt(const char* member) {
-    throw std::runtime_error(std::string("The window opened by ") + member +
-                             " is not part of this installation");
-}
-} // namespace
 
 Forms::Forms(QObject* parent)
     : QObject(parent) {
@@ -83,7 +75,7 @@ void Forms::WorkerPartSalaryForm() {
     core::openNew<FrmWorkerPartSalary>();
 }
 void Forms::FrenchiserSalaryForm() {
-    notBuilt("FrenchiserSalaryForm");
+    core::openNew<FrmFrenchiserSalary>();
 }
 void Forms::StockInPriceForm() {
     core::openNew<FrmStockIn>([](FrmStockIn& w) { w.ParaInShowPrice = true; });
@@ -101,13 +93,14 @@ void Forms::StockInDetailForm() {
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
     return {
-        QStringLiteral("ConcessionForm"),      QStringLiteral("ConvertAreaForm"),
-        QStringLiteral("GatePassForm"),        QStringLiteral("InstallmentCustomerForm"),
-        QStringLiteral("RecoveryVoucherForm"), QStringLiteral("ReturnForm"),
-        QStringLiteral("SalaryForm"),          QStringLiteral("StockInForm"),
-        QStringLiteral("StockInPriceForm"),    QStringLiteral("StockOutForm"),
-        QStringLiteral("StockOutPriceForm"),   QStringLiteral("StockInDetailForm"),
-        QStringLiteral("WorkerPartsForm"),     QStringLiteral("WorkerPartSalaryForm"),
+        QStringLiteral("ConcessionForm"),       QStringLiteral("ConvertAreaForm"),
+        QStringLiteral("GatePassForm"),         QStringLiteral("InstallmentCustomerForm"),
+        QStringLiteral("RecoveryVoucherForm"),  QStringLiteral("ReturnForm"),
+        QStringLiteral("SalaryForm"),           QStringLiteral("StockInForm"),
+        QStringLiteral("StockInPriceForm"),     QStringLiteral("StockOutForm"),
+        QStringLiteral("StockOutPriceForm"),    QStringLiteral("StockInDetailForm"),
+        QStringLiteral("WorkerPartsForm"),      QStringLiteral("WorkerPartSalaryForm"),
+        QStringLiteral("FrenchiserSalaryForm"),
     };
 }
 

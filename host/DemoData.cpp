@@ -220,6 +220,7 @@ void addDemoData(db::Connection& conn) {
         {"M03", 2, "usman", "tariq", 2, "", "S01", "S02", "P70", 95000.0, 2},
         {"B07", 1, "hamd", "rSid", 1, "F01", "6210", "6210", "P70", 95000.0, 4},
         {"B07", 2, "samr", "nasr", 2, "", "F01", "F01", "T20", 40000.0, 0},
+        {"B07", 3, "nvid", "aLi", 1, "F01", "6210", "6210", "P70", 95000.0, 0},
     };
     db::Transaction tx(conn);
     for (const auto& [sql, values] : rows)

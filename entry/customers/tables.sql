@@ -56,6 +56,7 @@ CREATE TABLE InsCustomerHeader (
 );
 CREATE INDEX ix_inscustomerheader_area ON InsCustomerHeader (AreaCode, AutoCard);
 CREATE INDEX ix_inscustomerheader_card ON InsCustomerHeader (CardNo);
+CREATE INDEX ix_inscustomerheader_franchiser ON InsCustomerHeader (FStaffID, SaleDate);
 
 CREATE TABLE InsCustomerBody (
     serialno {IDENTITY},

@@ -71,9 +71,10 @@ const QString CollectedSql = QStringLiteral(
 // %1 band table.
 const QString BandsSql = QStringLiteral("SELECT Less, More, AreaManager, SAreaManager FROM %1");
 
+// %1 the own pay header table, %2 its lines.
 const QString LastPaysSql = QStringLiteral(
     "SELECT (SELECT MAX(SalaryMonth) FROM Salaries WHERE StaffID = ?) AS LastSalary, "
-    "(SELECT MAX(SalaryMonth) FROM WorkShopSalaryHeader WHERE StaffID = ?) AS LastWorkshop");
+    "(SELECT MAX(SalaryMonth) FROM %1 WHERE StaffID = ?) AS LastWorkshop");
 const QString ChequesSql =
     QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM cheque "
                    "WHERE staffid = ? AND ChequeDate >= ? AND ChequeDate <= ?");
@@ -84,11 +85,11 @@ const QString SalaryShortfallSql = QStringLiteral(
     "+ SaleComm + SalePrize + OrderComm + OrderPrize + SupplyComm + Other - RecLoan - GPFund "
     "- KFFund AS Net FROM Salaries WHERE StaffID = ? AND SalaryMonth >= ? AND SalaryMonth < ?) n "
     "WHERE n.Net < 0");
-const QString WorkshopShortfallSql = QStringLiteral(
+const QString OwnPayShortfallSql = QStringLiteral(
     "SELECT COALESCE(SUM(n.Net), 0) FROM (SELECT w.BasicSalary - w.Advance - w.Less + w.Other "
-    "- w.Recloan - w.GPFund - w.KFFund + COALESCE((SELECT SUM(b.Amount) FROM WorkShopSalaryBody b "
+    "- w.Recloan - w.GPFund - w.KFFund + COALESCE((SELECT SUM(b.Amount) FROM %2 b "
     "WHERE b.StaffID = w.StaffID AND b.SalaryMonth >= ? AND b.SalaryMonth < ?), 0) AS Net "
-    "FROM WorkShopSalaryHeader w WHERE w.StaffID = ? AND w.SalaryMonth >= ? "
+    "FROM %1 w WHERE w.StaffID = ? AND w.SalaryMonth >= ? "
     "AND w.SalaryMonth < ?) n WHERE n.Net < 0");
 
 // Before any pay was saved, the advance counts from this day on.
@@ -142,10 +143,12 @@ QList<Band> readBands(db::Connection& conn, const QString& table) {
 
 } // namespace
 
-SalaryCalculator::SalaryCalculator(db::Connection& conn, QString staffId, const QDate& month)
+SalaryCalculator::SalaryCalculator(db::Connection& conn, QString staffId, const QDate& month,
+                                   OwnPayTables ownPay)
     : m_conn(conn)
     , m_staffId(std::move(staffId).trimmed())
-    , m_month(firstOfMonth(month)) {}
+    , m_month(firstOfMonth(month))
+    , m_ownPay(ownPay) {}
 
 SalaryFigures SalaryCalculator::calculate() {
     m_figures.clear();
@@ -398,7 +401,13 @@ std::optional<double> SalaryCalculator::CalcRecoveryPrize(RecoveryFigures* shown
 // ---------------------------------------------------------------- advance
 
 double SalaryCalculator::CalcAdvance() {
-    db::Recordset last = m_conn.execute(LastPaysSql, {m_staffId, m_staffId});
+    // The table names are fixed here, never typed by a user.
+    const bool franchiser = m_ownPay == OwnPayTables::Franchiser;
+    const QString header = franchiser ? QStringLiteral("FrenchiserSalaryHeader")
+                                      : QStringLiteral("WorkShopSalaryHeader");
+    const QString body =
+        franchiser ? QStringLiteral("FrenchiserSalaryBody") : QStringLiteral("WorkShopSalaryBody");
+    db::Recordset last = m_conn.execute(LastPaysSql.arg(header), {m_staffId, m_staffId});
     const QDate salary = last.date(QStringLiteral("LastSalary"));
     const QDate workshop = last.date(QStringLiteral("LastWorkshop"));
     const QDate l1 = salary.isValid() ? lastOfMonth(salary) : FirstPayDay;
@@ -412,10 +421,11 @@ double SalaryCalculator::CalcAdvance() {
     const QDate lMonth = firstOfMonth(l);
     const QDate lNext = lMonth.addMonths(1);
     const double carried =
-        fromSalaries
-            ? m_conn.scalar(SalaryShortfallSql, {m_staffId, lMonth, lNext}).toDouble()
-            : m_conn.scalar(WorkshopShortfallSql, {lMonth, lNext, m_staffId, lMonth, lNext})
-                  .toDouble();
+        fromSalaries ? m_conn.scalar(SalaryShortfallSql, {m_staffId, lMonth, lNext}).toDouble()
+                     : m_conn
+                           .scalar(OwnPayShortfallSql.arg(header, body),
+                                   {lMonth, lNext, m_staffId, lMonth, lNext})
+                           .toDouble();
     return cheques - carried;
 }
 

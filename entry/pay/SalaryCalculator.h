@@ -39,6 +39,13 @@ struct SalaryFigures {
     RecoveryFigures figures;
 };
 
+// The pay tables that the advance weighs against Salaries: the last pay is
+// the later of the two, and on the same month this one's.
+enum class OwnPayTables {
+    Workshop,  // WorkShopSalaryHeader / WorkShopSalaryBody
+    Franchiser // FrenchiserSalaryHeader / FrenchiserSalaryBody
+};
+
 // The field staff pay rules, free of any window: commissions and prizes on
 // the accounts sold and ordered, the supply commission on gate passes, the
 // recovery commission and prize of an area manager's area, and the advance
@@ -52,7 +59,8 @@ struct SalaryFigures {
 class SalaryCalculator {
 public:
     // month: any day of the pay month; its first day is used.
-    SalaryCalculator(db::Connection& conn, QString staffId, const QDate& month);
+    SalaryCalculator(db::Connection& conn, QString staffId, const QDate& month,
+                     OwnPayTables ownPay = OwnPayTables::Workshop);
 
     // All eight at once: nothing is handed back unless every step succeeded.
     // The recovery figures of a role are formed once for the commission and
@@ -82,6 +90,7 @@ private:
     db::Connection& m_conn;
     QString m_staffId;
     QDate m_month;
+    OwnPayTables m_ownPay;
     // The figures of each role while calculate() runs.
     bool m_keepFigures = false;
     QHash<QString, std::optional<RecoveryFigures>> m_figures;

@@ -1,0 +1,33 @@
+#include "entry/pay/SchFrenchiserSalary.h"
+
+namespace dealdesk {
+
+QString SchFrenchiserSalary::listSql() {
+    return QStringLiteral(
+        "SELECT f.*, st.Name AS Name, "
+        "COALESCE(b.LineSum, 0) + COALESCE(f.BasicSalary, 0) + COALESCE(f.Other, 0) "
+        "- COALESCE(f.GPFund, 0) - COALESCE(f.KFFund, 0) - COALESCE(f.Recloan, 0) "
+        "- COALESCE(f.Less, 0) AS Total "
+        "FROM FrenchiserSalaryHeader f "
+        "LEFT JOIN (SELECT StaffID, SalaryMonth, SUM(Amount) AS LineSum "
+        "FROM FrenchiserSalaryBody GROUP BY StaffID, SalaryMonth) b "
+        "ON b.StaffID = f.StaffID AND b.SalaryMonth = f.SalaryMonth "
+        "INNER JOIN Staff st ON st.StaffID = f.StaffID");
+}
+
+SchFrenchiserSalary::SchFrenchiserSalary()
+    : PaySearch({.objectName = "SchFrenchiserSalary",
+                 .title = "Frenchiser Salary Search",
+                 .listSql = listSql(),
+                 .columns = {
+                     [] {
+                         ui::LineGridColumn total = column("Total", "kl rqm", 1600);
+                         total.alignment = Qt::AlignRight | Qt::AlignVCenter;
+                         return total;
+                     }(),
+                     column("Month", "mhinh", 1400, "SalaryMonth"),
+                     column("Name", "nam", 3600, nullptr, true),
+                     column("ID", "kwD", 1200, "StaffID"),
+                 }}) {}
+
+} // namespace dealdesk
