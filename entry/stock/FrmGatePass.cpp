@@ -5,7 +5,6 @@
 #include "core/Common.h"
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
-#include "core/DocumentSave.h"
 #include "core/LineRows.h"
 #include "core/NumberText.h"
 #include "core/SchArea.h"
@@ -13,20 +12,14 @@
 #include "core/SchProduct.h"
 #include "core/SchStaff.h"
 #include "core/UrduCaption.h"
-#include "db/Connection.h"
 #include "entry/stock/SchGatePass.h"
 #include "rights/RightsObject.h"
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
-#include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
-#include "ui/MessageBoxService.h"
 #include "ui/Twips.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>

@@ -8,18 +8,12 @@
 #include "core/Declarations.h"
 #include "core/LineRows.h"
 #include "core/NumberText.h"
-#include "db/Connection.h"
 #include "ui/LineGrid.h"
 #include "ui/MessageBoxService.h"
 
-#include <QAction>
-#include <QCursor>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
-
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -30,7 +24,6 @@ const QString Name = QStringLiteral("Name");
 const QString OutNew = QStringLiteral("OutNewProducts");
 const QString ReturnOld = QStringLiteral("ReturnOldProducts");
 const QString ReturnNew = QStringLiteral("ReturnNewProducts");
-const QString ProductID = QStringLiteral("ProductID");
 const QString AlertTitle = QStringLiteral("Alert");
 
 } // namespace
@@ -79,44 +72,20 @@ void FrmGatePass::AddLine() {
         focusIfEnabled(TxtProductID);
         return;
     }
-    m_lineBatch.clearFilter();
-    const bool exists =
-        m_lineBatch.find(ProductID, db::Match::Equals, product, db::Compare::IgnoreCase);
-    if (m_lineIsNew) {
-        if (exists) {
-            ui::msgBox(QStringLiteral("The Record Already Exist"), ui::MsgButtons::Ok,
-                       ui::MsgIcon::Information, AlertTitle, this);
-            ClearLine();
-            focusIfEnabled(TxtProductID);
-            return;
-        }
-    } else if (!exists || core::onEntryRow(*Grid)) {
-        throw std::runtime_error("The line being changed is no longer in the gate pass's lines.");
-    }
-
-    const core::RedrawOff redraw(Grid);
-    const bool added = m_lineIsNew;
-    if (added) {
-        m_lineBatch.addNew();
-        m_lineBatch.setValue(QStringLiteral("GatePassID"), GatePassNumber());
-        m_lineBatch.setValue(ProductID, product);
-    }
-    try {
-        m_lineBatch.setValue(OutNew, core::numberOrNull(TxtOutNewProducts->Text()));
-        m_lineBatch.setValue(ReturnOld, core::numberOrNull(TxtReturnOldProducts->Text()));
-        m_lineBatch.setValue(ReturnNew, core::numberOrNull(TxtReturnNewProducts->Text()));
-    } catch (...) {
-        if (added)
-            m_lineBatch.deleteCurrent();
-        throw;
-    }
-    if (added)
-        Grid->setCell(ID, product);
-    Grid->setCell(Name, TxtProductName->Text());
-    Grid->setCell(OutNew, TxtOutNewProducts->Text());
-    Grid->setCell(ReturnOld, TxtReturnOldProducts->Text());
-    Grid->setCell(ReturnNew, TxtReturnNewProducts->Text());
-    core::endWithEntryRow(*Grid);
+    if (!writeLine(product,
+                   {
+                       {OutNew, core::numberOrNull(TxtOutNewProducts->Text())},
+                       {ReturnOld, core::numberOrNull(TxtReturnOldProducts->Text())},
+                       {ReturnNew, core::numberOrNull(TxtReturnNewProducts->Text())},
+                   },
+                   {
+                       {Name, TxtProductName->Text()},
+                       {OutNew, TxtOutNewProducts->Text()},
+                       {ReturnOld, TxtReturnOldProducts->Text()},
+                       {ReturnNew, TxtReturnNewProducts->Text()},
+                   },
+                   "The line being changed is no longer in the gate pass's lines."))
+        return;
 
     ClearLine();
     showStock(std::nullopt);

@@ -5,7 +5,6 @@
 #include "core/Common.h"
 #include "core/Declarations.h"
 #include "core/DocumentSave.h"
-#include "db/Connection.h"
 #include "db/HeaderRecord.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -13,7 +12,6 @@
 
 #include <QDateTime>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace dealdesk {
 

@@ -5,26 +5,16 @@
 #include "core/Common.h"
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
-#include "core/DocumentSave.h"
-#include "core/LineRows.h"
-#include "core/NumberText.h"
 #include "core/SchProduct.h"
 #include "core/SchStaff.h"
 #include "core/UrduCaption.h"
-#include "db/Connection.h"
 #include "entry/stock/SchStockInDetail.h"
 #include "ui/DatePicker.h"
-#include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
-#include "ui/MessageBoxService.h"
 #include "ui/Twips.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace dealdesk {
 

@@ -15,9 +15,6 @@
 #include "ui/LineGrid.h"
 #include "ui/MessageBoxService.h"
 
-#include <QAction>
-#include <QCursor>
-#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -108,10 +105,7 @@ void FrmStockInDetail::AddLine() {
     const bool inBatch = findUnit(product, engineNo, chasisNo);
     m_lineBatch.clearFilter();
     if (inBatch) {
-        ui::msgBox(QStringLiteral("The Record Already Exist"), ui::MsgButtons::Ok,
-                   ui::MsgIcon::Information, AlertTitle, this);
-        ClearLine();
-        focusIfEnabled(TxtProductID);
+        refuseDoubleLine();
         return;
     }
 

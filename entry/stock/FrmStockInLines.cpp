@@ -8,17 +8,10 @@
 #include "core/Declarations.h"
 #include "core/LineRows.h"
 #include "core/NumberText.h"
-#include "db/Connection.h"
 #include "ui/LineGrid.h"
-#include "ui/MessageBoxService.h"
 
-#include <QAction>
-#include <QCursor>
-#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
-
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -29,8 +22,6 @@ const QString Name = QStringLiteral("Name");
 const QString Qty = QStringLiteral("Qty");
 const QString Price = QStringLiteral("Price");
 const QString Amount = QStringLiteral("Amount");
-const QString ProductID = QStringLiteral("ProductID");
-const QString StockID = QStringLiteral("StockID");
 
 } // namespace
 
@@ -82,46 +73,20 @@ void FrmStockIn::AddLine() {
         focusIfEnabled(TxtProductID);
         return;
     }
-    // Every line of the batch belongs to the document on screen, whatever
-    // number it was added under: the product alone finds it.
-    m_lineBatch.clearFilter();
-    const bool exists =
-        m_lineBatch.find(ProductID, db::Match::Equals, product, db::Compare::IgnoreCase);
-    if (m_lineIsNew) {
-        if (exists) {
-            ui::msgBox(QStringLiteral("The Record Already Exist"), ui::MsgButtons::Ok,
-                       ui::MsgIcon::Information, QStringLiteral("Alert"), this);
-            ClearLine();
-            focusIfEnabled(TxtProductID);
-            return;
-        }
-    } else if (!exists || core::onEntryRow(*Grid)) {
-        throw std::runtime_error("The line being changed is no longer in the document's lines.");
-    }
-
-    const core::RedrawOff redraw(Grid);
-    const bool added = m_lineIsNew;
-    if (added) {
-        m_lineBatch.addNew();
-        m_lineBatch.setValue(StockID, StockNumber());
-        m_lineBatch.setValue(ProductID, product);
-    }
-    try {
-        m_lineBatch.setValue(Qty, core::leadingNumber(TxtQty->Text()));
-        m_lineBatch.setValue(Price, core::leadingNumber(TxtPrice->Text()));
-        m_lineBatch.setValue(Amount, core::leadingNumber(TxtAmount->Text()));
-    } catch (...) {
-        if (added)
-            m_lineBatch.deleteCurrent();
-        throw;
-    }
-    if (added)
-        Grid->setCell(ID, product);
-    Grid->setCell(Name, TxtProductName->Text());
-    Grid->setCell(Qty, TxtQty->Text());
-    Grid->setCell(Price, TxtPrice->Text());
-    Grid->setCell(Amount, TxtAmount->Text());
-    core::endWithEntryRow(*Grid);
+    if (!writeLine(product,
+                   {
+                       {Qty, core::leadingNumber(TxtQty->Text())},
+                       {Price, core::leadingNumber(TxtPrice->Text())},
+                       {Amount, core::leadingNumber(TxtAmount->Text())},
+                   },
+                   {
+                       {Name, TxtProductName->Text()},
+                       {Qty, TxtQty->Text()},
+                       {Price, TxtPrice->Text()},
+                       {Amount, TxtAmount->Text()},
+                   },
+                   "The line being changed is no longer in the document's lines."))
+        return;
 
     ClearLine();
     focusIfEnabled(TxtProductID);

@@ -7,14 +7,11 @@
 #include "core/Declarations.h"
 #include "core/DocumentSave.h"
 #include "core/NumberText.h"
-#include "db/Connection.h"
 #include "db/HeaderRecord.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
-#include "ui/MessageBoxService.h"
 
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace dealdesk {
 

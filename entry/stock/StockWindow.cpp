@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <stdexcept>
+
 namespace dealdesk {
 
 namespace {
@@ -334,6 +336,53 @@ void StockWindow::LoadLines() {
         Grid->appendRow(cells);
     }
     core::endWithEntryRow(*Grid);
+}
+
+void StockWindow::refuseDoubleLine() {
+    ui::msgBox(QStringLiteral("The Record Already Exist"), ui::MsgButtons::Ok,
+               ui::MsgIcon::Information, AlertTitle, this);
+    ClearLine();
+    focusIfEnabled(TxtProductID);
+}
+
+bool StockWindow::writeLine(const QString& product,
+                            const QList<std::pair<QString, QVariant>>& values,
+                            const QVariantHash& cells, const char* lostLine) {
+    // Every line of the batch belongs to the document on screen, whatever
+    // number it was added under: the product alone finds it.
+    m_lineBatch.clearFilter();
+    const bool exists =
+        m_lineBatch.find(ProductID, db::Match::Equals, product, db::Compare::IgnoreCase);
+    if (m_lineIsNew) {
+        if (exists) {
+            refuseDoubleLine();
+            return false;
+        }
+    } else if (!exists || core::onEntryRow(*Grid)) {
+        throw std::runtime_error(lostLine);
+    }
+
+    const core::RedrawOff redraw(Grid);
+    const bool added = m_lineIsNew;
+    if (added) {
+        m_lineBatch.addNew();
+        m_lineBatch.setValue(m_doc.numberColumn, documentNumber());
+        m_lineBatch.setValue(ProductID, product);
+    }
+    try {
+        for (const auto& [column, value] : values)
+            m_lineBatch.setValue(column, value);
+    } catch (...) {
+        if (added)
+            m_lineBatch.deleteCurrent();
+        throw;
+    }
+    if (added)
+        Grid->setCell(ID, product);
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        Grid->setCell(it.key(), it.value());
+    core::endWithEntryRow(*Grid);
+    return true;
 }
 
 void StockWindow::Grid_GotFocus() {

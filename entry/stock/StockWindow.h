@@ -12,6 +12,7 @@
 #include <QVariantHash>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -148,6 +149,17 @@ protected:
     void lockProductBox(bool locked);
     void chooseLineState();
     void escapeToNewLine();
+    // Takes the line row for the product into the batch and the grid: a new
+    // line under the document's number, or the line chosen in the grid.
+    // `values` are the batch's columns beyond the number and the product,
+    // `cells` the grid's beyond the code. A new line whose product stands
+    // among the lines already is refused (refuseDoubleLine) and gives false;
+    // a chosen line no longer among them is a fault, thrown with `lostLine`.
+    bool writeLine(const QString& product, const QList<std::pair<QString, QVariant>>& values,
+                   const QVariantHash& cells, const char* lostLine);
+    // Tells the user the line stands already and empties the row for a new
+    // one.
+    void refuseDoubleLine();
     // Tells `text`, then puts a fresh number in the number box.
     void offerFreshNumber(const QString& text);
     // A save of the document on screen, as far as every stock window sets
