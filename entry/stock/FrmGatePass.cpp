@@ -8,8 +8,6 @@
 #include "core/LineRows.h"
 #include "core/NumberText.h"
 #include "core/SchArea.h"
-#include "core/SchBranch.h"
-#include "core/SchProduct.h"
 #include "core/SchStaff.h"
 #include "core/UrduCaption.h"
 #include "entry/stock/SchGatePass.h"
@@ -78,6 +76,10 @@ FrmGatePass::FrmGatePass(QWidget* parent)
         .loadHeaderSql = LoadHeaderSql,
         .missingText = QStringLiteral("Gate pass %1 could not be found. It may have been removed "
                                       "meanwhile, or its area or branch is no longer on the list."),
+        .clashText = QStringLiteral("This Gate Pass ID already exists. A new Gate Psss ID. has "
+                                    "been generated. Please try again"),
+        .noNumberText = QStringLiteral("This Gate Pass has no valid ID. A new Gate Pass ID has "
+                                       "been generated. Please try again"),
         .number = TxtGatePassID,
         .numberTypedOver = false,
         .firstBox = TxtDriverCode,
@@ -366,28 +368,7 @@ void FrmGatePass::wireCodeBoxes() {
                          .found = changed,
                          .typed = typedInto(TxtAreaCode)});
     m_branchRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{
-            .code = TxtBranchID,
-            .name = TxtBranchName,
-            .button = BtnBranch,
-            .search =
-                [](QWidget* owner) {
-                    auto& search = core::SchBranch::instance();
-                    search.ParaInBranchCode = core::security().UserBranchCode();
-                    search.showModal(owner);
-                    return search.ParaOutBranchCode;
-                },
-            .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
-            .nameColumn = QStringLiteral("BranchName"),
-            .branchColumn = QStringLiteral("BranchCode"),
-            .codeValue =
-                [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
-            .emptiedWhenMissing = {TxtBranchID},
-            .empty = E::OpensSearch,
-            .passesWhenNamed = true,
-            .afterF1 = to(TxtProductID),
-            .afterButton = to(TxtProductID)});
+        *this, branchRow(TxtBranchID, TxtBranchName, BtnBranch, TxtProductID));
     // The product is looked up in the stock of the branch on screen, and its
     // stock shown: so a product is taken only once a branch is given.
     m_productRow = std::make_unique<core::CodeRow>(
@@ -395,12 +376,7 @@ void FrmGatePass::wireCodeBoxes() {
         core::CodeRowDef{.code = TxtProductID,
                          .name = TxtProductName,
                          .button = BtnProduct,
-                         .search =
-                             [](QWidget* owner) {
-                                 auto& search = core::SchProduct::instance();
-                                 search.showModal(owner);
-                                 return search.ParaOutPID;
-                             },
+                         .search = searchProduct,
                          .nameSql = QStringLiteral("SELECT ProductName, Stock FROM VuCurrentStock "
                                                    "WHERE ProductID = ? AND BranchCode = ?"),
                          .nameColumn = QStringLiteral("ProductName"),

@@ -15,25 +15,11 @@
 
 namespace dealdesk {
 
-namespace {
-
-const QString ClashMessage = QStringLiteral(
-    "This Gate Pass ID already exists. A new Gate Psss ID. has been generated. Please try again");
-// A number that the next-number query could not give, or that was lost.
-const QString NoNumberMessage = QStringLiteral(
-    "This Gate Pass has no valid ID. A new Gate Pass ID has been generated. Please try again");
-
-} // namespace
-
 void FrmGatePass::BtnSave_Click() {
-    if (viewOnly())
+    const std::optional<qint64> number = numberToSave();
+    if (!number)
         return;
-    const qint64 n = GatePassNumber();
-    if (n <= 0) {
-        // Never a gate pass numbered 0: it could not be found again.
-        offerFreshNumber(NoNumberMessage);
-        return;
-    }
+    const qint64 n = *number;
     const QString title = QStringLiteral("Gate Pass");
     core::DocumentSave save = documentSave(n);
     save.postedColumn = QStringLiteral("isPosted");
@@ -55,7 +41,6 @@ void FrmGatePass::BtnSave_Click() {
         }
         h.setValue(QStringLiteral("UserNo"), int(core::Declarations::CurrentUserNo()));
     };
-    save.clash = [this] { offerFreshNumber(ClashMessage); };
     if (!save.run())
         return;
 

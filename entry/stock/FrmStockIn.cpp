@@ -8,11 +8,8 @@
 #include "core/LineRows.h"
 #include "core/NumberText.h"
 #include "core/SchAccounts.h"
-#include "core/SchBranch.h"
-#include "core/SchProduct.h"
 #include "core/UrduCaption.h"
 #include "entry/stock/SchStockIn.h"
-#include "rights/RightsObject.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -303,28 +300,7 @@ void FrmStockIn::wireCodeBoxes() {
     auto to = [](QWidget* w) { return [w] { return w; }; };
     using E = core::EmptyCode;
     m_branchRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{
-            .code = TxtBranchID,
-            .name = TxtBranchName,
-            .button = BtnBranch,
-            .search =
-                [](QWidget* owner) {
-                    auto& search = core::SchBranch::instance();
-                    search.ParaInBranchCode = core::security().UserBranchCode();
-                    search.showModal(owner);
-                    return search.ParaOutBranchCode;
-                },
-            .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
-            .nameColumn = QStringLiteral("BranchName"),
-            .branchColumn = QStringLiteral("BranchCode"),
-            .codeValue =
-                [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
-            .emptiedWhenMissing = {TxtBranchID},
-            .empty = E::OpensSearch,
-            .passesWhenNamed = true,
-            .afterF1 = to(TxtAccountNo),
-            .afterButton = to(TxtAccountNo)});
+        *this, branchRow(TxtBranchID, TxtBranchName, BtnBranch, TxtAccountNo));
     // The account is optional: an empty box is left freely.
     m_accountRow = std::make_unique<core::CodeRow>(
         *this, core::CodeRowDef{.code = TxtAccountNo,
@@ -355,12 +331,7 @@ void FrmStockIn::wireCodeBoxes() {
         core::CodeRowDef{.code = TxtProductID,
                          .name = TxtProductName,
                          .button = BtnProduct,
-                         .search =
-                             [](QWidget* owner) {
-                                 auto& search = core::SchProduct::instance();
-                                 search.showModal(owner);
-                                 return search.ParaOutPID;
-                             },
+                         .search = searchProduct,
                          .nameSql = QStringLiteral(
                              "SELECT ProductName, PurchaseRate FROM Products WHERE ProductID = ?"),
                          .nameColumn = QStringLiteral("ProductName"),

@@ -5,7 +5,6 @@
 #include "core/Common.h"
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
-#include "core/SchProduct.h"
 #include "core/SchStaff.h"
 #include "core/UrduCaption.h"
 #include "entry/stock/SchStockInDetail.h"
@@ -233,12 +232,7 @@ void FrmStockInDetail::wireCodeBoxes() {
         *this, core::CodeRowDef{.code = TxtProductID,
                                 .name = TxtProductName,
                                 .button = BtnProduct,
-                                .search =
-                                    [](QWidget* owner) {
-                                        auto& search = core::SchProduct::instance();
-                                        search.showModal(owner);
-                                        return search.ParaOutPID;
-                                    },
+                                .search = searchProduct,
                                 .nameSql = QStringLiteral(
                                     "SELECT ProductName FROM Products WHERE ProductID = ?"),
                                 .nameColumn = QStringLiteral("ProductName"),

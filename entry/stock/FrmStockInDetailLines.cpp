@@ -34,10 +34,6 @@ const QString UnitTakenMessage = QStringLiteral("Engine No or Chasis No Already 
 const QString UnitSavedSql =
     QStringLiteral("SELECT COUNT(*) FROM StockInDetailBody WHERE ProductID = ? AND EngineNo = ? "
                    "AND ChasisNo = ?");
-const QString ClashMessage = QStringLiteral(
-    "This Stock ID already exists. A new Stock ID. has been generated. Please try again");
-const QString NoNumberMessage = QStringLiteral(
-    "This Stock has no valid ID. A new Stock ID has been generated. Please try again");
 
 // Thrown out of the save's transaction: a unit of the batch was saved by
 // another document meanwhile.
@@ -152,14 +148,10 @@ void FrmStockInDetail::dropCurrentLine() {
 // ---------------------------------------------------------------- save and remove
 
 void FrmStockInDetail::BtnSave_Click() {
-    if (viewOnly())
+    const std::optional<qint64> number = numberToSave();
+    if (!number)
         return;
-    const qint64 n = StockNumber();
-    if (n <= 0) {
-        // Never a document numbered 0: it could not be found again.
-        offerFreshNumber(NoNumberMessage);
-        return;
-    }
+    const qint64 n = *number;
     core::DocumentSave save = documentSave(n);
     save.checks = {
         core::requiredBox(TxtReceivingCode, QStringLiteral("Enter Receiving Code."),
@@ -184,7 +176,6 @@ void FrmStockInDetail::BtnSave_Click() {
             throw;
         }
     };
-    save.clash = [this] { offerFreshNumber(ClashMessage); };
     bool saved = false;
     try {
         saved = save.run();

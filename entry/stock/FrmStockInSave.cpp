@@ -15,25 +15,11 @@
 
 namespace dealdesk {
 
-namespace {
-
-const QString ClashMessage = QStringLiteral(
-    "This Stock ID already exists. A new Stock ID. has been generated. Please try again");
-// A number that the next-number query could not give, or typed as 0.
-const QString NoNumberMessage = QStringLiteral(
-    "This Stock has no valid ID. A new Stock ID has been generated. Please try again");
-
-} // namespace
-
 void FrmStockIn::BtnSave_Click() {
-    if (viewOnly())
+    const std::optional<qint64> number = numberToSave();
+    if (!number)
         return;
-    const qint64 n = StockNumber();
-    if (n <= 0) {
-        // Never a document numbered 0: it could not be found again.
-        offerFreshNumber(NoNumberMessage);
-        return;
-    }
+    const qint64 n = *number;
     core::DocumentSave save = documentSave(n);
     save.checks = {
         core::requiredBox(TxtBranchID, QStringLiteral("Enter Branch Code."),
@@ -48,7 +34,6 @@ void FrmStockIn::BtnSave_Click() {
         h.setValue(QStringLiteral("Description"),
                    remark.trimmed().isEmpty() ? QVariant() : QVariant(remark));
     };
-    save.clash = [this] { offerFreshNumber(ClashMessage); };
     if (save.run())
         SetMode(core::Mode::New);
 }

@@ -6,7 +6,10 @@
 #include "core/Declarations.h"
 #include "core/LineRows.h"
 #include "core/NumberText.h"
+#include "core/SchBranch.h"
+#include "core/SchProduct.h"
 #include "db/Connection.h"
+#include "rights/RightsObject.h"
 #include "ui/DatePicker.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
@@ -99,6 +102,38 @@ void StockWindow::wireGrid() {
         Qt::DirectConnection);
     connect(mniRemoveRow, &QAction::triggered, this,
             [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
+}
+
+core::CodeRowDef StockWindow::branchRow(inkfield::Txt* code, inkfield::UTxt* name,
+                                        QPushButton* button, QWidget* next) const {
+    auto to = [next] { return next; };
+    return core::CodeRowDef{
+        .code = code,
+        .name = name,
+        .button = button,
+        .search =
+            [](QWidget* owner) {
+                auto& search = core::SchBranch::instance();
+                search.ParaInBranchCode = core::security().UserBranchCode();
+                search.showModal(owner);
+                return search.ParaOutBranchCode;
+            },
+        .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
+        .nameColumn = QStringLiteral("BranchName"),
+        .branchColumn = QStringLiteral("BranchCode"),
+        .codeValue =
+            [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
+        .emptiedWhenMissing = {code},
+        .empty = core::EmptyCode::OpensSearch,
+        .passesWhenNamed = true,
+        .afterF1 = to,
+        .afterButton = to};
+}
+
+QString StockWindow::searchProduct(QWidget* owner) {
+    auto& search = core::SchProduct::instance();
+    search.showModal(owner);
+    return search.ParaOutPID;
 }
 
 // ---------------------------------------------------------------- opening and modes
@@ -258,6 +293,17 @@ bool StockWindow::loadDocument() {
     return true;
 }
 
+std::optional<qint64> StockWindow::numberToSave() {
+    if (viewOnly())
+        return std::nullopt;
+    const qint64 n = documentNumber();
+    if (n <= 0) {
+        offerFreshNumber(m_doc.noNumberText);
+        return std::nullopt;
+    }
+    return n;
+}
+
 core::DocumentSave StockWindow::documentSave(qint64 n) {
     core::DocumentSave save;
     save.window = this;
@@ -273,6 +319,7 @@ core::DocumentSave StockWindow::documentSave(qint64 n) {
         m_lineBatch.setValueAll(m_doc.numberColumn, n);
         m_lineBatch.updateBatch();
     };
+    save.clash = [this] { offerFreshNumber(m_doc.clashText); };
     save.grid = Grid;
     return save;
 }

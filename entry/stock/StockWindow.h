@@ -45,6 +45,12 @@ struct StockDocument {
     // Told when the document to open is not found; "%1" stands for its
     // number.
     QString missingText;
+    // Told when a new document's number was taken meanwhile, and when the
+    // number box holds none above 0; a fresh number follows either.
+    QString clashText = QStringLiteral(
+        "This Stock ID already exists. A new Stock ID. has been generated. Please try again");
+    QString noNumberText = QStringLiteral(
+        "This Stock has no valid ID. A new Stock ID has been generated. Please try again");
     // The number box; typed over in a new document where numberTypedOver.
     inkfield::Txt* number = nullptr;
     bool numberTypedOver = true;
@@ -144,6 +150,13 @@ protected:
     // The grid's and the remove-row menu's handlers.
     void wireGrid();
 
+    // The branch code row: a number, limited to the user's branch; leaving
+    // it empty opens the search; a code found sends the focus to `next`.
+    core::CodeRowDef branchRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button,
+                               QWidget* next) const;
+    // The product search of a product code row.
+    static QString searchProduct(QWidget* owner);
+
     // Enters mode 2 unless the window is filling or Save is already enabled.
     void markChanged();
     void lockProductBox(bool locked);
@@ -160,11 +173,13 @@ protected:
     // Tells the user the line stands already and empties the row for a new
     // one.
     void refuseDoubleLine();
-    // Tells `text`, then puts a fresh number in the number box.
-    void offerFreshNumber(const QString& text);
-    // A save of the document on screen, as far as every stock window sets
-    // it, its lines carried over to number n: the window adds its checks
-    // and stamp.
+    // The number a save writes under; none in a view-only installation, or
+    // when the number box holds none above 0 (noNumberText and a fresh
+    // number: a document numbered 0 could not be found again).
+    std::optional<qint64> numberToSave();
+    // A save of the document on screen under number n, as far as every
+    // stock window sets it: its lines carried over to n, a clash told with
+    // clashText. The window adds its checks and stamp.
     core::DocumentSave documentSave(qint64 n);
 
     // Hooks. The search of Open: the chosen number, 0 for none.
@@ -197,6 +212,8 @@ protected:
     std::optional<QVariantHash> m_loaded;
 
 private:
+    // Tells `text`, then puts a fresh number in the number box.
+    void offerFreshNumber(const QString& text);
     void openLineBatch(qint64 n);
     void Grid_GotFocus();
     void Grid_LostFocus();
