@@ -426,9 +426,6 @@ bool FrmGatePass::LookupArea(int mode) {
 bool FrmGatePass::LookupBranch(int mode) {
     return m_branchRow->Lookup(mode);
 }
-bool FrmGatePass::LookupProduct(int mode) {
-    return m_productRow->Lookup(mode);
-}
 
 void FrmGatePass::showStock(std::optional<double> stock) {
     LblStock->setText(stock ? core::plainNumber(*stock) : QString());

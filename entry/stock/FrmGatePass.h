@@ -55,12 +55,11 @@ public:
 
     // The code lookups: mode 1 checks the typed code, 2 comes from F1, 3 from
     // the "..." button (both open the search first). True when the code in
-    // the box was found.
+    // the box was found. The product lookup is StockWindow's.
     bool LookupDriver(int mode);
     bool LookupReceiving(int mode);
     bool LookupArea(int mode);
     bool LookupBranch(int mode);
-    bool LookupProduct(int mode);
 
     void ClearLine() override;
     void AddLine();
@@ -121,7 +120,6 @@ private:
     std::unique_ptr<core::CodeRow> m_receivingRow;
     std::unique_ptr<core::CodeRow> m_areaRow;
     std::unique_ptr<core::CodeRow> m_branchRow;
-    std::unique_ptr<core::CodeRow> m_productRow;
     // The rows of the last print, kept until the next one.
     db::Recordset m_print;
 };

@@ -356,9 +356,6 @@ bool FrmStockIn::LookupBranch(int mode) {
 bool FrmStockIn::LookupAccount(int mode) {
     return m_accountRow->Lookup(mode);
 }
-bool FrmStockIn::LookupProduct(int mode) {
-    return m_productRow->Lookup(mode);
-}
 
 // ---------------------------------------------------------------- buttons
 

@@ -73,10 +73,9 @@ public:
 
     // The code lookups: mode 1 checks the typed code, 2 comes from F1, 3 from
     // the "..." button (both open the search first). True when the code in
-    // the box was found.
+    // the box was found. The product lookup is StockWindow's.
     bool LookupBranch(int mode);
     bool LookupAccount(int mode);
-    bool LookupProduct(int mode);
 
     void ComputeAmount();
     void ClearLine() override;
@@ -124,7 +123,6 @@ private:
     bool m_priceApplied = false;
     std::unique_ptr<core::CodeRow> m_branchRow;
     std::unique_ptr<core::CodeRow> m_accountRow;
-    std::unique_ptr<core::CodeRow> m_productRow;
 };
 
 } // namespace dealdesk

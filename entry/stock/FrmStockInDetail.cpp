@@ -248,9 +248,6 @@ void FrmStockInDetail::wireCodeBoxes() {
 bool FrmStockInDetail::LookupReceiving(int mode) {
     return m_receivingRow->Lookup(mode);
 }
-bool FrmStockInDetail::LookupProduct(int mode) {
-    return m_productRow->Lookup(mode);
-}
 
 // ---------------------------------------------------------------- buttons
 

@@ -52,9 +52,9 @@ public:
     qint64 StockNumber() const { return documentNumber(); }
 
     // The code lookups: mode 1 checks the typed code, 2 comes from F1, 3 from
-    // the "..." button (both open the search first).
+    // the "..." button (both open the search first). The product lookup is
+    // StockWindow's.
     bool LookupReceiving(int mode);
-    bool LookupProduct(int mode);
 
     void ClearLine() override;
     void AddLine();
@@ -89,7 +89,6 @@ private:
     bool findUnit(const QString& product, const QString& engineNo, const QString& chasisNo);
 
     std::unique_ptr<core::CodeRow> m_receivingRow;
-    std::unique_ptr<core::CodeRow> m_productRow;
 };
 
 } // namespace dealdesk

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantHash>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -93,6 +94,11 @@ public:
     bool LineIsNew() const { return m_lineIsNew; }
     // The lines as the window holds them until the save writes them.
     const db::LineBatch& LineBatch() const { return m_lineBatch; }
+
+    // The product lookup: mode 1 checks the typed code, 2 comes from F1, 3
+    // from the "..." button (both open the search first). True when the
+    // code in the box was found.
+    bool LookupProduct(int mode) { return m_productRow->Lookup(mode); }
 
     // Empties every box under the Clear rule and the grid to its entry row.
     void ClearControls();
@@ -205,6 +211,9 @@ protected:
     // Set while Esc takes the focus off the grid: that is no choice of line.
     bool m_escaping = false;
     db::LineBatch m_lineBatch;
+    // The product code row, which every window declares; it stands among
+    // m_codeRows too.
+    std::unique_ptr<core::CodeRow> m_productRow;
     QList<core::CodeRow*> m_codeRows;
     core::HeaderBinding m_header;
     // The opened document's header as it was loaded: it is saved only while
