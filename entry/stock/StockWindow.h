@@ -47,7 +47,8 @@ struct StockDocument {
     // number.
     QString missingText;
     // Told when a new document's number was taken meanwhile, and when the
-    // number box holds none above 0; a fresh number follows either.
+    // number box holds none above 0 (the stock documents' texts unless
+    // given); a fresh number follows either.
     QString clashText = QStringLiteral(
         "This Stock ID already exists. A new Stock ID. has been generated. Please try again");
     QString noNumberText = QStringLiteral(
