@@ -5,28 +5,19 @@
 #include "core/Common.h"
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
-#include "core/DocumentSave.h"
 #include "core/LineRows.h"
 #include "core/NumberText.h"
 #include "core/SchArea.h"
-#include "core/SchBranch.h"
-#include "core/SchProduct.h"
 #include "core/SchStaff.h"
 #include "core/UrduCaption.h"
-#include "db/Connection.h"
 #include "entry/stock/SchGatePass.h"
 #include "rights/RightsObject.h"
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
-#include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
-#include "ui/MessageBoxService.h"
 #include "ui/Twips.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -36,9 +27,6 @@ namespace dealdesk {
 using ui::px;
 
 namespace {
-
-const QString NextNumberSql =
-    QStringLiteral("SELECT COALESCE(MAX(GatePassID), 0) + 1 FROM GatePassHeader");
 
 // The header with the names shown beside its codes. The area and the branch
 // are inner joins: a gate pass whose area or branch has left the master
@@ -56,7 +44,6 @@ const QString Name = QStringLiteral("Name");
 const QString OutNew = QStringLiteral("OutNewProducts");
 const QString ReturnOld = QStringLiteral("ReturnOldProducts");
 const QString ReturnNew = QStringLiteral("ReturnNewProducts");
-const QString AlertTitle = QStringLiteral("Alert");
 
 // First letter of each word capital, the rest small.
 QString properCase(const QString& text) {
@@ -76,25 +63,32 @@ QString properCase(const QString& text) {
 } // namespace
 
 FrmGatePass::FrmGatePass(QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9000) {
+    : StockWindow(parent, QColor(0xea, 0xf0, 0xe4), QColor(0xcd, 0xdb, 0xc4)) {
     setObjectName(QStringLiteral("FrmGatePass"));
-    QLinearGradient g(0, 0, 0, px(9000));
-    g.setColorAt(0, QColor(0xea, 0xf0, 0xe4));
-    g.setColorAt(1, QColor(0xcd, 0xdb, 0xc4));
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, QBrush(g));
-    setPalette(p);
-    setAutoFillBackground(true);
     buildControls();
+    setDocument({
+        .title = QStringLiteral("Gate Pass"),
+        .menuKey = QString::fromLatin1(MenuKey),
+        .headerTable = QStringLiteral("GatePassHeader"),
+        .bodyTable = QStringLiteral("GatePassBody"),
+        .numberColumn = QStringLiteral("GatePassID"),
+        .bodyKeys = {QStringLiteral("GatePassID"), QStringLiteral("ProductID")},
+        .loadHeaderSql = LoadHeaderSql,
+        .missingText = QStringLiteral("Gate pass %1 could not be found. It may have been removed "
+                                      "meanwhile, or its area or branch is no longer on the list."),
+        .clashText = QStringLiteral("This Gate Pass ID already exists. A new Gate Psss ID. has "
+                                    "been generated. Please try again"),
+        .noNumberText = QStringLiteral("This Gate Pass has no valid ID. A new Gate Pass ID has "
+                                       "been generated. Please try again"),
+        .number = TxtGatePassID,
+        .numberTypedOver = false,
+        .firstBox = TxtDriverCode,
+        .chosenLineBox = TxtReturnOldProducts,
+        .unlockedLook = TxtReturnNewProducts,
+    });
     wireCodeBoxes();
     wireLines();
-    setCloseQuestion(
-        core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle, 2});
     core::guarded([this] { Form_Load(); });
-}
-
-FrmGatePass::~FrmGatePass() {
-    m_lineBatch.close();
 }
 
 // ---------------------------------------------------------------- layout
@@ -257,33 +251,11 @@ void FrmGatePass::buildControls() {
          .urduCaption = true,
          .alignment = right},
     });
-    MnuDelete = new QMenu(QStringLiteral("Delete"), this);
-    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
-    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
-    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
-
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
+    addRemoveRowMenu();
     using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    addButtons(
-        {
-            {&BtnPrint, "BtnPrint", "Print", 2100, 15, false, [this] { BtnPrint_Click(); }, M::Off,
-             M::Off, M::On, 'P'},
-            {&BtnOpen, "BtnOpen", "Open", 3420, 14, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 4740, 13, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 6060, 12, true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 7380, 16, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 8700, 17, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = 8280, .font = buttonFont, .face = std::nullopt});
-    raiseButtons();
+    addStockButtons({{&BtnPrint, "BtnPrint", "Print", 2100, 15, false, [this] { BtnPrint_Click(); },
+                      M::Off, M::Off, M::On, 'P'}},
+                    3420, M::Keep);
 
     using B = core::Bind;
     const core::BindWay shown = core::BindWay::FillOnly;
@@ -307,45 +279,6 @@ void FrmGatePass::buildControls() {
 
 // ---------------------------------------------------------------- opening and modes
 
-void FrmGatePass::Form_Load() {
-    SetWindowText(QStringLiteral("Gate Pass"));
-    SetMode(core::Mode::New);
-    applyViewOnly();
-}
-
-void FrmGatePass::modeEntered(core::Mode mode) {
-    switch (mode) {
-    case core::Mode::New: {
-        ClearControls();
-        const qint64 next = NextGatePassID();
-        {
-            const QScopedValueRollback filling(m_filling, true);
-            TxtGatePassID->SetText(QString::number(next));
-        }
-        DtpDate->setValue(QDate::currentDate());
-        m_loaded.reset();
-        LoadLines();
-        lockProductBox(false);
-        focusIfEnabled(TxtDriverCode, true);
-        m_isNew = true;
-        m_lineIsNew = true;
-        break;
-    }
-    case core::Mode::Changed:
-        break;
-    case core::Mode::Opened:
-        m_isNew = false;
-        m_lineIsNew = true;
-        focusIfEnabled(DtpDate, true);
-        break;
-    }
-}
-
-void FrmGatePass::markChanged() {
-    if (!m_filling && !BtnSave->isEnabled())
-        SetMode(core::Mode::Changed);
-}
-
 bool FrmGatePass::typingMarksChange(QWidget* control) const {
     // The branch and the product code count only through their lookups.
     return control == TxtDriverCode || control == TxtReceivingCode || control == TxtAreaCode ||
@@ -353,21 +286,13 @@ bool FrmGatePass::typingMarksChange(QWidget* control) const {
            control == TxtReturnNewProducts;
 }
 
-qint64 FrmGatePass::NextGatePassID() {
-    return core::guardedOr(qint64(0),
-                           [] { return core::connection().scalar(NextNumberSql).toLongLong(); });
-}
-
-qint64 FrmGatePass::GatePassNumber() const {
-    return qint64(core::leadingNumber(TxtGatePassID->Text()));
-}
-
-void FrmGatePass::ClearControls() {
-    const QScopedValueRollback filling(m_filling, true);
-    clearBoxes();
-    core::resetToEntryRow(*Grid);
+void FrmGatePass::controlsCleared() {
     showStock(std::nullopt);
     OptSale->setChecked(true);
+}
+
+void FrmGatePass::lineDropped() {
+    showStock(std::nullopt);
 }
 
 // ---------------------------------------------------------------- code boxes
@@ -443,28 +368,7 @@ void FrmGatePass::wireCodeBoxes() {
                          .found = changed,
                          .typed = typedInto(TxtAreaCode)});
     m_branchRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{
-            .code = TxtBranchID,
-            .name = TxtBranchName,
-            .button = BtnBranch,
-            .search =
-                [](QWidget* owner) {
-                    auto& search = core::SchBranch::instance();
-                    search.ParaInBranchCode = core::security().UserBranchCode();
-                    search.showModal(owner);
-                    return search.ParaOutBranchCode;
-                },
-            .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
-            .nameColumn = QStringLiteral("BranchName"),
-            .branchColumn = QStringLiteral("BranchCode"),
-            .codeValue =
-                [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
-            .emptiedWhenMissing = {TxtBranchID},
-            .empty = E::OpensSearch,
-            .passesWhenNamed = true,
-            .afterF1 = to(TxtProductID),
-            .afterButton = to(TxtProductID)});
+        *this, branchRow(TxtBranchID, TxtBranchName, BtnBranch, TxtProductID));
     // The product is looked up in the stock of the branch on screen, and its
     // stock shown: so a product is taken only once a branch is given.
     m_productRow = std::make_unique<core::CodeRow>(
@@ -472,12 +376,7 @@ void FrmGatePass::wireCodeBoxes() {
         core::CodeRowDef{.code = TxtProductID,
                          .name = TxtProductName,
                          .button = BtnProduct,
-                         .search =
-                             [](QWidget* owner) {
-                                 auto& search = core::SchProduct::instance();
-                                 search.showModal(owner);
-                                 return search.ParaOutPID;
-                             },
+                         .search = searchProduct,
                          .nameSql = QStringLiteral("SELECT ProductName, Stock FROM VuCurrentStock "
                                                    "WHERE ProductID = ? AND BranchCode = ?"),
                          .nameColumn = QStringLiteral("ProductName"),
@@ -527,9 +426,6 @@ bool FrmGatePass::LookupArea(int mode) {
 bool FrmGatePass::LookupBranch(int mode) {
     return m_branchRow->Lookup(mode);
 }
-bool FrmGatePass::LookupProduct(int mode) {
-    return m_productRow->Lookup(mode);
-}
 
 void FrmGatePass::showStock(std::optional<double> stock) {
     LblStock->setText(stock ? core::plainNumber(*stock) : QString());
@@ -537,97 +433,12 @@ void FrmGatePass::showStock(std::optional<double> stock) {
     LblCaption->setVisible(stock.has_value());
 }
 
-// ---------------------------------------------------------------- keys
-
-void FrmGatePass::Form_KeyDown(int& keyCode, int shift) {
-    using namespace ui;
-    QWidget* active = focus().activeControl();
-    if (shift == 0 && keyCode == Key::Return && active == Grid) {
-        keyCode = 0;
-        core::guarded([this] { chooseLineState(); });
-        return;
-    }
-    if (shift == 0 && keyCode == Key::Escape) {
-        keyCode = 0;
-        core::guarded([this] { escapeToNewLine(); });
-        return;
-    }
-    core::EntryWindow::Form_KeyDown(keyCode, shift);
-    if (keyCode == 0 || shift == ShiftMask::Ctrl)
-        return;
-    if (keyCode == Key::F1) {
-        if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
-            keyCode = 0;
-            row->F1();
-        }
-        return;
-    }
-    if (active != TxtProductID)
-        return;
-    if (keyCode == Key::Down) {
-        keyCode = 0;
-        focus().moveFocus(Grid);
-    } else if (keyCode == Key::F12) {
-        keyCode = 0;
-        if (BtnSave->isEnabled())
-            focus().moveFocus(BtnSave);
-    }
-}
-
 // ---------------------------------------------------------------- buttons
 
-void FrmGatePass::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmGatePass::BtnClose_Click() {
-    close();
-}
-
-void FrmGatePass::BtnOpen_Click() {
+std::int32_t FrmGatePass::chooseDocument() {
     auto& search = SchGatePass::instance();
     search.showModal(this);
-    const std::int32_t chosen = search.ParaOutGatePassID;
-    if (chosen == 0)
-        return;
-    {
-        const QScopedValueRollback filling(m_filling, true);
-        TxtGatePassID->SetText(QString::number(chosen));
-    }
-    LoadGatePass();
-}
-
-bool FrmGatePass::LoadGatePass() {
-    const qint64 n = GatePassNumber();
-    db::Connection& conn = core::connection();
-    db::Recordset rs = conn.execute(LoadHeaderSql, {n});
-    if (rs.eof()) {
-        // Removed meanwhile, or its area or branch is gone: nothing of it
-        // is shown, and nothing of the previous gate pass stays under its
-        // number.
-        SetMode(core::Mode::New);
-        ui::msgBox(QStringLiteral("Gate pass %1 could not be found. It may have been removed "
-                                  "meanwhile, or its area or branch is no longer on the list.")
-                       .arg(n),
-                   ui::MsgButtons::Ok, ui::MsgIcon::Information, AlertTitle, this);
-        return false;
-    }
-    try {
-        const QScopedValueRollback filling(m_filling, true);
-        ClearControls();
-        ClearLine();
-        m_header.fill(rs);
-        LoadLines();
-    } catch (...) {
-        // Never leave part of this gate pass beside what was shown before.
-        Grid->setRedraw(true);
-        SetMode(core::Mode::New);
-        throw;
-    }
-    SetMode(core::Mode::Opened);
-    m_loaded = core::DocumentSave::snapshot(conn, QStringLiteral("GatePassHeader"),
-                                            {QStringLiteral("GatePassID")}, {n});
-    return true;
+    return search.ParaOutGatePassID;
 }
 
 } // namespace dealdesk

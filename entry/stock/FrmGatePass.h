@@ -1,31 +1,14 @@
 #pragma once
 
 #include "core/CodeRow.h"
-#include "core/EntryWindow.h"
-#include "core/HeaderBinding.h"
-#include "db/LineBatch.h"
 #include "db/Recordset.h"
+#include "entry/stock/StockWindow.h"
 
-#include <QString>
-#include <QVariantHash>
 #include <memory>
 #include <optional>
 
-class QAction;
 class QLabel;
-class QMenu;
-class QPushButton;
 class QRadioButton;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-class LineGrid;
-} // namespace ui
 
 namespace dealdesk {
 
@@ -52,57 +35,45 @@ namespace dealdesk {
 // first.
 //
 // Every control is a public member named as the window's code names it, and
-// carries that name as its object name.
-class FrmGatePass : public core::EntryWindow {
+// carries that name as its object name; those every stock window has are
+// StockWindow's.
+class FrmGatePass : public StockWindow {
     Q_OBJECT
 public:
     static constexpr const char* MenuKey = "MniGatePass";
 
     explicit FrmGatePass(QWidget* parent = nullptr);
-    ~FrmGatePass() override;
 
-    using core::EntryWindow::SetMode;
     bool IsNewGatePass() const { return m_isNew; }
-    bool LineIsNew() const { return m_lineIsNew; }
     bool GridHasFocus() const { return m_gridHasFocus; }
-    // The lines as the window holds them until the save writes them.
-    const db::LineBatch& LineBatch() const { return m_lineBatch; }
 
     // The number a new gate pass takes: the largest saved plus one; 0 after
     // a failure, which has been reported.
-    qint64 NextGatePassID();
+    qint64 NextGatePassID() { return nextNumber(); }
     // The number in the number box.
-    qint64 GatePassNumber() const;
+    qint64 GatePassNumber() const { return documentNumber(); }
 
     // The code lookups: mode 1 checks the typed code, 2 comes from F1, 3 from
     // the "..." button (both open the search first). True when the code in
-    // the box was found.
+    // the box was found. The product lookup is StockWindow's.
     bool LookupDriver(int mode);
     bool LookupReceiving(int mode);
     bool LookupArea(int mode);
     bool LookupBranch(int mode);
-    bool LookupProduct(int mode);
 
-    void ClearControls();
-    void ClearLine();
+    void ClearLine() override;
     void AddLine();
-    void ShowLine();
-    void LoadLines();
+    void ShowLine() override;
     // Shows the gate pass whose number stands in the number box and enters
     // mode 3; false when it could not be found (the window is then new).
-    bool LoadGatePass();
+    bool LoadGatePass() { return loadDocument(); }
     // Prints the saved gate pass n after the copies are chosen.
     void PrintGatePass(qint64 n);
 
-    void BtnOpen_Click();
-    void BtnClear_Click();
-    void BtnSave_Click();
-    void BtnDelete_Click();
-    void BtnClose_Click();
+    void BtnSave_Click() override;
     void BtnPrint_Click();
 
     inkfield::Txt* TxtGatePassID = nullptr;
-    ui::DatePicker* DtpDate = nullptr;
     QRadioButton* OptSale = nullptr;
     QRadioButton* OptOrder = nullptr;
     QRadioButton* OptSupply = nullptr;
@@ -121,69 +92,34 @@ public:
     inkfield::Txt* TxtBranchID = nullptr;
     QPushButton* BtnBranch = nullptr;
     inkfield::UTxt* TxtBranchName = nullptr;
-    inkfield::Txt* TxtProductID = nullptr;
-    QPushButton* BtnProduct = nullptr;
-    inkfield::UTxt* TxtProductName = nullptr;
     inkfield::Txt* TxtOutNewProducts = nullptr;
     inkfield::Txt* TxtReturnOldProducts = nullptr;
     inkfield::Txt* TxtReturnNewProducts = nullptr;
     QLabel* LblCaption = nullptr;
     QLabel* LblStock = nullptr;
-    ui::LineGrid* Grid = nullptr;
     QPushButton* BtnPrint = nullptr;
-    QPushButton* BtnOpen = nullptr;
-    QPushButton* BtnClear = nullptr;
-    QPushButton* BtnSave = nullptr;
-    QPushButton* BtnDelete = nullptr;
-    QPushButton* BtnClose = nullptr;
-    QMenu* MnuDelete = nullptr;
-    QAction* mniRemoveRow = nullptr;
 
 protected:
-    void Form_KeyDown(int& keyCode, int shift) override;
     bool typingMarksChange(QWidget* control) const override;
-    void modeEntered(core::Mode mode) override;
+    std::int32_t chooseDocument() override;
+    QVariantHash lineCells(const db::Recordset& line) const override;
+    // A new gate pass is a sale; no stock is shown without a product.
+    void controlsCleared() override;
+    void lineDropped() override;
 
 private:
     void buildControls();
     void wireCodeBoxes();
     void wireLines();
-    void Form_Load();
-    void markChanged();
-    void lockProductBox(bool locked);
     void showStock(std::optional<double> stock);
 
     void TxtOutNewProducts_Validate(bool& cancel);
     void TxtReturnNewProducts_LostFocus();
-    void Grid_GotFocus();
-    void Grid_LostFocus();
-    void Grid_RowChange();
-    void Grid_MouseUp(int button, int shift);
-    void mniRemoveRow_Click();
-    void chooseLineState();
-    void escapeToNewLine();
-    void openLineBatch(qint64 n);
-    void showNumberClash();
 
-    bool m_isNew = true;
-    bool m_lineIsNew = true;
-    bool m_gridHasFocus = false;
-    // Set while the window itself fills or empties its boxes: nothing it
-    // writes counts as a change.
-    bool m_filling = false;
-    // Set while Esc takes the focus off the grid: that is no choice of line.
-    bool m_escaping = false;
-    db::LineBatch m_lineBatch;
     std::unique_ptr<core::CodeRow> m_driverRow;
     std::unique_ptr<core::CodeRow> m_receivingRow;
     std::unique_ptr<core::CodeRow> m_areaRow;
     std::unique_ptr<core::CodeRow> m_branchRow;
-    std::unique_ptr<core::CodeRow> m_productRow;
-    QList<core::CodeRow*> m_codeRows;
-    core::HeaderBinding m_header;
-    // The opened gate pass's header as it was loaded: it is saved only while
-    // it still stands so.
-    std::optional<QVariantHash> m_loaded;
     // The rows of the last print, kept until the next one.
     db::Recordset m_print;
 };

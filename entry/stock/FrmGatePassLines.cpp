@@ -8,37 +8,23 @@
 #include "core/Declarations.h"
 #include "core/LineRows.h"
 #include "core/NumberText.h"
-#include "db/Connection.h"
 #include "ui/LineGrid.h"
 #include "ui/MessageBoxService.h"
 
-#include <QAction>
-#include <QCursor>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
-
-#include <stdexcept>
 
 namespace dealdesk {
 
 namespace {
-
-const QString LineBatchSql = QStringLiteral("SELECT * FROM GatePassBody WHERE GatePassID = ?");
-const QString LinesShownSql =
-    QStringLiteral("SELECT b.*, p.ProductName AS ProductName FROM GatePassBody b "
-                   "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.GatePassID = ?");
 
 const QString ID = QStringLiteral("ID");
 const QString Name = QStringLiteral("Name");
 const QString OutNew = QStringLiteral("OutNewProducts");
 const QString ReturnOld = QStringLiteral("ReturnOldProducts");
 const QString ReturnNew = QStringLiteral("ReturnNewProducts");
-const QString ProductID = QStringLiteral("ProductID");
 const QString AlertTitle = QStringLiteral("Alert");
-
-constexpr std::uint32_t LockedBackColor = 0xF5F5F5;
 
 } // namespace
 
@@ -48,19 +34,7 @@ void FrmGatePass::wireLines() {
     });
     focus().onLostFocus(TxtReturnNewProducts,
                         [this] { core::guarded([this] { TxtReturnNewProducts_LostFocus(); }); });
-    focus().onGotFocus(Grid, [this] { core::guarded([this] { Grid_GotFocus(); }); });
-    focus().onLostFocus(Grid, [this] { core::guarded([this] { Grid_LostFocus(); }); });
-    connect(Grid, &ui::LineGrid::DblClick, this,
-            [this] { core::guarded([this] { chooseLineState(); }); });
-    connect(Grid, &ui::LineGrid::RowChange, this,
-            [this] { core::guarded([this] { Grid_RowChange(); }); });
-    connect(Grid, &ui::LineGrid::MouseUp, this,
-            [this](int button, int shift) { core::guarded([&] { Grid_MouseUp(button, shift); }); });
-    connect(
-        Grid, &ui::LineGrid::BeforeDelete, this, [](bool&, bool& prompt) { prompt = false; },
-        Qt::DirectConnection);
-    connect(mniRemoveRow, &QAction::triggered, this,
-            [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
+    wireGrid();
 }
 
 // ---------------------------------------------------------------- the line row
@@ -82,12 +56,6 @@ void FrmGatePass::TxtReturnNewProducts_LostFocus() {
     AddLine();
 }
 
-void FrmGatePass::lockProductBox(bool locked) {
-    TxtProductID->SetEnabled(!locked);
-    TxtProductID->SetBackColor(locked ? LockedBackColor : TxtReturnNewProducts->BackColor());
-    focus().setTabStop(TxtProductID, !locked);
-}
-
 void FrmGatePass::ClearLine() {
     const QScopedValueRollback filling(m_filling, true);
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
@@ -104,44 +72,20 @@ void FrmGatePass::AddLine() {
         focusIfEnabled(TxtProductID);
         return;
     }
-    m_lineBatch.clearFilter();
-    const bool exists =
-        m_lineBatch.find(ProductID, db::Match::Equals, product, db::Compare::IgnoreCase);
-    if (m_lineIsNew) {
-        if (exists) {
-            ui::msgBox(QStringLiteral("The Record Already Exist"), ui::MsgButtons::Ok,
-                       ui::MsgIcon::Information, AlertTitle, this);
-            ClearLine();
-            focusIfEnabled(TxtProductID);
-            return;
-        }
-    } else if (!exists || core::onEntryRow(*Grid)) {
-        throw std::runtime_error("The line being changed is no longer in the gate pass's lines.");
-    }
-
-    const core::RedrawOff redraw(Grid);
-    const bool added = m_lineIsNew;
-    if (added) {
-        m_lineBatch.addNew();
-        m_lineBatch.setValue(QStringLiteral("GatePassID"), GatePassNumber());
-        m_lineBatch.setValue(ProductID, product);
-    }
-    try {
-        m_lineBatch.setValue(OutNew, core::numberOrNull(TxtOutNewProducts->Text()));
-        m_lineBatch.setValue(ReturnOld, core::numberOrNull(TxtReturnOldProducts->Text()));
-        m_lineBatch.setValue(ReturnNew, core::numberOrNull(TxtReturnNewProducts->Text()));
-    } catch (...) {
-        if (added)
-            m_lineBatch.deleteCurrent();
-        throw;
-    }
-    if (added)
-        Grid->setCell(ID, product);
-    Grid->setCell(Name, TxtProductName->Text());
-    Grid->setCell(OutNew, TxtOutNewProducts->Text());
-    Grid->setCell(ReturnOld, TxtReturnOldProducts->Text());
-    Grid->setCell(ReturnNew, TxtReturnNewProducts->Text());
-    core::endWithEntryRow(*Grid);
+    if (!writeLine(product,
+                   {
+                       {OutNew, core::numberOrNull(TxtOutNewProducts->Text())},
+                       {ReturnOld, core::numberOrNull(TxtReturnOldProducts->Text())},
+                       {ReturnNew, core::numberOrNull(TxtReturnNewProducts->Text())},
+                   },
+                   {
+                       {Name, TxtProductName->Text()},
+                       {OutNew, TxtOutNewProducts->Text()},
+                       {ReturnOld, TxtReturnOldProducts->Text()},
+                       {ReturnNew, TxtReturnNewProducts->Text()},
+                   },
+                   "The line being changed is no longer in the gate pass's lines."))
+        return;
 
     ClearLine();
     showStock(std::nullopt);
@@ -161,107 +105,12 @@ void FrmGatePass::ShowLine() {
     TxtReturnNewProducts->SetText(Grid->cellText(ReturnNew));
 }
 
-void FrmGatePass::openLineBatch(qint64 n) {
-    if (m_lineBatch.isOpen()) {
-        m_lineBatch.clearFilter();
-        m_lineBatch.close();
-    }
-    m_lineBatch =
-        db::LineBatch(core::connection(), LineBatchSql, {n}, QStringLiteral("GatePassBody"),
-                      {QStringLiteral("GatePassID"), ProductID});
-}
-
-void FrmGatePass::LoadLines() {
-    const qint64 n = GatePassNumber();
-    openLineBatch(n);
-    // The grid shows this gate pass's lines only, none when it has none.
-    if (m_lineBatch.recordCount() == 0) {
-        core::resetToEntryRow(*Grid);
-        return;
-    }
-    db::Recordset rs = core::connection().execute(LinesShownSql, {n});
-    const core::RedrawOff redraw(Grid);
-    Grid->removeAll();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        Grid->appendRow({
-            {ID, rs.text(ProductID)},
-            {Name, rs.text(QStringLiteral("ProductName"))},
-            {OutNew, core::numberText(rs.value(OutNew))},
-            {ReturnOld, core::numberText(rs.value(ReturnOld))},
-            {ReturnNew, core::numberText(rs.value(ReturnNew))},
-        });
-    }
-    core::endWithEntryRow(*Grid);
-}
-
-// ---------------------------------------------------------------- the grid
-
-void FrmGatePass::Grid_GotFocus() {
-    m_gridHasFocus = true;
-    lockProductBox(true);
-}
-
-void FrmGatePass::Grid_RowChange() {
-    if (m_gridHasFocus)
-        ShowLine();
-}
-
-void FrmGatePass::Grid_LostFocus() {
-    if (m_escaping)
-        return;
-    chooseLineState();
-}
-
-void FrmGatePass::chooseLineState() {
-    m_gridHasFocus = false;
-    if (core::onEntryRow(*Grid)) {
-        {
-            const QScopedValueRollback filling(m_filling, true);
-            TxtProductID->SetText(QString());
-        }
-        lockProductBox(false);
-        focusIfEnabled(TxtProductID, true);
-        m_lineIsNew = true;
-    } else {
-        // The line stays itself: only its quantities change.
-        lockProductBox(true);
-        focusIfEnabled(TxtReturnOldProducts, true);
-        m_lineIsNew = false;
-    }
-}
-
-void FrmGatePass::escapeToNewLine() {
-    const QScopedValueRollback escaping(m_escaping, true);
-    m_gridHasFocus = false;
-    ClearLine();
-    showStock(std::nullopt);
-    Grid->moveLast();
-    lockProductBox(false);
-    m_lineIsNew = true;
-    focusIfEnabled(TxtProductID, true);
-}
-
-void FrmGatePass::Grid_MouseUp(int button, int shift) {
-    if (button != ui::LineGrid::RightButton || shift != 0 || core::onEntryRow(*Grid))
-        return;
-    MnuDelete->popup(QCursor::pos());
-}
-
-void FrmGatePass::mniRemoveRow_Click() {
-    if (core::onEntryRow(*Grid))
-        return;
-    // The line goes from the batch now and from the table at the next save.
-    m_lineBatch.clearFilter();
-    if (m_lineBatch.find(ProductID, db::Match::Equals, Grid->cellText(ID).trimmed(),
-                         db::Compare::IgnoreCase))
-        m_lineBatch.deleteCurrent();
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
-    Grid->clearSelectedRows();
-    Grid->refresh();
-    ShowLine();
-    SetMode(core::Mode::Changed);
+QVariantHash FrmGatePass::lineCells(const db::Recordset& line) const {
+    return {
+        {OutNew, core::numberText(line.value(OutNew))},
+        {ReturnOld, core::numberText(line.value(ReturnOld))},
+        {ReturnNew, core::numberText(line.value(ReturnNew))},
+    };
 }
 
 } // namespace dealdesk

@@ -5,7 +5,6 @@
 #include "core/Common.h"
 #include "core/Declarations.h"
 #include "core/DocumentSave.h"
-#include "db/Connection.h"
 #include "db/HeaderRecord.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -13,52 +12,16 @@
 
 #include <QDateTime>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace dealdesk {
 
-namespace {
-
-const QString Table = QStringLiteral("GatePassHeader");
-const QString Key = QStringLiteral("GatePassID");
-const QString DeleteLinesSql = QStringLiteral("DELETE FROM GatePassBody WHERE GatePassID = ?");
-const QString DeleteHeaderSql = QStringLiteral("DELETE FROM GatePassHeader WHERE GatePassID = ?");
-
-const QString ClashMessage = QStringLiteral(
-    "This Gate Pass ID already exists. A new Gate Psss ID. has been generated. Please try again");
-// A number that the next-number query could not give, or that was lost.
-const QString NoNumberMessage = QStringLiteral(
-    "This Gate Pass has no valid ID. A new Gate Pass ID has been generated. Please try again");
-
-} // namespace
-
-void FrmGatePass::showNumberClash() {
-    ui::msgBox(ClashMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, QStringLiteral("Alert"),
-               this);
-    const QScopedValueRollback filling(m_filling, true);
-    TxtGatePassID->SetText(QString::number(NextGatePassID()));
-}
-
 void FrmGatePass::BtnSave_Click() {
-    if (viewOnly())
+    const std::optional<qint64> number = numberToSave();
+    if (!number)
         return;
-    const qint64 n = GatePassNumber();
-    if (n <= 0) {
-        // Never a gate pass numbered 0: it could not be found again.
-        ui::msgBox(NoNumberMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical,
-                   QStringLiteral("Alert"), this);
-        const QScopedValueRollback filling(m_filling, true);
-        TxtGatePassID->SetText(QString::number(NextGatePassID()));
-        return;
-    }
+    const qint64 n = *number;
     const QString title = QStringLiteral("Gate Pass");
-    core::DocumentSave save;
-    save.window = this;
-    save.menuKey = QString::fromLatin1(MenuKey);
-    save.table = Table;
-    save.keyColumns = {Key};
-    save.key = {n};
-    save.isNew = m_isNew;
+    core::DocumentSave save = documentSave(n);
     save.postedColumn = QStringLiteral("isPosted");
     save.date = DtpDate->Value();
     save.checks = {
@@ -71,8 +34,6 @@ void FrmGatePass::BtnSave_Click() {
             },
             QStringLiteral("Enter atleast one product to save"), TxtProductID),
     };
-    save.binding = &m_header;
-    save.loaded = m_loaded;
     save.stamp = [](db::HeaderRecord& h, bool added) {
         if (added) {
             h.setValue(QStringLiteral("EntryDate"), QDateTime::currentDateTime());
@@ -80,13 +41,6 @@ void FrmGatePass::BtnSave_Click() {
         }
         h.setValue(QStringLiteral("UserNo"), int(core::Declarations::CurrentUserNo()));
     };
-    save.lines = [this, n](db::Connection&) {
-        // Carries the lines of a renumbered gate pass over to its number.
-        m_lineBatch.setValueAll(Key, n);
-        m_lineBatch.updateBatch();
-    };
-    save.clash = [this] { showNumberClash(); };
-    save.grid = Grid;
     if (!save.run())
         return;
 
@@ -95,20 +49,6 @@ void FrmGatePass::BtnSave_Click() {
         // The gate pass is saved whatever becomes of its print.
         core::guarded([this, n] { PrintGatePass(n); });
     SetMode(core::Mode::New);
-}
-
-void FrmGatePass::BtnDelete_Click() {
-    if (GetMode() != core::Mode::Opened)
-        return;
-    const qint64 n = GatePassNumber();
-    core::DocumentRemove removal;
-    removal.window = this;
-    removal.menuKey = QString::fromLatin1(MenuKey);
-    removal.askFirst = true;
-    removal.statements = {{DeleteLinesSql, {n}}, {DeleteHeaderSql, {n}}};
-    removal.grid = Grid;
-    if (removal.run())
-        SetMode(core::Mode::New);
 }
 
 } // namespace dealdesk

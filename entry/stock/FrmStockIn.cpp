@@ -5,28 +5,17 @@
 #include "core/Common.h"
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
-#include "core/DocumentSave.h"
 #include "core/LineRows.h"
 #include "core/NumberText.h"
 #include "core/SchAccounts.h"
-#include "core/SchBranch.h"
-#include "core/SchProduct.h"
 #include "core/UrduCaption.h"
-#include "db/Connection.h"
 #include "entry/stock/SchStockIn.h"
-#include "rights/RightsObject.h"
 #include "ui/DatePicker.h"
-#include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
-#include "ui/MessageBoxService.h"
 #include "ui/Twips.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace dealdesk {
 
@@ -39,7 +28,6 @@ const QString Name = QStringLiteral("Name");
 const QString Qty = QStringLiteral("Qty");
 const QString Price = QStringLiteral("Price");
 const QString Amount = QStringLiteral("Amount");
-const QString AlertTitle = QStringLiteral("Alert");
 
 // The design's places (twips): the grid spans the whole line row, or, with
 // prices hidden, only from the quantity box on, its right edge kept.
@@ -72,26 +60,33 @@ FrmStockIn::FrmStockIn(QWidget* parent)
     : FrmStockIn(stockInTables(), parent) {}
 
 FrmStockIn::FrmStockIn(StockTables tables, QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9000)
+    : StockWindow(parent, QColor(0xe8, 0xee, 0xf4), QColor(0xc8, 0xd6, 0xe4))
     , m_tables(std::move(tables)) {
     setObjectName(QString::fromLatin1(m_tables.windowName));
-    QLinearGradient g(0, 0, 0, px(9000));
-    g.setColorAt(0, QColor(0xe8, 0xee, 0xf4));
-    g.setColorAt(1, QColor(0xc8, 0xd6, 0xe4));
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, QBrush(g));
-    setPalette(p);
-    setAutoFillBackground(true);
     buildControls();
+    const QString header = QString::fromLatin1(m_tables.header);
+    setDocument({
+        .title = QString::fromLatin1(m_tables.title),
+        .menuKey = QString::fromLatin1(m_tables.menuKey),
+        .headerTable = header,
+        .bodyTable = QString::fromLatin1(m_tables.body),
+        .numberColumn = QStringLiteral("StockID"),
+        .bodyKeys = {QStringLiteral("StockID"), QStringLiteral("ProductID")},
+        .loadHeaderSql =
+            QStringLiteral("SELECT h.*, b.BranchName AS BranchName, a.AccountName AS AccountName "
+                           "FROM %1 h INNER JOIN Branches b ON b.BranchCode = h.BranchCode "
+                           "LEFT JOIN Accounts a ON a.AccountNo = h.AccountNo WHERE h.StockID = ?")
+                .arg(header),
+        .missingText = QStringLiteral("Stock %1 could not be found. It may have been removed "
+                                      "meanwhile, or its branch is no longer on the list."),
+        .number = TxtID,
+        .firstBox = TxtBranchID,
+        .chosenLineBox = TxtQty,
+        .unlockedLook = TxtQty,
+    });
     wireCodeBoxes();
     wireLines();
-    setCloseQuestion(
-        core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle, 2});
     core::guarded([this] { Form_Load(); });
-}
-
-FrmStockIn::~FrmStockIn() {
-    m_lineBatch.close();
 }
 
 // ---------------------------------------------------------------- layout
@@ -255,31 +250,8 @@ void FrmStockIn::buildControls() {
          .urduCaption = true,
          .alignment = right},
     });
-    MnuDelete = new QMenu(QStringLiteral("Delete"), this);
-    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
-    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
-    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
-
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
-    using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    addButtons(
-        {
-            {&BtnOpen, "BtnOpen", "Open", 2760, 14, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 4080, 13, false, [this] { BtnClear_Click(); }, M::On,
-             M::On, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 5400, 12, true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 6720, 16, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 8040, 17, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = 8280, .font = buttonFont, .face = std::nullopt});
-    raiseButtons();
+    addRemoveRowMenu();
+    addStockButtons({}, 2760, core::InMode::On);
 
     // The account and the remark are written by the save itself: a zero
     // account and a blank remark are stored as null.
@@ -298,12 +270,6 @@ void FrmStockIn::buildControls() {
 }
 
 // ---------------------------------------------------------------- opening and modes
-
-void FrmStockIn::Form_Load() {
-    SetWindowText(QString::fromLatin1(m_tables.title));
-    SetMode(core::Mode::New);
-    applyViewOnly();
-}
 
 void FrmStockIn::showEvent(QShowEvent* event) {
     // The opener sets ParaInShowPrice between creating and showing.
@@ -328,86 +294,13 @@ void FrmStockIn::applyShowPrice() {
         w->setVisible(false);
 }
 
-void FrmStockIn::modeEntered(core::Mode mode) {
-    switch (mode) {
-    case core::Mode::New: {
-        ClearControls();
-        const qint64 next = NextStockID();
-        {
-            const QScopedValueRollback filling(m_filling, true);
-            TxtID->SetText(QString::number(next));
-        }
-        TxtID->SetEnabled(true);
-        DtpDate->setValue(QDate::currentDate());
-        m_loaded.reset();
-        LoadLines();
-        lockProductBox(false);
-        focusIfEnabled(TxtBranchID, true);
-        m_isNew = true;
-        m_lineIsNew = true;
-        break;
-    }
-    case core::Mode::Changed:
-        break;
-    case core::Mode::Opened:
-        TxtID->SetEnabled(false);
-        m_isNew = false;
-        m_lineIsNew = true;
-        focusIfEnabled(DtpDate, true);
-        break;
-    }
-}
-
-void FrmStockIn::markChanged() {
-    if (!m_filling && !BtnSave->isEnabled())
-        SetMode(core::Mode::Changed);
-}
-
-qint64 FrmStockIn::NextStockID() {
-    const QString sql = QStringLiteral("SELECT COALESCE(MAX(StockID), 0) + 1 FROM %1")
-                            .arg(QString::fromLatin1(m_tables.header));
-    return core::guardedOr(qint64(0),
-                           [&sql] { return core::connection().scalar(sql).toLongLong(); });
-}
-
-qint64 FrmStockIn::StockNumber() const {
-    return qint64(core::leadingNumber(TxtID->Text()));
-}
-
-void FrmStockIn::ClearControls() {
-    const QScopedValueRollback filling(m_filling, true);
-    clearBoxes();
-    core::resetToEntryRow(*Grid);
-}
-
 // ---------------------------------------------------------------- code boxes
 
 void FrmStockIn::wireCodeBoxes() {
     auto to = [](QWidget* w) { return [w] { return w; }; };
     using E = core::EmptyCode;
     m_branchRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{
-            .code = TxtBranchID,
-            .name = TxtBranchName,
-            .button = BtnBranch,
-            .search =
-                [](QWidget* owner) {
-                    auto& search = core::SchBranch::instance();
-                    search.ParaInBranchCode = core::security().UserBranchCode();
-                    search.showModal(owner);
-                    return search.ParaOutBranchCode;
-                },
-            .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
-            .nameColumn = QStringLiteral("BranchName"),
-            .branchColumn = QStringLiteral("BranchCode"),
-            .codeValue =
-                [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
-            .emptiedWhenMissing = {TxtBranchID},
-            .empty = E::OpensSearch,
-            .passesWhenNamed = true,
-            .afterF1 = to(TxtAccountNo),
-            .afterButton = to(TxtAccountNo)});
+        *this, branchRow(TxtBranchID, TxtBranchName, BtnBranch, TxtAccountNo));
     // The account is optional: an empty box is left freely.
     m_accountRow = std::make_unique<core::CodeRow>(
         *this, core::CodeRowDef{.code = TxtAccountNo,
@@ -438,12 +331,7 @@ void FrmStockIn::wireCodeBoxes() {
         core::CodeRowDef{.code = TxtProductID,
                          .name = TxtProductName,
                          .button = BtnProduct,
-                         .search =
-                             [](QWidget* owner) {
-                                 auto& search = core::SchProduct::instance();
-                                 search.showModal(owner);
-                                 return search.ParaOutPID;
-                             },
+                         .search = searchProduct,
                          .nameSql = QStringLiteral(
                              "SELECT ProductName, PurchaseRate FROM Products WHERE ProductID = ?"),
                          .nameColumn = QStringLiteral("ProductName"),
@@ -468,103 +356,11 @@ bool FrmStockIn::LookupBranch(int mode) {
 bool FrmStockIn::LookupAccount(int mode) {
     return m_accountRow->Lookup(mode);
 }
-bool FrmStockIn::LookupProduct(int mode) {
-    return m_productRow->Lookup(mode);
-}
-
-// ---------------------------------------------------------------- keys
-
-void FrmStockIn::Form_KeyDown(int& keyCode, int shift) {
-    using namespace ui;
-    QWidget* active = focus().activeControl();
-    if (shift == 0 && keyCode == Key::Return && active == Grid) {
-        keyCode = 0;
-        core::guarded([this] { chooseLineState(); });
-        return;
-    }
-    if (shift == 0 && keyCode == Key::Escape) {
-        keyCode = 0;
-        core::guarded([this] { escapeToNewLine(); });
-        return;
-    }
-    core::EntryWindow::Form_KeyDown(keyCode, shift);
-    if (keyCode == 0 || shift == ShiftMask::Ctrl)
-        return;
-    if (keyCode == Key::F1) {
-        if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
-            keyCode = 0;
-            row->F1();
-        }
-        return;
-    }
-    if (active != TxtProductID)
-        return;
-    if (keyCode == Key::Down) {
-        keyCode = 0;
-        focus().moveFocus(Grid);
-    } else if (keyCode == Key::F12) {
-        keyCode = 0;
-        if (BtnSave->isEnabled())
-            focus().moveFocus(BtnSave);
-    }
-}
 
 // ---------------------------------------------------------------- buttons
 
-void FrmStockIn::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmStockIn::BtnClose_Click() {
-    close();
-}
-
-void FrmStockIn::BtnOpen_Click() {
-    const std::int32_t chosen = m_tables.search(this);
-    if (chosen == 0)
-        return;
-    {
-        const QScopedValueRollback filling(m_filling, true);
-        TxtID->SetText(QString::number(chosen));
-    }
-    LoadStock();
-}
-
-bool FrmStockIn::LoadStock() {
-    const qint64 n = StockNumber();
-    db::Connection& conn = core::connection();
-    const QString sql =
-        QStringLiteral("SELECT h.*, b.BranchName AS BranchName, a.AccountName AS AccountName "
-                       "FROM %1 h INNER JOIN Branches b ON b.BranchCode = h.BranchCode "
-                       "LEFT JOIN Accounts a ON a.AccountNo = h.AccountNo WHERE h.StockID = ?")
-            .arg(QString::fromLatin1(m_tables.header));
-    db::Recordset rs = conn.execute(sql, {n});
-    if (rs.eof()) {
-        // Removed meanwhile, or its branch is gone: nothing of it is shown,
-        // and nothing of the previous document stays under its number.
-        SetMode(core::Mode::New);
-        ui::msgBox(QStringLiteral("Stock %1 could not be found. It may have been removed "
-                                  "meanwhile, or its branch is no longer on the list.")
-                       .arg(n),
-                   ui::MsgButtons::Ok, ui::MsgIcon::Information, AlertTitle, this);
-        return false;
-    }
-    try {
-        const QScopedValueRollback filling(m_filling, true);
-        ClearControls();
-        ClearLine();
-        m_header.fill(rs);
-        LoadLines();
-    } catch (...) {
-        // Never leave part of this document beside what was shown before.
-        Grid->setRedraw(true);
-        SetMode(core::Mode::New);
-        throw;
-    }
-    SetMode(core::Mode::Opened);
-    m_loaded = core::DocumentSave::snapshot(conn, QString::fromLatin1(m_tables.header),
-                                            {QStringLiteral("StockID")}, {n});
-    return true;
+std::int32_t FrmStockIn::chooseDocument() {
+    return m_tables.search(this);
 }
 
 } // namespace dealdesk

@@ -5,26 +5,15 @@
 #include "core/Common.h"
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
-#include "core/DocumentSave.h"
-#include "core/LineRows.h"
-#include "core/NumberText.h"
-#include "core/SchProduct.h"
 #include "core/SchStaff.h"
 #include "core/UrduCaption.h"
-#include "db/Connection.h"
 #include "entry/stock/SchStockInDetail.h"
 #include "ui/DatePicker.h"
-#include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
-#include "ui/MessageBoxService.h"
 #include "ui/Twips.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace dealdesk {
 
@@ -36,11 +25,8 @@ const QString ID = QStringLiteral("ID");
 const QString Name = QStringLiteral("Name");
 const QString EngineNo = QStringLiteral("EngineNo");
 const QString ChasisNo = QStringLiteral("ChasisNo");
-const QString AlertTitle = QStringLiteral("Alert");
 const QString WindowText = QStringLiteral("Stock In Detail");
 
-const QString NextNumberSql =
-    QStringLiteral("SELECT COALESCE(MAX(StockID), 0) + 1 FROM StockInDetailHeader");
 const QString LoadHeaderSql =
     QStringLiteral("SELECT h.*, r.Name AS ReceivingName FROM StockInDetailHeader h "
                    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode WHERE h.StockID = ?");
@@ -48,25 +34,28 @@ const QString LoadHeaderSql =
 } // namespace
 
 FrmStockInDetail::FrmStockInDetail(QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9000) {
+    : StockWindow(parent, QColor(0xf0, 0xec, 0xe2), QColor(0xdc, 0xd4, 0xc2)) {
     setObjectName(QStringLiteral("FrmStockInDetail"));
-    QLinearGradient g(0, 0, 0, px(9000));
-    g.setColorAt(0, QColor(0xf0, 0xec, 0xe2));
-    g.setColorAt(1, QColor(0xdc, 0xd4, 0xc2));
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, QBrush(g));
-    setPalette(p);
-    setAutoFillBackground(true);
     buildControls();
+    setDocument({
+        .title = WindowText,
+        .menuKey = QString::fromLatin1(MenuKey),
+        .headerTable = QStringLiteral("StockInDetailHeader"),
+        .bodyTable = QStringLiteral("StockInDetailBody"),
+        .numberColumn = QStringLiteral("StockID"),
+        .bodyKeys = {QStringLiteral("StockID"), QStringLiteral("ProductID"),
+                     QStringLiteral("EngineNo"), QStringLiteral("ChasisNo")},
+        .loadHeaderSql = LoadHeaderSql,
+        .missingText = QStringLiteral("Stock %1 could not be found. It may have been removed "
+                                      "meanwhile."),
+        .number = TxtID,
+        .firstBox = TxtReceivingCode,
+        .chosenLineBox = TxtEngineNo,
+        .unlockedLook = TxtEngineNo,
+    });
     wireCodeBoxes();
     wireLines();
-    setCloseQuestion(
-        core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle, 2});
     core::guarded([this] { Form_Load(); });
-}
-
-FrmStockInDetail::~FrmStockInDetail() {
-    m_lineBatch.close();
 }
 
 // ---------------------------------------------------------------- layout
@@ -196,31 +185,8 @@ void FrmStockInDetail::buildControls() {
          .widthTwips = numberWidth,
          .urduCaption = true},
     });
-    MnuDelete = new QMenu(QStringLiteral("Delete"), this);
-    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
-    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
-    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
-
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
-    using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    addButtons(
-        {
-            {&BtnOpen, "BtnOpen", "Open", 2760, 14, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 4080, 13, false, [this] { BtnClear_Click(); }, M::On,
-             M::On, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 5400, 12, true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 6720, 16, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 8040, 17, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = 8280, .font = buttonFont, .face = std::nullopt});
-    raiseButtons();
+    addRemoveRowMenu();
+    addStockButtons({}, 2760, core::InMode::On);
 
     // A receiving code is stored as typed (trimmed), null only when blank.
     using B = core::Bind;
@@ -236,62 +202,6 @@ void FrmStockInDetail::buildControls() {
 }
 
 // ---------------------------------------------------------------- opening and modes
-
-void FrmStockInDetail::Form_Load() {
-    SetWindowText(WindowText);
-    SetMode(core::Mode::New);
-    applyViewOnly();
-}
-
-void FrmStockInDetail::modeEntered(core::Mode mode) {
-    switch (mode) {
-    case core::Mode::New: {
-        ClearControls();
-        const qint64 next = NextStockID();
-        {
-            const QScopedValueRollback filling(m_filling, true);
-            TxtID->SetText(QString::number(next));
-        }
-        TxtID->SetEnabled(true);
-        DtpDate->setValue(QDate::currentDate());
-        m_loaded.reset();
-        LoadLines();
-        lockProductBox(false);
-        focusIfEnabled(TxtReceivingCode, true);
-        m_isNew = true;
-        m_lineIsNew = true;
-        break;
-    }
-    case core::Mode::Changed:
-        break;
-    case core::Mode::Opened:
-        TxtID->SetEnabled(false);
-        m_isNew = false;
-        m_lineIsNew = true;
-        focusIfEnabled(DtpDate, true);
-        break;
-    }
-}
-
-void FrmStockInDetail::markChanged() {
-    if (!m_filling && !BtnSave->isEnabled())
-        SetMode(core::Mode::Changed);
-}
-
-qint64 FrmStockInDetail::NextStockID() {
-    return core::guardedOr(qint64(0),
-                           [] { return core::connection().scalar(NextNumberSql).toLongLong(); });
-}
-
-qint64 FrmStockInDetail::StockNumber() const {
-    return qint64(core::leadingNumber(TxtID->Text()));
-}
-
-void FrmStockInDetail::ClearControls() {
-    const QScopedValueRollback filling(m_filling, true);
-    clearBoxes();
-    core::resetToEntryRow(*Grid);
-}
 
 // ---------------------------------------------------------------- code boxes
 
@@ -322,12 +232,7 @@ void FrmStockInDetail::wireCodeBoxes() {
         *this, core::CodeRowDef{.code = TxtProductID,
                                 .name = TxtProductName,
                                 .button = BtnProduct,
-                                .search =
-                                    [](QWidget* owner) {
-                                        auto& search = core::SchProduct::instance();
-                                        search.showModal(owner);
-                                        return search.ParaOutPID;
-                                    },
+                                .search = searchProduct,
                                 .nameSql = QStringLiteral(
                                     "SELECT ProductName FROM Products WHERE ProductID = ?"),
                                 .nameColumn = QStringLiteral("ProductName"),
@@ -343,99 +248,13 @@ void FrmStockInDetail::wireCodeBoxes() {
 bool FrmStockInDetail::LookupReceiving(int mode) {
     return m_receivingRow->Lookup(mode);
 }
-bool FrmStockInDetail::LookupProduct(int mode) {
-    return m_productRow->Lookup(mode);
-}
-
-// ---------------------------------------------------------------- keys
-
-void FrmStockInDetail::Form_KeyDown(int& keyCode, int shift) {
-    using namespace ui;
-    QWidget* active = focus().activeControl();
-    if (shift == 0 && keyCode == Key::Return && active == Grid) {
-        keyCode = 0;
-        core::guarded([this] { chooseLineState(); });
-        return;
-    }
-    if (shift == 0 && keyCode == Key::Escape) {
-        keyCode = 0;
-        core::guarded([this] { escapeToNewLine(); });
-        return;
-    }
-    core::EntryWindow::Form_KeyDown(keyCode, shift);
-    if (keyCode == 0 || shift == ShiftMask::Ctrl)
-        return;
-    if (keyCode == Key::F1) {
-        if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
-            keyCode = 0;
-            row->F1();
-        }
-        return;
-    }
-    if (active != TxtProductID)
-        return;
-    if (keyCode == Key::Down) {
-        keyCode = 0;
-        focus().moveFocus(Grid);
-    } else if (keyCode == Key::F12) {
-        keyCode = 0;
-        if (BtnSave->isEnabled())
-            focus().moveFocus(BtnSave);
-    }
-}
 
 // ---------------------------------------------------------------- buttons
 
-void FrmStockInDetail::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmStockInDetail::BtnClose_Click() {
-    close();
-}
-
-void FrmStockInDetail::BtnOpen_Click() {
+std::int32_t FrmStockInDetail::chooseDocument() {
     auto& search = SchStockInDetail::instance();
     search.showModal(this);
-    const std::int32_t chosen = search.ParaOutStockID;
-    if (chosen == 0)
-        return;
-    {
-        const QScopedValueRollback filling(m_filling, true);
-        TxtID->SetText(QString::number(chosen));
-    }
-    LoadStock();
-}
-
-bool FrmStockInDetail::LoadStock() {
-    const qint64 n = StockNumber();
-    db::Connection& conn = core::connection();
-    db::Recordset rs = conn.execute(LoadHeaderSql, {n});
-    if (rs.eof()) {
-        // Removed meanwhile: nothing of it is shown, and nothing of the
-        // previous document stays under its number.
-        SetMode(core::Mode::New);
-        ui::msgBox(QStringLiteral("Stock %1 could not be found. It may have been removed "
-                                  "meanwhile.")
-                       .arg(n),
-                   ui::MsgButtons::Ok, ui::MsgIcon::Information, AlertTitle, this);
-        return false;
-    }
-    try {
-        const QScopedValueRollback filling(m_filling, true);
-        ClearControls();
-        ClearLine();
-        m_header.fill(rs);
-        LoadLines();
-    } catch (...) {
-        Grid->setRedraw(true);
-        SetMode(core::Mode::New);
-        throw;
-    }
-    SetMode(core::Mode::Opened);
-    m_loaded = core::DocumentSave::snapshot(conn, QStringLiteral("StockInDetailHeader"),
-                                            {QStringLiteral("StockID")}, {n});
-    return true;
+    return search.ParaOutStockID;
 }
 
 } // namespace dealdesk

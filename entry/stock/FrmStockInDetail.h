@@ -1,29 +1,11 @@
 #pragma once
 
 #include "core/CodeRow.h"
-#include "core/EntryWindow.h"
-#include "core/HeaderBinding.h"
-#include "db/LineBatch.h"
+#include "entry/stock/StockWindow.h"
 
-#include <QString>
-#include <QVariantHash>
 #include <memory>
-#include <optional>
 
-class QAction;
 class QLabel;
-class QMenu;
-class QPushButton;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-class LineGrid;
-} // namespace ui
 
 namespace dealdesk {
 
@@ -53,102 +35,60 @@ namespace dealdesk {
 // is visible and enabled. Closing while Save is enabled asks first.
 //
 // Every control is a public member named as the window's code names it, and
-// carries that name as its object name.
-class FrmStockInDetail : public core::EntryWindow {
+// carries that name as its object name; those every stock window has are
+// StockWindow's.
+class FrmStockInDetail : public StockWindow {
     Q_OBJECT
 public:
     static constexpr const char* MenuKey = "MniStockInDetail";
 
     explicit FrmStockInDetail(QWidget* parent = nullptr);
-    ~FrmStockInDetail() override;
 
-    using core::EntryWindow::SetMode;
     bool IsNewStock() const { return m_isNew; }
-    bool LineIsNew() const { return m_lineIsNew; }
-    // The units as the window holds them until the save writes them.
-    const db::LineBatch& LineBatch() const { return m_lineBatch; }
 
     // The number a new document takes: the largest saved plus one; 0 after
     // a failure, which has been reported.
-    qint64 NextStockID();
-    qint64 StockNumber() const;
+    qint64 NextStockID() { return nextNumber(); }
+    qint64 StockNumber() const { return documentNumber(); }
 
     // The code lookups: mode 1 checks the typed code, 2 comes from F1, 3 from
-    // the "..." button (both open the search first).
+    // the "..." button (both open the search first). The product lookup is
+    // StockWindow's.
     bool LookupReceiving(int mode);
-    bool LookupProduct(int mode);
 
-    void ClearControls();
-    void ClearLine();
+    void ClearLine() override;
     void AddLine();
-    void ShowLine();
-    void LoadLines();
+    void ShowLine() override;
     // Shows the document whose number stands in the number box and enters
     // mode 3; false when it could not be found (the window is then new).
-    bool LoadStock();
+    bool LoadStock() { return loadDocument(); }
 
-    void BtnOpen_Click();
-    void BtnClear_Click();
-    void BtnSave_Click();
-    void BtnDelete_Click();
-    void BtnClose_Click();
+    void BtnSave_Click() override;
 
     inkfield::Txt* TxtID = nullptr;
-    ui::DatePicker* DtpDate = nullptr;
     inkfield::Txt* TxtReceivingCode = nullptr;
     QPushButton* BtnReceiving = nullptr;
     inkfield::UTxt* TxtReceivingName = nullptr;
     inkfield::UTxt* TxtDescription = nullptr;
-    inkfield::Txt* TxtProductID = nullptr;
-    QPushButton* BtnProduct = nullptr;
-    inkfield::UTxt* TxtProductName = nullptr;
     inkfield::Txt* TxtEngineNo = nullptr;
     inkfield::Txt* TxtChasisNo = nullptr;
     QLabel* LblTitle = nullptr;
-    ui::LineGrid* Grid = nullptr;
-    QPushButton* BtnOpen = nullptr;
-    QPushButton* BtnClear = nullptr;
-    QPushButton* BtnSave = nullptr;
-    QPushButton* BtnDelete = nullptr;
-    QPushButton* BtnClose = nullptr;
-    QMenu* MnuDelete = nullptr;
-    QAction* mniRemoveRow = nullptr;
 
 protected:
-    void Form_KeyDown(int& keyCode, int shift) override;
-    void modeEntered(core::Mode mode) override;
+    std::int32_t chooseDocument() override;
+    QVariantHash lineCells(const db::Recordset& line) const override;
+    // The unit alone finds its line.
+    void dropCurrentLine() override;
 
 private:
     void buildControls();
     void wireCodeBoxes();
     void wireLines();
-    void Form_Load();
-    void markChanged();
-    void lockProductBox(bool locked);
 
     void TxtChasisNo_LostFocus();
-    void Grid_GotFocus();
-    void Grid_LostFocus();
-    void Grid_RowChange();
-    void Grid_MouseUp(int button, int shift);
-    void mniRemoveRow_Click();
-    void chooseLineState();
-    void escapeToNewLine();
-    void openLineBatch(qint64 n);
     bool findUnit(const QString& product, const QString& engineNo, const QString& chasisNo);
-    void offerFreshNumber(const QString& text);
 
-    bool m_isNew = true;
-    bool m_lineIsNew = true;
-    bool m_gridHasFocus = false;
-    bool m_filling = false;
-    bool m_escaping = false;
-    db::LineBatch m_lineBatch;
     std::unique_ptr<core::CodeRow> m_receivingRow;
-    std::unique_ptr<core::CodeRow> m_productRow;
-    QList<core::CodeRow*> m_codeRows;
-    core::HeaderBinding m_header;
-    std::optional<QVariantHash> m_loaded;
 };
 
 } // namespace dealdesk

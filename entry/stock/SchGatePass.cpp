@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/SearchBoxes.h"
-#include "core/UrduCaption.h"
+#include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -47,34 +47,17 @@ SchGatePass::SchGatePass()
     m_txtFilter->SetMasked(1);
     core::setBoxMaxLength(m_txtFilter, 11);
 
-    auto column = [](const char* key, const char* keys, int width, const char* field) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
-                                  .widthTwips = width,
-                                  .dataField = QString::fromLatin1(field),
-                                  .urduCaption = true};
-    };
-    auto amount = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        return c;
-    };
-    auto urduText = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
-        c.urdu = true;
-        return c;
-    };
     // Left to right; the boxes stand above the columns they narrow.
     const int left = 240, top = 1380;
     const QList<ui::LineGridColumn> columns = {
-        amount("returnnewstock", "nia wapis", 1200, "returnnew"),
-        amount("returnoldstock", "prana wapis", 1200, "returnold"),
-        amount("outnewstock", "nia bahr", 1200, "outnew"),
-        column("Date", "tariK", 1300, "GatePassDate"),
-        urduText("Receiving", "wswl knndo", 2300, "Receiving"),
-        urduText("Driver", "Draiwr", 2300, "DriverName"),
-        column("AreaName", "elaqh", 900, "AreaCode"),
-        amount("ID", "nmbr", 1000, "GatePassID"),
+        amountColumn("returnnewstock", "nia wapis", 1200, "returnnew"),
+        amountColumn("returnoldstock", "prana wapis", 1200, "returnold"),
+        amountColumn("outnewstock", "nia bahr", 1200, "outnew"),
+        listColumn("Date", "tariK", 1300, "GatePassDate"),
+        urduColumn("Receiving", "wswl knndo", 2300, "Receiving"),
+        urduColumn("Driver", "Draiwr", 2300, "DriverName"),
+        listColumn("AreaName", "elaqh", 900, "AreaCode"),
+        amountColumn("ID", "nmbr", 1000, "GatePassID"),
     };
     setFittedColumns(Grid(), columns);
     placeGrid(ui::px(left), ui::px(top), width() - ui::px(2 * left), height() - ui::px(2280));

@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/SearchBoxes.h"
-#include "core/UrduCaption.h"
+#include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -34,40 +34,23 @@ SchStockIn::SchStockIn(const char* windowName, const char* header, const char* b
     m_txtBranchCode->setObjectName(QStringLiteral("TxtBranchCode"));
     m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
 
-    auto column = [](const char* key, const char* keys, int width, const char* field) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
-                                  .widthTwips = width,
-                                  .dataField = QString::fromLatin1(field),
-                                  .urduCaption = true};
-    };
-    auto amount = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        return c;
-    };
-    auto urduText = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
-        c.urdu = true;
-        return c;
-    };
     // The detail on the left, the list (about two and a half times as wide)
     // on the right; the branch and number boxes stand above their columns.
     const int left = 240, top = 1380, detailWidth = 3180, gap = 120;
     const int listLeft = left + detailWidth + gap;
     const int gridHeight = 9000 - 2280;
     setFittedColumns(Grid(), {
-                                 amount("TotalItems", "tEdad", 1000, "Qty"),
-                                 column("Date", "tariK", 1300, "Date"),
-                                 urduText("AccountName", "akawnT", 2200, "AccountName"),
-                                 urduText("BranchName", "brancN", 2200, "BranchName"),
-                                 amount("ID", "nmbr", 1200, "StockID"),
+                                 amountColumn("TotalItems", "tEdad", 1000, "Qty"),
+                                 listColumn("Date", "tariK", 1300, "Date"),
+                                 urduColumn("AccountName", "akawnT", 2200, "AccountName"),
+                                 urduColumn("BranchName", "brancN", 2200, "BranchName"),
+                                 amountColumn("ID", "nmbr", 1200, "StockID"),
                              });
     placeGrid(ui::px(listLeft), ui::px(top), width() - ui::px(listLeft + left), ui::px(gridHeight));
     setDetail(
         {
-            amount("Qty", "tEdad", 900, "Qty"),
-            urduText("ProductName", "prwDkT", 2000, "ProductName"),
+            amountColumn("Qty", "tEdad", 900, "Qty"),
+            urduColumn("ProductName", "prwDkT", 2000, "ProductName"),
         },
         QStringLiteral("SELECT p.ProductName AS ProductName, b.Qty AS Qty FROM %1 b "
                        "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.StockID = ?")

@@ -2,7 +2,7 @@
 
 #include "core/Common.h"
 #include "core/SearchBoxes.h"
-#include "core/UrduCaption.h"
+#include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -52,42 +52,25 @@ SchStockInDetail::SchStockInDetail()
         box->SetAlignment(inkfield::Aligment::RightAlign);
     }
 
-    auto column = [](const char* key, const char* keys, int width, const char* field) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
-                                  .widthTwips = width,
-                                  .dataField = QString::fromLatin1(field),
-                                  .urduCaption = true};
-    };
-    auto amount = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        return c;
-    };
-    auto urduText = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
-        c.urdu = true;
-        return c;
-    };
     // The detail on the left, the list about as wide on the right.
     const int left = 240, top = 1380, half = 5700, gap = 120;
     const int listLeft = left + half + gap;
     const int gridHeight = 9000 - 2280;
     setFittedColumns(Grid(), {
-                                 amount("TotalItems", "tEdad", 900, "Qty"),
-                                 urduText("ReceivingName", "wswl knndo", 2200, "ReceivingName"),
-                                 column("Date", "tariK", 1300, "Date"),
-                                 amount("ID", "nmbr", 1100, "StockID"),
+                                 amountColumn("TotalItems", "tEdad", 900, "Qty"),
+                                 urduColumn("ReceivingName", "wswl knndo", 2200, "ReceivingName"),
+                                 listColumn("Date", "tariK", 1300, "Date"),
+                                 amountColumn("ID", "nmbr", 1100, "StockID"),
                              });
     placeGrid(ui::px(listLeft), ui::px(top), width() - ui::px(listLeft + left), ui::px(gridHeight));
-    ui::LineGridColumn chasis = column("ChasisNo", "chesis nmbr", 1600, "ChasisNo");
+    ui::LineGridColumn chasis = listColumn("ChasisNo", "chesis nmbr", 1600, "ChasisNo");
     chasis.caption = QStringLiteral("ChasisNo");
     chasis.urduCaption = false;
     setDetail(
         {
             chasis,
-            column("EngineNo", "anjn nmbr", 1600, "EngineNo"),
-            urduText("ProductName", "prwDkT", 2300, "ProductName"),
+            listColumn("EngineNo", "anjn nmbr", 1600, "EngineNo"),
+            urduColumn("ProductName", "prwDkT", 2300, "ProductName"),
         },
         DetailSql, QStringLiteral("StockID"));
     GridDetail()->setGeometry(ui::px(left), ui::px(top), ui::px(half), ui::px(gridHeight));

@@ -1,0 +1,507 @@
+#include "entry/stock/StockWindow.h"
+
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/Common.h"
+#include "core/Declarations.h"
+#include "core/LineRows.h"
+#include "core/NumberText.h"
+#include "core/SchBranch.h"
+#include "core/SchProduct.h"
+#include "db/Connection.h"
+#include "rights/RightsObject.h"
+#include "ui/DatePicker.h"
+#include "ui/KeyCodes.h"
+#include "ui/LineGrid.h"
+#include "ui/MessageBoxService.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <stdexcept>
+
+namespace dealdesk {
+
+namespace {
+
+const QString ID = QStringLiteral("ID");
+const QString Name = QStringLiteral("Name");
+const QString ProductID = QStringLiteral("ProductID");
+const QString AlertTitle = QStringLiteral("Alert");
+
+constexpr std::uint32_t LockedBackColor = 0xF5F5F5;
+
+} // namespace
+
+StockWindow::StockWindow(QWidget* parent, const QColor& top, const QColor& bottom)
+    : core::EntryWindow(parent, 12000, 9000) {
+    QLinearGradient g(0, 0, 0, ui::px(9000));
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    QPalette p = palette();
+    p.setBrush(QPalette::Window, QBrush(g));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setCloseQuestion(
+        core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle, 2});
+}
+
+StockWindow::~StockWindow() {
+    m_lineBatch.close();
+}
+
+// ---------------------------------------------------------------- layout
+
+void StockWindow::addRemoveRowMenu() {
+    MnuDelete = new QMenu(QStringLiteral("Delete"), this);
+    MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
+    mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
+    mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
+}
+
+void StockWindow::addStockButtons(QList<core::EntryButton> leading, int openLeft,
+                                  core::InMode clearWhenChanged) {
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(8.25);
+    using M = core::InMode;
+    using R = core::ButtonRole;
+    const auto when = core::KeyWhen::VisibleAndEnabled;
+    const int step = 1320;
+    leading << QList<core::EntryButton>{
+        {&BtnOpen, "BtnOpen", "Open", openLeft, 14, false, [this] { BtnOpen_Click(); }, M::On,
+         M::Off, M::On, 'O'},
+        {&BtnClear, "BtnClear", "Clear", openLeft + step, 13, false, [this] { BtnClear_Click(); },
+         M::On, clearWhenChanged, M::On, 'W'},
+        {&BtnSave, "BtnSave", "Save", openLeft + 2 * step, 12, true, [this] { BtnSave_Click(); },
+         M::Off, M::On, M::Off, 'S', when, R::Save},
+        {&BtnDelete, "BtnDelete", "Remove", openLeft + 3 * step, 16, false,
+         [this] { BtnDelete_Click(); }, M::Off, M::Off, M::On, 'R', when, R::Remove},
+        {&BtnClose, "BtnClose", "Close", openLeft + 4 * step, 17, false,
+         [this] { BtnClose_Click(); }, M::Keep, M::Keep, M::Keep, 'Q'},
+    };
+    addButtons(leading, {.topTwips = 8280, .font = buttonFont, .face = std::nullopt});
+    raiseButtons();
+}
+
+void StockWindow::wireGrid() {
+    focus().onGotFocus(Grid, [this] { core::guarded([this] { Grid_GotFocus(); }); });
+    focus().onLostFocus(Grid, [this] { core::guarded([this] { Grid_LostFocus(); }); });
+    connect(Grid, &ui::LineGrid::DblClick, this,
+            [this] { core::guarded([this] { chooseLineState(); }); });
+    connect(Grid, &ui::LineGrid::RowChange, this,
+            [this] { core::guarded([this] { Grid_RowChange(); }); });
+    connect(Grid, &ui::LineGrid::MouseUp, this,
+            [this](int button, int shift) { core::guarded([&] { Grid_MouseUp(button, shift); }); });
+    connect(
+        Grid, &ui::LineGrid::BeforeDelete, this, [](bool&, bool& prompt) { prompt = false; },
+        Qt::DirectConnection);
+    connect(mniRemoveRow, &QAction::triggered, this,
+            [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
+}
+
+core::CodeRowDef StockWindow::branchRow(inkfield::Txt* code, inkfield::UTxt* name,
+                                        QPushButton* button, QWidget* next) const {
+    auto to = [next] { return next; };
+    return core::CodeRowDef{
+        .code = code,
+        .name = name,
+        .button = button,
+        .search =
+            [](QWidget* owner) {
+                auto& search = core::SchBranch::instance();
+                search.ParaInBranchCode = core::security().UserBranchCode();
+                search.showModal(owner);
+                return search.ParaOutBranchCode;
+            },
+        .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
+        .nameColumn = QStringLiteral("BranchName"),
+        .branchColumn = QStringLiteral("BranchCode"),
+        .codeValue =
+            [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
+        .emptiedWhenMissing = {code},
+        .empty = core::EmptyCode::OpensSearch,
+        .passesWhenNamed = true,
+        .afterF1 = to,
+        .afterButton = to};
+}
+
+QString StockWindow::searchProduct(QWidget* owner) {
+    auto& search = core::SchProduct::instance();
+    search.showModal(owner);
+    return search.ParaOutPID;
+}
+
+// ---------------------------------------------------------------- opening and modes
+
+void StockWindow::Form_Load() {
+    SetWindowText(m_doc.title);
+    SetMode(core::Mode::New);
+    applyViewOnly();
+}
+
+void StockWindow::modeEntered(core::Mode mode) {
+    switch (mode) {
+    case core::Mode::New: {
+        ClearControls();
+        const qint64 next = nextNumber();
+        {
+            const QScopedValueRollback filling(m_filling, true);
+            m_doc.number->SetText(QString::number(next));
+        }
+        if (m_doc.numberTypedOver)
+            m_doc.number->SetEnabled(true);
+        DtpDate->setValue(QDate::currentDate());
+        m_loaded.reset();
+        LoadLines();
+        lockProductBox(false);
+        focusIfEnabled(m_doc.firstBox, true);
+        m_isNew = true;
+        m_lineIsNew = true;
+        break;
+    }
+    case core::Mode::Changed:
+        break;
+    case core::Mode::Opened:
+        if (m_doc.numberTypedOver)
+            m_doc.number->SetEnabled(false);
+        m_isNew = false;
+        m_lineIsNew = true;
+        focusIfEnabled(DtpDate, true);
+        break;
+    }
+}
+
+void StockWindow::markChanged() {
+    if (!m_filling && !BtnSave->isEnabled())
+        SetMode(core::Mode::Changed);
+}
+
+qint64 StockWindow::nextNumber() {
+    const QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                            .arg(m_doc.numberColumn, m_doc.headerTable);
+    return core::guardedOr(qint64(0),
+                           [&sql] { return core::connection().scalar(sql).toLongLong(); });
+}
+
+qint64 StockWindow::documentNumber() const {
+    return qint64(core::leadingNumber(m_doc.number->Text()));
+}
+
+void StockWindow::ClearControls() {
+    const QScopedValueRollback filling(m_filling, true);
+    clearBoxes();
+    core::resetToEntryRow(*Grid);
+    controlsCleared();
+}
+
+void StockWindow::offerFreshNumber(const QString& text) {
+    ui::msgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Critical, AlertTitle, this);
+    const QScopedValueRollback filling(m_filling, true);
+    m_doc.number->SetText(QString::number(nextNumber()));
+}
+
+// ---------------------------------------------------------------- keys
+
+void StockWindow::Form_KeyDown(int& keyCode, int shift) {
+    using namespace ui;
+    QWidget* active = focus().activeControl();
+    if (shift == 0 && keyCode == Key::Return && active == Grid) {
+        keyCode = 0;
+        core::guarded([this] { chooseLineState(); });
+        return;
+    }
+    if (shift == 0 && keyCode == Key::Escape) {
+        keyCode = 0;
+        core::guarded([this] { escapeToNewLine(); });
+        return;
+    }
+    core::EntryWindow::Form_KeyDown(keyCode, shift);
+    if (keyCode == 0 || shift == ShiftMask::Ctrl)
+        return;
+    if (keyCode == Key::F1) {
+        if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
+            keyCode = 0;
+            row->F1();
+        }
+        return;
+    }
+    if (active != TxtProductID)
+        return;
+    if (keyCode == Key::Down) {
+        keyCode = 0;
+        focus().moveFocus(Grid);
+    } else if (keyCode == Key::F12) {
+        keyCode = 0;
+        if (BtnSave->isEnabled())
+            focus().moveFocus(BtnSave);
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void StockWindow::BtnClear_Click() {
+    SetMode(core::Mode::New);
+}
+
+void StockWindow::BtnClose_Click() {
+    close();
+}
+
+void StockWindow::BtnOpen_Click() {
+    const std::int32_t chosen = chooseDocument();
+    if (chosen == 0)
+        return;
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        m_doc.number->SetText(QString::number(chosen));
+    }
+    loadDocument();
+}
+
+bool StockWindow::loadDocument() {
+    const qint64 n = documentNumber();
+    db::Connection& conn = core::connection();
+    db::Recordset rs = conn.execute(m_doc.loadHeaderSql, {n});
+    if (rs.eof()) {
+        // Removed meanwhile, or a row it joins is gone: nothing of it is
+        // shown, and nothing of the previous document stays under its
+        // number.
+        SetMode(core::Mode::New);
+        ui::msgBox(m_doc.missingText.arg(n), ui::MsgButtons::Ok, ui::MsgIcon::Information,
+                   AlertTitle, this);
+        return false;
+    }
+    try {
+        const QScopedValueRollback filling(m_filling, true);
+        ClearControls();
+        ClearLine();
+        m_header.fill(rs);
+        LoadLines();
+    } catch (...) {
+        // Never leave part of this document beside what was shown before.
+        Grid->setRedraw(true);
+        SetMode(core::Mode::New);
+        throw;
+    }
+    SetMode(core::Mode::Opened);
+    m_loaded = core::DocumentSave::snapshot(conn, m_doc.headerTable, {m_doc.numberColumn}, {n});
+    return true;
+}
+
+std::optional<qint64> StockWindow::numberToSave() {
+    if (viewOnly())
+        return std::nullopt;
+    const qint64 n = documentNumber();
+    if (n <= 0) {
+        offerFreshNumber(m_doc.noNumberText);
+        return std::nullopt;
+    }
+    return n;
+}
+
+core::DocumentSave StockWindow::documentSave(qint64 n) {
+    core::DocumentSave save;
+    save.window = this;
+    save.menuKey = m_doc.menuKey;
+    save.table = m_doc.headerTable;
+    save.keyColumns = {m_doc.numberColumn};
+    save.key = {n};
+    save.isNew = m_isNew;
+    save.binding = &m_header;
+    save.loaded = m_loaded;
+    save.lines = [this, n](db::Connection&) {
+        // Carries the lines of a renumbered document over to its number.
+        m_lineBatch.setValueAll(m_doc.numberColumn, n);
+        m_lineBatch.updateBatch();
+    };
+    save.clash = [this] { offerFreshNumber(m_doc.clashText); };
+    save.grid = Grid;
+    return save;
+}
+
+void StockWindow::BtnDelete_Click() {
+    if (GetMode() != core::Mode::Opened)
+        return;
+    const qint64 n = documentNumber();
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?");
+    core::DocumentRemove removal;
+    removal.window = this;
+    removal.menuKey = m_doc.menuKey;
+    removal.askFirst = true;
+    removal.statements = {
+        {sql.arg(m_doc.bodyTable, m_doc.numberColumn), {n}},
+        {sql.arg(m_doc.headerTable, m_doc.numberColumn), {n}},
+    };
+    removal.grid = Grid;
+    if (removal.run())
+        SetMode(core::Mode::New);
+}
+
+// ---------------------------------------------------------------- the lines
+
+void StockWindow::lockProductBox(bool locked) {
+    TxtProductID->SetEnabled(!locked);
+    TxtProductID->SetBackColor(locked ? LockedBackColor : m_doc.unlockedLook->BackColor());
+    focus().setTabStop(TxtProductID, !locked);
+}
+
+void StockWindow::openLineBatch(qint64 n) {
+    if (m_lineBatch.isOpen()) {
+        m_lineBatch.clearFilter();
+        m_lineBatch.close();
+    }
+    m_lineBatch = db::LineBatch(
+        core::connection(),
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(m_doc.bodyTable, m_doc.numberColumn),
+        {n}, m_doc.bodyTable, m_doc.bodyKeys);
+}
+
+void StockWindow::LoadLines() {
+    const qint64 n = documentNumber();
+    openLineBatch(n);
+    // The grid shows this document's lines only, none when it has none.
+    if (m_lineBatch.recordCount() == 0) {
+        core::resetToEntryRow(*Grid);
+        return;
+    }
+    db::Recordset rs = core::connection().execute(
+        QStringLiteral("SELECT b.*, p.ProductName AS ProductName FROM %1 b "
+                       "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.%2 = ?")
+            .arg(m_doc.bodyTable, m_doc.numberColumn),
+        {n});
+    const core::RedrawOff redraw(Grid);
+    Grid->removeAll();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QVariantHash cells = lineCells(rs);
+        cells.insert(ID, rs.text(ProductID));
+        cells.insert(Name, rs.text(QStringLiteral("ProductName")));
+        Grid->appendRow(cells);
+    }
+    core::endWithEntryRow(*Grid);
+}
+
+void StockWindow::refuseDoubleLine() {
+    ui::msgBox(QStringLiteral("The Record Already Exist"), ui::MsgButtons::Ok,
+               ui::MsgIcon::Information, AlertTitle, this);
+    ClearLine();
+    focusIfEnabled(TxtProductID);
+}
+
+bool StockWindow::writeLine(const QString& product,
+                            const QList<std::pair<QString, QVariant>>& values,
+                            const QVariantHash& cells, const char* lostLine) {
+    // Every line of the batch belongs to the document on screen, whatever
+    // number it was added under: the product alone finds it.
+    m_lineBatch.clearFilter();
+    const bool exists =
+        m_lineBatch.find(ProductID, db::Match::Equals, product, db::Compare::IgnoreCase);
+    if (m_lineIsNew) {
+        if (exists) {
+            refuseDoubleLine();
+            return false;
+        }
+    } else if (!exists || core::onEntryRow(*Grid)) {
+        throw std::runtime_error(lostLine);
+    }
+
+    const core::RedrawOff redraw(Grid);
+    const bool added = m_lineIsNew;
+    if (added) {
+        m_lineBatch.addNew();
+        m_lineBatch.setValue(m_doc.numberColumn, documentNumber());
+        m_lineBatch.setValue(ProductID, product);
+    }
+    try {
+        for (const auto& [column, value] : values)
+            m_lineBatch.setValue(column, value);
+    } catch (...) {
+        if (added)
+            m_lineBatch.deleteCurrent();
+        throw;
+    }
+    if (added)
+        Grid->setCell(ID, product);
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        Grid->setCell(it.key(), it.value());
+    core::endWithEntryRow(*Grid);
+    return true;
+}
+
+void StockWindow::Grid_GotFocus() {
+    m_gridHasFocus = true;
+    lockProductBox(true);
+}
+
+void StockWindow::Grid_RowChange() {
+    if (m_gridHasFocus)
+        ShowLine();
+}
+
+void StockWindow::Grid_LostFocus() {
+    if (m_escaping)
+        return;
+    chooseLineState();
+}
+
+void StockWindow::chooseLineState() {
+    m_gridHasFocus = false;
+    if (core::onEntryRow(*Grid)) {
+        {
+            const QScopedValueRollback filling(m_filling, true);
+            TxtProductID->SetText(QString());
+        }
+        lockProductBox(false);
+        focusIfEnabled(TxtProductID, true);
+        m_lineIsNew = true;
+    } else {
+        // The line stays itself: only the rest of its row changes.
+        lockProductBox(true);
+        focusIfEnabled(m_doc.chosenLineBox, true);
+        m_lineIsNew = false;
+    }
+}
+
+void StockWindow::escapeToNewLine() {
+    const QScopedValueRollback escaping(m_escaping, true);
+    m_gridHasFocus = false;
+    ClearLine();
+    lineDropped();
+    Grid->moveLast();
+    lockProductBox(false);
+    m_lineIsNew = true;
+    focusIfEnabled(TxtProductID, true);
+}
+
+void StockWindow::Grid_MouseUp(int button, int shift) {
+    if (button != ui::LineGrid::RightButton || shift != 0 || core::onEntryRow(*Grid))
+        return;
+    MnuDelete->popup(QCursor::pos());
+}
+
+void StockWindow::dropCurrentLine() {
+    m_lineBatch.clearFilter();
+    if (m_lineBatch.find(ProductID, db::Match::Equals, Grid->cellText(ID).trimmed(),
+                         db::Compare::IgnoreCase))
+        m_lineBatch.deleteCurrent();
+}
+
+void StockWindow::mniRemoveRow_Click() {
+    if (core::onEntryRow(*Grid))
+        return;
+    // The line goes from the batch now and from the table at the next save.
+    dropCurrentLine();
+    Grid->clearSelectedRows();
+    Grid->addSelectedRow(Grid->bookmark());
+    Grid->deleteSelected();
+    Grid->clearSelectedRows();
+    Grid->refresh();
+    ShowLine();
+    SetMode(core::Mode::Changed);
+}
+
+} // namespace dealdesk
