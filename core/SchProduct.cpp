@@ -9,9 +9,8 @@ namespace core {
 
 namespace {
 
-constexpr char ProductListSelect[] =
-    "SELECT ProductID, ProductName, SUM(Stock) AS Stock FROM VuCurrentStock";
-constexpr char ProductListTail[] = "GROUP BY ProductID, ProductName ORDER BY ProductID";
+constexpr char ProductListSelect[] = "SELECT ProductID, ProductName, Stock FROM VuProductStock";
+constexpr char ProductListTail[] = "ORDER BY ProductID";
 
 } // namespace
 

@@ -249,7 +249,8 @@ int RawScan::scanWhole(const QString& sql, const QStringList& params) {
         ptrs.push_back(v.constData());
     PGresult* res = PQexecParams(m_pg, numbered(sql).constData(), static_cast<int>(ptrs.size()),
                                  nullptr, ptrs.data(), nullptr, nullptr, 0);
-    if (PQresultStatus(res) != PGRES_TUPLES_OK)
+    // A command among the steps (a work table's refill) gives no rows.
+    if (PQresultStatus(res) != PGRES_TUPLES_OK && PQresultStatus(res) != PGRES_COMMAND_OK)
         die(QString::fromUtf8(PQresultErrorMessage(res)));
     const int rows = PQntuples(res);
     const int n = PQnfields(res);
@@ -281,7 +282,7 @@ int RawScan::scanSingleRow(const QString& sql, const QStringList& params) {
             for (int c = 0; c < n; ++c)
                 acc += touch(PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
             ++count;
-        } else if (st != PGRES_TUPLES_OK) {
+        } else if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
             die(QString::fromUtf8(PQresultErrorMessage(res)));
         }
         PQclear(res);
@@ -325,6 +326,91 @@ int RawScan::lookups(const QString& sql, const QStringList& keys) {
         PQclear(res);
     }
     return found;
+}
+
+RawWrite::RawWrite(const Target& target) {
+    if (target.backend == db::Backend::Sqlite) {
+        if (sqlite3_open_v2(target.sqliteFile.toUtf8().constData(), &m_sqlite,
+                            SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            die(QStringLiteral("cannot open %1").arg(target.sqliteFile));
+        sqlite3_busy_timeout(m_sqlite, 10000);
+        return;
+    }
+    m_pg = PQconnectdb(target.conninfo.toUtf8().constData());
+    if (PQstatus(m_pg) != CONNECTION_OK)
+        die(QString::fromUtf8(PQerrorMessage(m_pg)));
+    const QByteArray path = "SET search_path TO " + target.schema.toUtf8() + ", public";
+    run(path.constData());
+}
+
+RawWrite::~RawWrite() {
+    if (m_sqlite)
+        sqlite3_close(m_sqlite);
+    if (m_pg)
+        PQfinish(m_pg);
+}
+
+void RawWrite::run(const char* sql) {
+    if (m_sqlite) {
+        if (sqlite3_exec(m_sqlite, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+        return;
+    }
+    PGresult* res = PQexec(m_pg, sql);
+    const ExecStatusType st = PQresultStatus(res);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        die(QString::fromUtf8(PQresultErrorMessage(res)));
+    PQclear(res);
+}
+
+int RawWrite::write(const std::vector<Insert>& inserts) {
+    int written = 0;
+    run("BEGIN");
+    int named = 0;
+    for (const Insert& insert : inserts) {
+        if (m_sqlite) {
+            sqlite3_stmt* st = nullptr;
+            const QByteArray text = insert.sql.toUtf8();
+            if (sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) != SQLITE_OK)
+                die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+            for (const QStringList& row : insert.rows) {
+                const std::vector<QByteArray> values = utf8(row);
+                for (size_t i = 0; i < values.size(); ++i)
+                    sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].constData(),
+                                      static_cast<int>(values[i].size()), SQLITE_STATIC);
+                if (sqlite3_step(st) != SQLITE_DONE)
+                    die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+                sqlite3_reset(st);
+                ++written;
+            }
+            sqlite3_finalize(st);
+            continue;
+        }
+        const QByteArray name = "w" + QByteArray::number(++named);
+        const int count = insert.rows.empty() ? 0 : static_cast<int>(insert.rows.front().size());
+        PGresult* prep =
+            PQprepare(m_pg, name.constData(), numbered(insert.sql).constData(), count, nullptr);
+        if (PQresultStatus(prep) != PGRES_COMMAND_OK)
+            die(QString::fromUtf8(PQresultErrorMessage(prep)));
+        PQclear(prep);
+        for (const QStringList& row : insert.rows) {
+            const std::vector<QByteArray> values = utf8(row);
+            std::vector<const char*> ptrs;
+            ptrs.reserve(values.size());
+            for (const QByteArray& v : values)
+                ptrs.push_back(v.constData());
+            PGresult* res = PQexecPrepared(m_pg, name.constData(), static_cast<int>(ptrs.size()),
+                                           ptrs.data(), nullptr, nullptr, 0);
+            if (PQresultStatus(res) != PGRES_COMMAND_OK)
+                die(QString::fromUtf8(PQresultErrorMessage(res)));
+            PQclear(res);
+            ++written;
+        }
+        const QByteArray drop = "DEALLOCATE " + name;
+        run(drop.constData());
+    }
+    run("COMMIT");
+    return written;
 }
 
 bool cliAvailable(const Target& target) {

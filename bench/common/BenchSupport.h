@@ -93,6 +93,32 @@ private:
     pg_conn* m_pg = nullptr;
 };
 
+// The engine's own client interface writing, on a connection of its own:
+// each statement prepared once and run for each of its rows, all in one
+// transaction. The floor of a save. Values are text (dates as YYYY-MM-DD).
+class RawWrite {
+public:
+    struct Insert {
+        QString sql;
+        std::vector<QStringList> rows;
+    };
+
+    explicit RawWrite(const Target& target);
+    ~RawWrite();
+    RawWrite(const RawWrite&) = delete;
+    RawWrite& operator=(const RawWrite&) = delete;
+
+    // Runs the statements in turn in one transaction and commits; returns
+    // how many rows they wrote.
+    int write(const std::vector<Insert>& inserts);
+
+private:
+    void run(const char* sql);
+
+    sqlite3* m_sqlite = nullptr;
+    pg_conn* m_pg = nullptr;
+};
+
 // The command-line program on the same database with its output discarded:
 // sqlite3 on SQLite, psql on PostgreSQL. sql carries its values as literals.
 void runCli(const Target& target, const QString& sql);

@@ -258,6 +258,9 @@ void run(db::Backend backend, int rounds) {
     bench::detail(measure, "raw aggregates", rawStats);
     bench::detail(measure, "Calculate", calcStats);
     bench::result(measure, calcStats.median, rawStats.median, bench::Goal::Ratio, 1.5);
+    // However near the floor, a user waits on Calculate: under a second.
+    bench::result(measure + QStringLiteral(".time"), calcStats.median, rawStats.median,
+                  bench::Goal::Below, 1000);
     std::printf("  (order commission %.0f, recovery commission %.0f, T %lld R %lld N %lld)\n",
                 figures.orderCommission.value_or(-1), figures.recoveryCommission.value_or(-1),
                 static_cast<long long>(figures.figures.totalCards),

@@ -44,8 +44,7 @@ const QString kStaffList =
                    "INNER JOIN Branches ON Branches.BranchCode = Staff.BranchCode "
                    "ORDER BY Staff.StaffID");
 const QString kProductList =
-    QStringLiteral("SELECT ProductID, ProductName, SUM(Stock) AS Stock FROM VuCurrentStock "
-                   "GROUP BY ProductID, ProductName ORDER BY ProductID");
+    QStringLiteral("SELECT ProductID, ProductName, Stock FROM VuProductStock ORDER BY ProductID");
 const QString kCustomerList = QStringLiteral(
     "SELECT AreaCode, InsCustomerID, CardNo, Name, FName, PAddress FROM InsCustomerHeader");
 const QString kAccountList = QStringLiteral(

@@ -1,9 +1,13 @@
 // Saving a recovery voucher of 1,000 lines through the window (checks,
-// header, the line batch written in one call, commit) against a plain
-// prepared insert of the same header and rows in one transaction on a second
-// Qt SQL connection to the same database; on SQLite always, on PostgreSQL
-// when TEST_PG names a server. Prints the times and the ratio save / raw.
+// header, the line batch written in one call, commit) against the floor: the
+// same header and rows inserted by statements prepared once through the
+// engine's own client interface, in one transaction, on a connection of its
+// own. Rounds interleaved, min and median; SQLite always, PostgreSQL when
+// TEST_PG names a server. The save is to take at most twice the floor.
+//
+//   bench_recoverysave [--rounds N] [--backend ...]
 
+#include "bench/common/BenchSupport.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/Declarations.h"
@@ -19,52 +23,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
 constexpr int kLines = 1000;
-constexpr int kRounds = 3;
 const QString kAccount = QStringLiteral("K12 1");
-
-// A second connection beside the window's, as Qt SQL gives it: an SQLite
-// file, or the fixture's PostgreSQL schema first on the search path.
-QSqlDatabase rawConnection(db::Backend backend, const QString& description) {
-    if (backend == db::Backend::Sqlite) {
-        QSqlDatabase raw =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        raw.setDatabaseName(description);
-        raw.open();
-        return raw;
-    }
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
-    QString schema;
-    for (const QString& pair : description.split(u' ', Qt::SkipEmptyParts)) {
-        const QString key = pair.section(u'=', 0, 0);
-        const QString value = pair.section(u'=', 1);
-        if (key == QLatin1String("host"))
-            raw.setHostName(value);
-        else if (key == QLatin1String("port"))
-            raw.setPort(value.toInt());
-        else if (key == QLatin1String("dbname"))
-            raw.setDatabaseName(value);
-        else if (key == QLatin1String("user"))
-            raw.setUserName(value);
-        else if (key == QLatin1String("password"))
-            raw.setPassword(value);
-        else if (key == QLatin1String("schema"))
-            schema = value;
-    }
-    raw.open();
-    QSqlQuery(raw).exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
-    return raw;
-}
 
 double millis(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
@@ -87,7 +53,49 @@ void fillVoucher(dealdesk::FrmRecoveryVoucher& w) {
     }
 }
 
-void run(db::Backend backend) {
+// The line batch's own write of the rows, without the window: what of the
+// save is the database layer's.
+void writeBatch(db::Connection& conn, int voucher) {
+    db::LineBatch lines(conn, QStringLiteral("SELECT * FROM RecoveryBody WHERE VoucherID = ?"),
+                        {-1}, QStringLiteral("RecoveryBody"), {QStringLiteral("serialno")},
+                        QStringLiteral("serialno"));
+    for (int i = 1; i <= kLines; ++i) {
+        lines.addNew();
+        lines.setValue(QStringLiteral("VoucherID"), voucher);
+        lines.setValue(QStringLiteral("VoucherDate"), QDate::currentDate());
+        lines.setValue(QStringLiteral("InsCustomerID"), kAccount);
+        lines.setValue(QStringLiteral("CardNo"), QStringLiteral("1"));
+        lines.setValue(QStringLiteral("ReceiptNo"), i);
+        lines.setValue(QStringLiteral("Amount"), double(100 + i));
+    }
+    db::Transaction tx(conn);
+    lines.updateBatch();
+    tx.commit();
+}
+
+// The header and the lines of a voucher as the floor inserts them.
+std::vector<bench::RawWrite::Insert> rawVoucher(int voucher) {
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    bench::RawWrite::Insert header{
+        QStringLiteral("INSERT INTO RecoveryHeader (VoucherID, EntryDate, isPosted, VoucherDate, "
+                       "AreaCode, AMStaffID, SAMStaffID, StaffID, UserNo) "
+                       "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)"),
+        {{QString::number(voucher), now, today, QStringLiteral("K12"), QStringLiteral("AM1"),
+          QStringLiteral("SAM1"), QStringLiteral("W01"), QStringLiteral("3")}}};
+    bench::RawWrite::Insert body{
+        QStringLiteral("INSERT INTO RecoveryBody (VoucherID, VoucherDate, InsCustomerID, CardNo, "
+                       "ReceiptNo, Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+        {}};
+    body.rows.reserve(kLines);
+    for (int i = 1; i <= kLines; ++i)
+        body.rows.push_back({QString::number(voucher), today, kAccount, QStringLiteral("1"),
+                             QString::number(i), QString::number(100 + i)});
+    return {header, body};
+}
+
+void run(db::Backend backend, int rounds) {
     fixtures::TestDatabase tdb(backend, fixtures::TestDatabase::Storage::File, true);
     db::Connection& conn = tdb.connection();
     core::Declarations::reset();
@@ -97,103 +105,52 @@ void run(db::Backend backend) {
     rights.allRights = true;
     core::Declarations::StoreSecurity(&rights);
     ui::ScriptedMessageBoxes boxes;
+    bench::RawWrite raw(bench::Target::of(backend, tdb.description()));
 
+    // Round by round the three in turn; the typing of the lines into the
+    // window is not timed.
     std::vector<double> saves;
+    std::vector<double> batches;
+    std::vector<double> raws;
+    int written = 0;
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM RecoveryBody");
+    const int before = conn.scalar(count).toInt();
     {
         dealdesk::FrmRecoveryVoucher w;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             fillVoucher(w);
             QElapsedTimer t;
             t.start();
             w.BtnSave_Click();
             saves.push_back(millis(t));
-        }
-    }
-    const int saved = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM RecoveryBody")).toInt();
 
-    // The line batch's own write of the same rows, without the window: what
-    // of the save is the database layer's.
-    std::vector<double> batches;
-    for (int round = 0; round < kRounds; ++round) {
-        db::LineBatch lines(conn, QStringLiteral("SELECT * FROM RecoveryBody WHERE VoucherID = ?"),
-                            {-1}, QStringLiteral("RecoveryBody"), {QStringLiteral("serialno")},
-                            QStringLiteral("serialno"));
-        for (int i = 1; i <= kLines; ++i) {
-            lines.addNew();
-            lines.setValue(QStringLiteral("VoucherID"), 2000 + round);
-            lines.setValue(QStringLiteral("VoucherDate"), QDate::currentDate());
-            lines.setValue(QStringLiteral("InsCustomerID"), kAccount);
-            lines.setValue(QStringLiteral("CardNo"), QStringLiteral("1"));
-            lines.setValue(QStringLiteral("ReceiptNo"), i);
-            lines.setValue(QStringLiteral("Amount"), double(100 + i));
-        }
-        QElapsedTimer t;
-        t.start();
-        db::Transaction tx(conn);
-        lines.updateBatch();
-        tx.commit();
-        batches.push_back(millis(t));
-    }
+            t.restart();
+            writeBatch(conn, 2000 + round);
+            batches.push_back(millis(t));
 
-    std::vector<double> raws;
-    int written = 0;
-    {
-        QSqlDatabase raw = rawConnection(backend, tdb.description());
-        const QDate today = QDate::currentDate();
-        for (int round = 0; round < kRounds; ++round) {
-            const int voucher = 1000 + round;
-            QElapsedTimer t;
-            t.start();
-            raw.transaction();
-            QSqlQuery h(raw);
-            h.prepare(QStringLiteral("INSERT INTO RecoveryHeader (VoucherID, EntryDate, isPosted, "
-                                     "VoucherDate, AreaCode, AMStaffID, SAMStaffID, StaffID, "
-                                     "UserNo) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)"));
-            h.addBindValue(voucher);
-            h.addBindValue(QDateTime::currentDateTime());
-            h.addBindValue(today);
-            h.addBindValue(QStringLiteral("K12"));
-            h.addBindValue(QStringLiteral("AM1"));
-            h.addBindValue(QStringLiteral("SAM1"));
-            h.addBindValue(QStringLiteral("W01"));
-            h.addBindValue(3);
-            h.exec();
-            QSqlQuery q(raw);
-            q.prepare(QStringLiteral("INSERT INTO RecoveryBody (VoucherID, VoucherDate, "
-                                     "InsCustomerID, CardNo, ReceiptNo, Amount) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)"));
-            for (int i = 1; i <= kLines; ++i) {
-                q.bindValue(0, voucher);
-                q.bindValue(1, today);
-                q.bindValue(2, kAccount);
-                q.bindValue(3, QStringLiteral("1"));
-                q.bindValue(4, i);
-                q.bindValue(5, double(100 + i));
-                if (!q.exec()) {
-                    std::printf("raw insert failed: %s\n", qPrintable(q.lastError().text()));
-                    break;
-                }
-            }
-            raw.commit();
+            // Numbered downwards, clear of the window's next number (the
+            // highest plus one).
+            const std::vector<bench::RawWrite::Insert> voucher = rawVoucher(1000000 - round);
+            t.restart();
+            written += raw.write(voucher) - 1;
             raws.push_back(millis(t));
         }
-        QSqlQuery c(raw);
-        c.exec(QStringLiteral(
-            "SELECT COUNT(*) FROM RecoveryBody WHERE VoucherID BETWEEN 1000 AND 1999"));
-        if (c.next())
-            written = c.value(0).toInt();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    const int saved = conn.scalar(count).toInt() - before - kLines * rounds - written;
     core::Declarations::reset();
 
-    const double save = *std::min_element(saves.begin(), saves.end());
-    const double rawBest = *std::min_element(raws.begin(), raws.end());
-    const double batch = *std::min_element(batches.begin(), batches.end());
-    std::printf("%-8s lines saved %d/%d raw %d/%d  save %.1f ms  line batch alone %.1f ms  "
-                "raw insert %.1f ms  ratio save/raw %.2f  batch/raw %.2f\n",
-                qPrintable(fixtures::TestDatabase::backendName(backend)), saved, kLines * kRounds,
-                written, kLines * kRounds, save, batch, rawBest, save / rawBest, batch / rawBest);
-    std::fflush(stdout);
+    const QString name = fixtures::TestDatabase::backendName(backend);
+    const QString measure = QStringLiteral("recoverysave.%1.%2").arg(name).arg(kLines);
+    if (saved != kLines * rounds || written != kLines * rounds)
+        std::printf("  %s: the window saved %d lines, the floor wrote %d, of %d\n",
+                    qPrintable(measure), saved, written, kLines * rounds);
+    const bench::Stats save = bench::stats(saves);
+    const bench::Stats batch = bench::stats(batches);
+    const bench::Stats floor = bench::stats(raws);
+    bench::detail(measure, "save", save);
+    bench::detail(measure, "line batch alone", batch);
+    bench::detail(measure, "prepared insert, raw", floor);
+    bench::result(measure, save.median, floor.median, bench::Goal::Ratio, 2);
 }
 
 } // namespace
@@ -202,10 +159,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    run(db::Backend::Sqlite);
-    if (fixtures::TestDatabase::available(db::Backend::Postgres))
-        run(db::Backend::Postgres);
-    else
-        std::printf("postgres: TEST_PG is not set, skipped\n");
+    const bench::Options o = bench::parseOptions(
+        argc, argv,
+        "bench_recoverysave: saving a recovery voucher of 1,000 lines against a "
+        "prepared insert of the same rows through the engine's own interface");
+    if (o.sqlite)
+        run(db::Backend::Sqlite, o.rounds);
+    if (o.postgres) {
+        if (fixtures::TestDatabase::available(db::Backend::Postgres))
+            run(db::Backend::Postgres, o.rounds);
+        else
+            std::printf("postgres: TEST_PG is not set, skipped\n");
+    }
     return 0;
 }

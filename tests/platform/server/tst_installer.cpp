@@ -66,7 +66,8 @@ void TstInstaller::everyTableIsThere() {
                               "StockInDetailHeader",
                               "StockInDetailBody",
                               "vuAccounts",
-                              "VuCurrentStock"})
+                              "VuCurrentStock",
+                              "VuProductStock"})
         QCOMPARE(tdb.connection()
                      .execute(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
                      .recordCount(),
@@ -84,6 +85,7 @@ void TstInstaller::failedInstallLeavesNothing() {
     TestDatabase tdb(backend, TestDatabase::Storage::Memory, false);
     auto& conn = tdb.connection();
     conn.execute(QStringLiteral("DROP VIEW VuCurrentStock"));
+    conn.execute(QStringLiteral("DROP VIEW VuProductStock"));
     conn.execute(QStringLiteral("DROP TABLE StockInDetailBody"));
     conn.execute(QStringLiteral("DROP TABLE GatePassBody"));
     QVERIFY_THROWS_EXCEPTION(db::Error, server::Installer::install(conn));
@@ -119,6 +121,19 @@ void TstInstaller::currentStock() {
                                QStringLiteral("2/101=6"), QStringLiteral("2/102=1"),
                                QStringLiteral("2/103=7")}));
     QCOMPARE(rs.value(0, 3).toString(), fixtures::MasterData::productName(QStringLiteral("101")));
+
+    // The whole stock of a product is its stock in every branch.
+    const db::Recordset whole = conn.execute(QStringLiteral(
+        "SELECT ProductID, Stock, ProductName FROM VuProductStock ORDER BY ProductID"));
+    QStringList sums;
+    for (int r = 0; r < whole.rowCount(); ++r)
+        sums << QStringLiteral("%1=%2")
+                    .arg(whole.value(r, 0).toString())
+                    .arg(whole.value(r, 1).toDouble());
+    QCOMPARE(sums, (QStringList{QStringLiteral("101=14"), QStringLiteral("102=5"),
+                                QStringLiteral("103=7")}));
+    QCOMPARE(whole.value(0, 2).toString(),
+             fixtures::MasterData::productName(QStringLiteral("101")));
 }
 
 void TstInstaller::accountsView() {
