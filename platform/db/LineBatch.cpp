@@ -6,6 +6,7 @@
 #include "db/Transaction.h"
 #include "db/WriteSql.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -122,18 +123,49 @@ struct LineBatch::State {
         pos = 0;
     }
 
-    QString keyWhere(const Line& line, Params& p) const {
-        QStringList where;
-        for (int c : keys)
-            where << write_sql::equals(*conn, columns.columns.at(c), line.original.at(c), p);
-        return where.join(QLatin1String(" AND "));
-    }
-
     void expectOne(const Recordset& rs) const {
         if (rs.rowsAffected() != 1)
             throw Error(QStringLiteral("A line of %1 was changed or removed by another user since "
                                        "it was read; the lines were not saved.")
                             .arg(table));
+    }
+
+    // The lines of a save mostly write the same fields: each command's text
+    // is made again only when a line's shape differs from the line before
+    // it, so the connection's kept statement for that text runs once per
+    // line instead of a new text being made, looked up and parsed.
+    struct Command {
+        std::vector<char> shape;
+        QString text;
+        bool made = false;
+
+        // True when text must be made for shape.
+        bool changes(const std::vector<char>& next) {
+            if (made && next == shape)
+                return false;
+            shape = next;
+            made = true;
+            return true;
+        }
+    };
+
+    bool isKey(int c) const { return std::find(keys.begin(), keys.end(), c) != keys.end(); }
+
+    // "a = ?" or "a IS NULL" for each key column, by the key as read.
+    QString keyWhere(const Line& line) const {
+        const Dialect& dialect = conn->dialect();
+        QStringList where;
+        for (int c : keys)
+            where << dialect.quote(columns.columns.at(c)) + (line.original.at(c).isNull()
+                                                                 ? QStringLiteral(" IS NULL")
+                                                                 : QStringLiteral(" = ?"));
+        return where.join(QLatin1String(" AND "));
+    }
+
+    void bindKeys(const Line& line, Params& p) const {
+        for (int c : keys)
+            if (!line.original.at(c).isNull())
+                p << line.original.at(c);
     }
 
     // Writes every pending change; returns the keys the server numbered, by
@@ -142,68 +174,109 @@ struct LineBatch::State {
         const Dialect& dialect = conn->dialect();
         const QString quotedTable = dialect.quote(table);
         const int n = columns.columnCount();
+        std::vector<char> shape;
+        Params p;
+
+        Command remove;
         for (const Line& line : lines) {
             if (!line.deleted || line.added)
                 continue;
-            Params p;
-            const QString where = keyWhere(line, p);
-            expectOne(conn->execute(
-                QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedTable, where), p));
+            shape.clear();
+            for (int c : keys)
+                shape.push_back(line.original.at(c).isNull() ? 1 : 0);
+            if (remove.changes(shape))
+                remove.text =
+                    QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedTable, keyWhere(line));
+            p.clear();
+            bindKeys(line, p);
+            expectOne(conn->execute(remove.text, p));
         }
+
+        // Per column: 0 not written; 1 written, was null; 2 written, was not.
+        Command update;
         for (const Line& line : lines) {
             if (line.deleted || line.added)
                 continue;
-            Params p;
-            QStringList sets;
+            shape.assign(static_cast<size_t>(n), 0);
+            bool any = false;
             for (int c = 0; c < n; ++c) {
                 if (!line.changed[static_cast<size_t>(c)] || !written[static_cast<size_t>(c)])
                     continue;
-                sets << dialect.quote(columns.columns.at(c)) + QStringLiteral(" = ?");
-                p << line.values.at(c);
+                shape[static_cast<size_t>(c)] = line.original.at(c).isNull() ? 1 : 2;
+                any = true;
             }
-            if (sets.isEmpty())
+            if (!any)
                 continue;
-            QString where = keyWhere(line, p);
-            // Batch-optimistic: the fields being written must still hold
-            // what was read.
-            for (int c = 0; c < n; ++c) {
-                if (line.changed[static_cast<size_t>(c)] && written[static_cast<size_t>(c)] &&
-                    std::find(keys.begin(), keys.end(), c) == keys.end())
-                    where +=
-                        QStringLiteral(" AND ") +
-                        write_sql::equals(*conn, columns.columns.at(c), line.original.at(c), p);
+            for (int c : keys)
+                shape.push_back(line.original.at(c).isNull() ? 1 : 0);
+            if (update.changes(shape)) {
+                QStringList sets;
+                for (int c = 0; c < n; ++c)
+                    if (shape[static_cast<size_t>(c)] != 0)
+                        sets << dialect.quote(columns.columns.at(c)) + QStringLiteral(" = ?");
+                QString where = keyWhere(line);
+                // Batch-optimistic: the fields being written must still hold
+                // what was read.
+                for (int c = 0; c < n; ++c)
+                    if (shape[static_cast<size_t>(c)] != 0 && !isKey(c))
+                        where += QStringLiteral(" AND ") + dialect.quote(columns.columns.at(c)) +
+                                 (shape[static_cast<size_t>(c)] == 1 ? QStringLiteral(" IS NULL")
+                                                                     : QStringLiteral(" = ?"));
+                update.text = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(quotedTable, sets.join(QStringLiteral(", ")), where);
             }
-            expectOne(conn->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                        .arg(quotedTable, sets.join(QStringLiteral(", ")), where),
-                                    p));
+            p.clear();
+            for (int c = 0; c < n; ++c)
+                if (shape[static_cast<size_t>(c)] != 0)
+                    p << line.values.at(c);
+            bindKeys(line, p);
+            for (int c = 0; c < n; ++c)
+                if (shape[static_cast<size_t>(c)] == 2 && !isKey(c))
+                    p << line.original.at(c);
+            expectOne(conn->execute(update.text, p));
         }
+
+        // Per column: whether the insert names it; last, whether the
+        // identity is read back.
         std::vector<std::pair<size_t, QVariant>> numbered;
+        Command insert;
         for (size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
             if (line.deleted || !line.added)
                 continue;
-            Params p;
-            QStringList names;
-            QStringList marks;
+            shape.assign(static_cast<size_t>(n) + 1, 0);
             for (int c = 0; c < n; ++c) {
                 // Fields never set take the column's default.
                 if (!written[static_cast<size_t>(c)] || !line.changed[static_cast<size_t>(c)])
                     continue;
                 if (c == identityColumn && line.values.at(c).isNull())
                     continue;
-                names << dialect.quote(columns.columns.at(c));
-                marks << QStringLiteral("?");
-                p << line.values.at(c);
+                shape[static_cast<size_t>(c)] = 1;
             }
-            QString sql = names.isEmpty()
-                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
-                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quotedTable, names.join(QStringLiteral(", ")),
-                                         marks.join(QStringLiteral(", ")));
             const bool readBack = identityColumn >= 0 && line.values.at(identityColumn).isNull();
-            if (readBack)
-                sql += QStringLiteral(" RETURNING %1").arg(dialect.quote(identity));
-            const Recordset rs = conn->execute(sql, p);
+            shape[static_cast<size_t>(n)] = readBack ? 1 : 0;
+            if (insert.changes(shape)) {
+                QStringList names;
+                QStringList marks;
+                for (int c = 0; c < n; ++c) {
+                    if (shape[static_cast<size_t>(c)] == 0)
+                        continue;
+                    names << dialect.quote(columns.columns.at(c));
+                    marks << QStringLiteral("?");
+                }
+                insert.text = names.isEmpty()
+                                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(quotedTable, names.join(QStringLiteral(", ")),
+                                             marks.join(QStringLiteral(", ")));
+                if (readBack)
+                    insert.text += QStringLiteral(" RETURNING %1").arg(dialect.quote(identity));
+            }
+            p.clear();
+            for (int c = 0; c < n; ++c)
+                if (shape[static_cast<size_t>(c)] != 0)
+                    p << line.values.at(c);
+            const Recordset rs = conn->execute(insert.text, p);
             if (readBack && rs.recordCount() > 0)
                 numbered.emplace_back(i, rs.value(0, 0));
         }

@@ -21,6 +21,7 @@ private slots:
 
     void writesAddsChangesAndDeletesInOneCall();
     void serverKeysAreReadBack();
+    void linesOfDifferentShapesInOneCall();
     void rolledBackSaveCanBeRetried();
     void linesMoveToRenumberedDocument();
     void lineChangedByAnotherUserFailsTheBatch();
@@ -118,6 +119,40 @@ void TstLineBatch::serverKeysAreReadBack() {
     QCOMPARE(conn.scalar(QStringLiteral("SELECT Amount FROM RecoveryBody WHERE serialno = ?"), {b})
                  .toDouble(),
              750.0);
+}
+
+// Lines setting different fields, or read with a null where others hold a
+// value, each write their own command in the same call.
+void TstLineBatch::linesOfDifferentShapesInOneCall() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    db::LineBatch lines = receipts(conn, 1);
+    addReceipt(lines, 1, QStringLiteral("K12 1"), 11, 500);
+    lines.addNew(); // no amount: null
+    lines.setValue(QStringLiteral("VoucherID"), 1);
+    lines.setValue(QStringLiteral("ReceiptNo"), 12);
+    addReceipt(lines, 1, QStringLiteral("K12 1"), 13, 700);
+    lines.setValue(QStringLiteral("CardNo"), QStringLiteral("9"));
+    addReceipt(lines, 1, QStringLiteral("K12 1"), 14, 800);
+    lines.updateBatch();
+    // The amount read as null and as a value, in turn.
+    lines.setValueAll(QStringLiteral("Amount"), 900);
+    lines.updateBatch();
+    const db::Recordset rs =
+        conn.execute(QStringLiteral("SELECT ReceiptNo, Amount, CardNo, InsCustomerID FROM "
+                                    "RecoveryBody WHERE VoucherID = 1 ORDER BY ReceiptNo"));
+    QCOMPARE(rs.recordCount(), 4);
+    const QList<QVariant> cards = {{}, {}, QStringLiteral("9"), {}};
+    const QList<bool> accounts = {true, false, true, true};
+    for (int r = 0; r < 4; ++r) {
+        QCOMPARE(rs.value(r, 0).toInt(), 11 + r);
+        QCOMPARE(rs.value(r, 1).toDouble(), 900.0);
+        QCOMPARE(rs.value(r, 2).isNull(), cards.at(r).isNull());
+        if (!cards.at(r).isNull())
+            QCOMPARE(rs.value(r, 2).toString(), cards.at(r).toString());
+        QCOMPARE(rs.value(r, 3).isNull(), !accounts.at(r));
+    }
 }
 
 void TstLineBatch::rolledBackSaveCanBeRetried() {
