@@ -495,6 +495,12 @@ void Connection::rollback() {
         d->fail(error, QStringLiteral("ROLLBACK"));
 }
 
+QVariant Connection::lastInsertRowid() const {
+    if (!d->sqlite)
+        return {};
+    return QVariant(d->sqlite->lastInsertRowid());
+}
+
 bool Connection::inTransaction() const {
     return d->inTransaction;
 }

@@ -89,6 +89,10 @@ public:
 
 private:
     friend class Recordset;
+    friend class LineBatch;
+    // SQLite: the rowid of the row the last insert wrote, as an
+    // INTEGER PRIMARY KEY reads it back; a null QVariant on PostgreSQL.
+    QVariant lastInsertRowid() const;
     Recordset run(const QString& sql, const Params& params);
     struct Impl;
     std::unique_ptr<Impl> d;

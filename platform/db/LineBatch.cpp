@@ -52,6 +52,11 @@ struct LineBatch::State {
     // not ended yet: put back when it rolls back.
     bool pending = false;
     std::vector<Line> beforeWrite;
+    // SQLite: whether the identity column is the table's INTEGER PRIMARY
+    // KEY, so that an inserted line's number is the rowid the engine hands
+    // back and needs no RETURNING read of its own. Asked once, on the first
+    // insert that reads a number back.
+    enum class Rowid { Unknown, Yes, No } rowid = Rowid::Unknown;
 
     int column(const QString& name) const {
         const int c = columns.column(name);
@@ -148,6 +153,23 @@ struct LineBatch::State {
             return true;
         }
     };
+
+    bool identityIsRowid() {
+        if (rowid == Rowid::Unknown) {
+            rowid = Rowid::No;
+            if (conn->backend() == Backend::Sqlite) {
+                const Recordset pk = conn->execute(
+                    QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"),
+                    {table});
+                if (pk.recordCount() == 1 &&
+                    pk.value(0, 0).toString().compare(identity, Qt::CaseInsensitive) == 0 &&
+                    pk.value(0, 1).toString().compare(QLatin1String("INTEGER"),
+                                                      Qt::CaseInsensitive) == 0)
+                    rowid = Rowid::Yes;
+            }
+        }
+        return rowid == Rowid::Yes;
+    }
 
     bool isKey(int c) const { return std::find(keys.begin(), keys.end(), c) != keys.end(); }
 
@@ -254,7 +276,8 @@ struct LineBatch::State {
                 shape[static_cast<size_t>(c)] = 1;
             }
             const bool readBack = identityColumn >= 0 && line.values.at(identityColumn).isNull();
-            shape[static_cast<size_t>(n)] = readBack ? 1 : 0;
+            const bool returning = readBack && !identityIsRowid();
+            shape[static_cast<size_t>(n)] = returning ? 1 : 0;
             if (insert.changes(shape)) {
                 QStringList names;
                 QStringList marks;
@@ -269,7 +292,7 @@ struct LineBatch::State {
                                   : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(quotedTable, names.join(QStringLiteral(", ")),
                                              marks.join(QStringLiteral(", ")));
-                if (readBack)
+                if (returning)
                     insert.text += QStringLiteral(" RETURNING %1").arg(dialect.quote(identity));
             }
             p.clear();
@@ -277,8 +300,10 @@ struct LineBatch::State {
                 if (shape[static_cast<size_t>(c)] != 0)
                     p << line.values.at(c);
             const Recordset rs = conn->execute(insert.text, p);
-            if (readBack && rs.recordCount() > 0)
+            if (returning && rs.recordCount() > 0)
                 numbered.emplace_back(i, rs.value(0, 0));
+            else if (readBack && !returning)
+                numbered.emplace_back(i, conn->lastInsertRowid());
         }
         return numbered;
     }

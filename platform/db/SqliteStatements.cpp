@@ -79,6 +79,10 @@ void SqliteStatements::release() {
     m_byText.clear();
 }
 
+qint64 SqliteStatements::lastInsertRowid() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
+
 void SqliteStatements::fail(const QString& fallback) const {
     QString text = QString::fromUtf8(sqlite3_errmsg(m_db)).trimmed();
     if (text.isEmpty() || text == QLatin1String("not an error"))

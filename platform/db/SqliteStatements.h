@@ -31,6 +31,9 @@ public:
     // text. Returns true when the command gives columns (a query).
     bool run(const QString& text, const Params& values, Rows& rows);
 
+    // The rowid of the last row that a command inserted on this connection.
+    qint64 lastInsertRowid() const;
+
     // Finalises every kept statement; must run before the connection closes.
     void release();
 
