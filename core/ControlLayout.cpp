@@ -9,6 +9,7 @@
 #include "ui/Twips.h"
 #include "urdu/UrduFont.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -150,6 +151,23 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
             place(l, row.at, BoxHeight);
             store(row, l);
             made = l;
+            break;
+        }
+        case ControlKind::Page:
+        case ControlKind::Panel: {
+            auto* f = new QFrame(page);
+            f->setFrameShape(row.kind == ControlKind::Panel ? QFrame::StyledPanel
+                                                            : QFrame::NoFrame);
+            f->setAutoFillBackground(true);
+            QPalette p = f->palette();
+            p.setBrush(QPalette::Window, row.back);
+            f->setPalette(p);
+            place(f, row.at, BoxHeight);
+            if (row.kind == ControlKind::Page)
+                store<QWidget>(row, f);
+            else
+                store(row, f);
+            made = f;
             break;
         }
         case ControlKind::Grid: {

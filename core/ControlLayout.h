@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QList>
 #include <variant>
 
@@ -12,6 +13,8 @@ namespace inkfield {
 class Txt;
 class UTxt;
 } // namespace inkfield
+
+class QFrame;
 
 namespace ui {
 class DatePicker;
@@ -28,14 +31,16 @@ enum class ControlKind {
     Dots,      // the "..." button of a code row
     Option,    // option button with its Urdu caption label, which a click selects
     UrduLabel, // a caption in the Urdu display font
-    Grid       // a line grid; its columns are the window's
+    Grid,      // a line grid; its columns are the window's
+    Page,      // a page of the window: an area painted with `back`, holding its own rows
+    Panel      // a framed panel painted with `back` that groups controls (options)
 };
 
 // Where a row's control is kept by the window; none for a caption nobody
 // refers to.
 using ControlSlot =
     std::variant<std::monostate, inkfield::Txt**, inkfield::UTxt**, ui::DatePicker**, QPushButton**,
-                 QRadioButton**, QLabel**, ui::LineGrid**>;
+                 QRadioButton**, QLabel**, ui::LineGrid**, QWidget**, QFrame**>;
 
 // A rectangle in twips; a height of 0 takes the kind's usual height.
 struct TwipsRect {
@@ -68,6 +73,7 @@ struct ControlDef {
     const char* captionName = nullptr; // options: the caption label's name
     QLabel** captionSlot = nullptr;    // options: where the caption label is kept
     const char* format = nullptr;      // date pickers
+    QBrush back{};                     // pages and panels: what they are painted with
 };
 
 // Creates the controls of one page (a window or a page widget inside it):

@@ -12,6 +12,12 @@
 
 namespace core {
 
+QFont buttonFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 namespace {
 
 void setState(QPushButton* button, InMode state) {

@@ -47,12 +47,15 @@ struct EntryButton {
     ButtonRole role = ButtonRole::Other;
 };
 
+// The font of every entry window's button row.
+QFont buttonFont();
+
 struct EntryButtonLook {
     int topTwips = 8280;
     int widthTwips = 1215;
     int heightTwips = 495;
-    QFont font;
-    std::optional<QColor> face;
+    QFont font = buttonFont();
+    std::optional<QColor> face{};
 };
 
 // The question asked before the window closes while Save is enabled.
@@ -101,7 +104,7 @@ public:
 protected:
     // The window's button row, laid out on one line, registered with the
     // focus rule, each click run under the error report.
-    void addButtons(const QList<EntryButton>& buttons, const EntryButtonLook& look);
+    void addButtons(const QList<EntryButton>& buttons, const EntryButtonLook& look = {});
     void setCloseQuestion(std::optional<CloseQuestion> question) { m_close = std::move(question); }
     void setClearRule(ClearRule rule) { m_clear = rule; }
     // Hides Save and Remove when the installation is view-only; the load

@@ -193,22 +193,18 @@ void FrmConvertArea::buildControls() {
         });
     DtpDate->setValue(QDate::currentDate());
 
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
     using M = core::InMode;
-    addButtons(
-        {
-            {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On},
-            {&BtnClear, "BtnClear", "Clear", 4320, 7, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On},
-            {&BtnSave, "BtnSave", "Save", 5640, 5, true, [this] { BtnSave_Click(); }, M::Off, M::On,
-             M::Off, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Remove},
-            {&BtnClose, "BtnClose", "Close", 8280, 9, false, [this] { BtnClose_Click(); }},
-        },
-        {.font = buttonFont, .face = std::nullopt});
+    addButtons({
+        {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, [this] { BtnOpen_Click(); }, M::On, M::Off,
+         M::On},
+        {&BtnClear, "BtnClear", "Clear", 4320, 7, false, [this] { BtnClear_Click(); }, M::On,
+         M::Keep, M::On},
+        {&BtnSave, "BtnSave", "Save", 5640, 5, true, [this] { BtnSave_Click(); }, M::Off, M::On,
+         M::Off, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Save},
+        {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, [this] { BtnDelete_Click(); }, M::Off,
+         M::Off, M::On, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Remove},
+        {&BtnClose, "BtnClose", "Close", 8280, 9, false, [this] { BtnClose_Click(); }},
+    });
 
     using B = core::Bind;
     m_oldAccountView = core::HeaderBinding({

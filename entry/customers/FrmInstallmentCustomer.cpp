@@ -57,10 +57,6 @@ int rowTop(int row) {
     return FirstRow + row * RowPitch;
 }
 
-void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 using K = core::ControlKind;
 
 // A caption and its box on one line of a page.
@@ -70,15 +66,13 @@ core::ControlDef label(const char* keys, int left, int row, int width) {
 
 // The page pictures: a soft wash, each page its own tint, so the user sees
 // at a glance which page is up.
-QPalette pagePalette(int page) {
+QBrush pagePicture(int page) {
     static const QColor tints[4] = {QColor(0xdc, 0xe8, 0xf5), QColor(0xe3, 0xf0, 0xe0),
                                     QColor(0xf3, 0xea, 0xdc), QColor(0xec, 0xe2, 0xf0)};
     QLinearGradient g(0, 0, 0, px(9030));
     g.setColorAt(0, tints[page].lighter(106));
     g.setColorAt(1, tints[page].darker(108));
-    QPalette p;
-    p.setBrush(QPalette::Window, QBrush(g));
-    return p;
+    return QBrush(g);
 }
 
 } // namespace
@@ -86,15 +80,18 @@ QPalette pagePalette(int page) {
 FrmInstallmentCustomer::FrmInstallmentCustomer(QWidget* parent)
     : core::EntryWindow(parent, 12000, 9000) {
     setObjectName(QStringLiteral("FrmInstallmentCustomer"));
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(this);
-        page->setObjectName(QStringLiteral("Pic%1").arg(i));
-        setTwipsGeometry(page, 0, 0, 12030, 9030);
-        page->setAutoFillBackground(true);
-        page->setPalette(pagePalette(i));
+    static const char* const pageNames[4] = {"Pic0", "Pic1", "Pic2", "Pic3"};
+    QList<core::ControlDef> pages;
+    for (int i = 0; i < 4; ++i)
+        pages << core::ControlDef{.kind = K::Page,
+                                  .slot = &Pic[size_t(i)],
+                                  .name = pageNames[i],
+                                  .at = {0, 0, 12030, 9030},
+                                  .back = pagePicture(i)};
+    core::layOut(*this, this, pages);
+    // The user drags the window by its page pictures.
+    for (QWidget* page : Pic)
         page->installEventFilter(this);
-        Pic[size_t(i)] = page;
-    }
     buildPage0();
     buildPage1();
     buildPage2();
@@ -238,17 +235,14 @@ void FrmInstallmentCustomer::buildPage0() {
     TxtInsCustomerID->hide();
 
     const QColor frameColour(0x9e, 0xc0, 0xef); // &H00EFC09E&
-    auto makeFrame = [&](const char* name, int row) {
-        auto* f = new QFrame(p);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setAutoFillBackground(true);
-        QPalette fp = f->palette();
-        fp.setColor(QPalette::Window, frameColour);
-        f->setPalette(fp);
-        setTwipsGeometry(f, nameX, rowTop(row) - 30, 11880 - nameX, 540);
-        return f;
+    auto frame = [&](QFrame** slot, const char* name, int row) {
+        return core::ControlDef{.kind = K::Panel,
+                                .slot = slot,
+                                .name = name,
+                                .at = {nameX, rowTop(row) - 30, 11880 - nameX, 540},
+                                .back = frameColour};
     };
+    core::layOut(*this, p, {frame(&Frame2, "Frame2", 7), frame(&Frame1, "Frame1", 9)});
     auto option = [](QRadioButton** slot, const char* name, const char* caption, int left, int tab,
                      QLabel** captionSlot, const char* captionName) {
         return core::ControlDef{.kind = K::Option,
@@ -261,14 +255,12 @@ void FrmInstallmentCustomer::buildPage0() {
                                 .captionSlot = captionSlot};
     };
     // The kind of account.
-    Frame2 = makeFrame("Frame2", 7);
     core::layOut(*this, Frame2,
                  {option(&OptOrder, "OptOrder", "awrDr", 3900, 7, &Label13, "Label13"),
                   option(&OptSale, "OptSale", "sil", 2100, 8, &Label12, "Label12"),
                   option(&OptOld, "OptOld", "prana", 300, 9, &Label14, "Label14")});
     OptSale->setChecked(true);
     // The vehicle the goods went in.
-    Frame1 = makeFrame("Frame1", 9);
     core::layOut(
         *this, Frame1,
         {option(&OptSmallVehicle, "OptSmallVehicle", "cwTi gaRi", 3900, 11, &Label11, "Label11"),
@@ -548,8 +540,6 @@ void FrmInstallmentCustomer::buildPage3() {
 }
 
 void FrmInstallmentCustomer::buildButtonRow() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
     using M = core::InMode;
     using W = core::KeyWhen;
     using R = core::ButtonRole;
@@ -570,7 +560,7 @@ void FrmInstallmentCustomer::buildButtonRow() {
             {&BtnMoveForward, "BtnMoveForward", ">>", 10395, 29, true,
              [this] { BtnMoveForward_Click(); }, M::Keep, M::Keep, M::Keep, 'N', W::Visible},
         },
-        {.font = font, .face = QColor(0xe0, 0xe0, 0xe0)});
+        {.face = QColor(0xe0, 0xe0, 0xe0)});
 }
 
 void FrmInstallmentCustomer::wireOptions() {

@@ -217,8 +217,6 @@ void FrmSalary::buildControls() {
                       .at = {1350, 7700, 1900, 420}},
                  });
 
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
     using M = core::InMode;
     using R = core::ButtonRole;
     const auto when = core::KeyWhen::VisibleAndEnabled;
@@ -239,7 +237,7 @@ void FrmSalary::buildControls() {
             {&BtnClose, "BtnClose", "Close", 9600, 13, false, [this] { BtnClose_Click(); }, M::Keep,
              M::Keep, M::Keep, 'Q'},
         },
-        {.topTwips = 8400, .font = buttonFont, .face = std::nullopt});
+        {.topTwips = 8400});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Do you want to close without save?"), AlertTitle, 2});
 

@@ -242,7 +242,7 @@ void FrmWorkerPartSalary::buildControls() {
             {&BtnClose, "BtnClose", "Close", 9000, 14, false, [this] { BtnClose_Click(); }, M::Keep,
              M::Keep, M::Keep, 'Q'},
         },
-        {.topTwips = 7700, .font = QFont(), .face = std::nullopt});
+        {.topTwips = 7700});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Do you want to close without save?"), AlertTitle, 2});
 

@@ -253,7 +253,7 @@ void FrmWorkerParts::buildControls() {
             {&BtnClose, "BtnClose", "Close", 8400, 13, false, [this] { BtnClose_Click(); }, M::Keep,
              M::Keep, M::Keep, 'Q'},
         },
-        {.topTwips = 7600, .font = QFont(), .face = std::nullopt});
+        {.topTwips = 7600});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle});
 

@@ -66,8 +66,6 @@ void StockWindow::addRemoveRowMenu() {
 
 void StockWindow::addStockButtons(QList<core::EntryButton> leading, int openLeft,
                                   core::InMode clearWhenChanged) {
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
     using M = core::InMode;
     using R = core::ButtonRole;
     const auto when = core::KeyWhen::VisibleAndEnabled;
@@ -84,7 +82,7 @@ void StockWindow::addStockButtons(QList<core::EntryButton> leading, int openLeft
         {&BtnClose, "BtnClose", "Close", openLeft + 4 * step, 17, false,
          [this] { BtnClose_Click(); }, M::Keep, M::Keep, M::Keep, 'Q'},
     };
-    addButtons(leading, {.topTwips = 8280, .font = buttonFont, .face = std::nullopt});
+    addButtons(leading);
     raiseButtons();
 }
 

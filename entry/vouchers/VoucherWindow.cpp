@@ -315,8 +315,6 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
     mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
 
     // The buttons along the bottom, left to right: the kind's own first.
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSizeF(8.25);
     using M = core::InMode;
     using core::ButtonRole;
     using core::KeyWhen;
@@ -351,7 +349,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
         buttons.append(b);
         left += step;
     }
-    addButtons(buttons, {.font = buttonFont, .face = std::nullopt});
+    addButtons(buttons);
     if (ImgMin())
         ImgMin()->hide();
 }
