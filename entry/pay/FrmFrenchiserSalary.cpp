@@ -13,6 +13,7 @@
 #include "db/Recordset.h"
 #include "entry/pay/CrpFrenchiserSalary.h"
 #include "entry/pay/PayStatementPrint.h"
+#include "entry/pay/PayWindowParts.h"
 #include "entry/pay/SalaryCalculator.h"
 #include "entry/pay/SchFrenchiserSalary.h"
 #include "ui/CornerImage.h"
@@ -246,76 +247,18 @@ void FrmFrenchiserSalary::buildControls() {
         column(ID, "\x94\xCC\xBA\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", 700),
     });
 
-    BtnGenerate = new QPushButton(QStringLiteral("Generate"), this);
-    BtnGenerate->setObjectName(QStringLiteral("BtnGenerate"));
-    BtnGenerate->setGeometry(px(6900), px(row2), px(1300), px(420));
-    focus().add(BtnGenerate, 3);
-    connect(BtnGenerate, &QPushButton::clicked, this,
-            [this] { core::guarded([this] { BtnGenerate_Click(); }); });
-
-    LblAdvance = new QLabel(this);
-    LblAdvance->setObjectName(QStringLiteral("LblAdvance"));
-    LblAdvance->setGeometry(px(4400), px(row2), px(2300), px(420));
-    QPalette magenta = LblAdvance->palette();
-    magenta.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0xff));
-    LblAdvance->setPalette(magenta);
-    LblAdvance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    addButtons(
-        {
-            {&BtnPrint, "BtnPrint", "Print", 600, 9, false, [this] { BtnPrint_Click(); }, M::Off,
-             M::Off, M::On, 'P'},
-            {&BtnOpen, "BtnOpen", "Open", 2280, 10, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 3960, 11, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 5640, 12, true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 7320, 13, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 9000, 14, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = 7700});
+    addGenerateButton(*this, QStringLiteral("Generate"), 6900, row2);
+    LblAdvance = advanceLabel(this, 4400, row2);
+    addButtons(payButtons(*this, 600, 9), {.topTwips = 7700});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Do you want to close without save?"), AlertTitle, 2});
-
-    using B = core::Bind;
-    // Save writes the seven amounts in this order; an empty box is 0.
-    m_amounts = core::HeaderBinding({
-        {TxtPay, QStringLiteral("BasicSalary"), B::Amount},
-        {TxtGPFound, QStringLiteral("GPFund"), B::Amount},
-        {TxtKFFound, QStringLiteral("KFFund"), B::Amount},
-        {TxtRecoveryLoan, QStringLiteral("Recloan"), B::Amount},
-        {TxtOthers, QStringLiteral("Other"), B::Amount},
-        {TxtLess, QStringLiteral("Less"), B::Amount},
-        {TxtAdvance, QStringLiteral("Advance"), B::Amount},
-    });
-
-    // Every change of a hand-entered amount, typed or written by the
-    // window, brings the totals up to date.
-    for (inkfield::Txt* box : {TxtAdvance, TxtLess, TxtOthers, TxtRecoveryLoan}) {
-        connect(
-            box, &inkfield::TextBoxBase::Change, this,
-            [this] { core::guarded([this] { CalcTotals(); }); }, Qt::DirectConnection);
-    }
+    m_amounts = ownPayAmounts(*this);
+    keepTotalsCurrent(*this);
     // Lines generated for one franchiser and month belong to them only.
     connect(
         TxtStaffID, &inkfield::TextBoxBase::Change, this,
         [this] { core::guarded([this] { dropGeneratedLines(); }); }, Qt::DirectConnection);
-    // The pay month is kept on its first day, whichever day the picker
-    // was moved to.
-    connect(DtpMonth, &ui::DatePicker::Change, this, [this] {
-        core::guarded([this] {
-            const QDate d = DtpMonth->Value();
-            if (d.isValid() && d.day() != 1)
-                DtpMonth->setValue(QDate(d.year(), d.month(), 1));
-            dropGeneratedLines();
-        });
-    });
+    keepOnFirstDay(DtpMonth, [this] { dropGeneratedLines(); });
     if (ImgMin())
         ImgMin()->hide();
 }

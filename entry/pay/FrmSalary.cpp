@@ -10,6 +10,7 @@
 #include "core/SchStaff.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "entry/pay/PayWindowParts.h"
 #include "entry/pay/SalaryCalculator.h"
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
@@ -175,20 +176,8 @@ void FrmSalary::buildControls() {
     column(left, 600);
     core::layOut(*this, this, rows);
 
-    BtnGenerate = new QPushButton(QStringLiteral("Calculate"), this);
-    BtnGenerate->setObjectName(QStringLiteral("BtnGenerate"));
-    BtnGenerate->setGeometry(px(8100), px(row3), px(1300), px(420));
-    focus().add(BtnGenerate, 3);
-    connect(BtnGenerate, &QPushButton::clicked, this,
-            [this] { core::guarded([this] { BtnGenerate_Click(); }); });
-
-    LblAdvance = new QLabel(this);
-    LblAdvance->setObjectName(QStringLiteral("LblAdvance"));
-    LblAdvance->setGeometry(px(5600), px(row3), px(2300), px(420));
-    QPalette magenta = LblAdvance->palette();
-    magenta.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0xff));
-    LblAdvance->setPalette(magenta);
-    LblAdvance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    addGenerateButton(*this, QStringLiteral("Calculate"), 8100, row3);
+    LblAdvance = advanceLabel(this, 5600, row3);
 
     // The recovery figures of the area, in two rows under the left column.
     auto figure = [this](QLabel*& label, const char* name, int left, int top) {
@@ -217,27 +206,9 @@ void FrmSalary::buildControls() {
                       .at = {1350, 7700, 1900, 420}},
                  });
 
-    using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
     // Save and Calculate check the staff code first; the others leave it
     // as it stands.
-    addButtons(
-        {
-            {&BtnPrint, "BtnPrint", "Print", 1200, 8, false, [this] { BtnPrint_Click(); }, M::Off,
-             M::Off, M::On, 'P'},
-            {&BtnOpen, "BtnOpen", "Open", 2880, 9, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 4560, 10, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 6240, 11, true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 7920, 12, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 9600, 13, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = 8400});
+    addButtons(payButtons(*this, 1200, 8), {.topTwips = 8400});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Do you want to close without save?"), AlertTitle, 2});
 
@@ -266,21 +237,8 @@ void FrmSalary::buildControls() {
         {TxtAddress, QStringLiteral("Address"), B::Text, core::BindWay::FillOnly},
         {TxtDesignation, QStringLiteral("designation"), B::Text, core::BindWay::FillOnly},
     });
-
-    // Every change of a hand-entered amount, typed or written by the
-    // window, brings the totals up to date.
-    for (inkfield::Txt* box : {TxtAdvance, TxtLess, TxtOthers, TxtRecoveryLoan}) {
-        connect(
-            box, &inkfield::TextBoxBase::Change, this,
-            [this] { core::guarded([this] { CalcTotals(); }); }, Qt::DirectConnection);
-    }
-    // The pay month is kept on its first day, whichever day the picker
-    // was moved to.
-    connect(DtpMonth, &ui::DatePicker::Change, this, [this] {
-        const QDate d = DtpMonth->Value();
-        if (d.isValid() && d.day() != 1)
-            DtpMonth->setValue(QDate(d.year(), d.month(), 1));
-    });
+    keepTotalsCurrent(*this);
+    keepOnFirstDay(DtpMonth);
     if (ImgMin())
         ImgMin()->hide();
 }
