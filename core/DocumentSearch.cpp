@@ -169,6 +169,9 @@ void DocumentSearch::LoadList() {
         }
         m_listing = was;
     }
+}
+
+void DocumentSearch::listRead() {
     listLoaded();
     LoadDetail();
 }
@@ -185,7 +188,8 @@ void DocumentSearch::LoadDetail() {
 }
 
 void DocumentSearch::rowChanged() {
-    if (m_gridDetail && !m_listing)
+    // While the list reads on, the detail waits for it (listRead).
+    if (m_gridDetail && !m_listing && !listReading())
         guarded([this] { LoadDetail(); });
 }
 
@@ -202,6 +206,7 @@ void DocumentSearch::quickFindNow() {
         quickFind(QString::number(*n), m_findRule);
         return;
     }
+    completeList();
     if (!hasRows())
         return;
     Grid()->moveLast();

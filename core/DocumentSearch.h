@@ -107,7 +107,7 @@ protected:
     virtual QString listTail() const { return {}; }
     // The date range's condition: the column between the two days.
     virtual void dateCondition(SearchQuery& query, const QDate& from, const QDate& to) const;
-    // After each new list is shown (a count beside it, say).
+    // After each new list is read in full (a count beside it, say).
     virtual void listLoaded() {}
 
     void addFilter(FilterBox filter);
@@ -129,6 +129,7 @@ protected:
     static void setFittedColumns(ui::LineGrid* grid, QList<ui::LineGridColumn> columns);
 
     void Form_Load() override;
+    void listRead() override;
 
 private:
     void quickFindNow();

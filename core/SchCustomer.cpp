@@ -99,6 +99,7 @@ void SchCustomer::Form_Load() {
     m_nameCondition.clear();
     m_fNameCondition.clear();
     m_lblBalance->clear();
+    m_balanceWhenRead = false;
     dropList();
     LoadList();
 }
@@ -130,7 +131,10 @@ void SchCustomer::LoadList() {
 }
 
 void SchCustomer::ShowBalance() {
-    if (!hasRows() || Grid()->currentRow() < 0) {
+    // Its query would have to wait for the rest of the list; the label
+    // follows once the list is read.
+    m_balanceWhenRead = listReading();
+    if (m_balanceWhenRead || !hasRows() || Grid()->currentRow() < 0) {
         m_lblBalance->clear();
         return;
     }
@@ -139,6 +143,11 @@ void SchCustomer::ShowBalance() {
     const QString balance = shown(conn.scalar(QString::fromLatin1(CurrentBalanceSql), {account}));
     const QString products = shown(conn.scalar(QString::fromLatin1(ProductsSql), {account}));
     m_lblBalance->setText(balance + u' ' + products);
+}
+
+void SchCustomer::listRead() {
+    if (m_balanceWhenRead)
+        ShowBalance();
 }
 
 void SchCustomer::Form_KeyDown(int& keyCode, int shift) {

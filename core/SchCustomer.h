@@ -38,6 +38,7 @@ protected:
     void clearOutputs() override;
     void TxtName_Change() override;
     void Form_KeyDown(int& keyCode, int shift) override;
+    void listRead() override;
 
 private:
     void LoadList();
@@ -50,6 +51,8 @@ private:
     // none when the box was empty.
     QString m_nameCondition;
     QString m_fNameCondition;
+    // The balance was asked for while the list was still reading.
+    bool m_balanceWhenRead = false;
 };
 
 } // namespace core

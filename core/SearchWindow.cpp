@@ -16,11 +16,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <stdexcept>
 
 namespace core {
 
 namespace {
+
+// Rows read before a list is first shown: more than a screen holds.
+constexpr int FirstRows = 100;
+// How long each part of the rest is read before events are seen to.
+constexpr int ReadingSliceMs = 25;
 
 bool isLetterOrDigit(int ascii) {
     return (ascii >= '0' && ascii <= '9') || (ascii >= 'A' && ascii <= 'Z') ||
@@ -67,7 +73,9 @@ SearchWindow::SearchWindow(QWidget* parent, int widthTwips, int heightTwips)
     , m_grid(new ui::LineGrid(this))
     , m_btnSelect(new QPushButton(QStringLiteral("Select"), this))
     , m_btnClose(new QPushButton(QStringLiteral("Close"), this))
-    , m_lblTitle(new QLabel(this)) {
+    , m_lblTitle(new QLabel(this))
+    , m_lblReading(new QLabel(QStringLiteral("Still reading the list..."), this))
+    , m_reading(new QTimer(this)) {
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_lblTitle->setObjectName(QStringLiteral("LblTitle"));
     QFont heading = m_lblTitle->font();
@@ -90,6 +98,13 @@ SearchWindow::SearchWindow(QWidget* parent, int widthTwips, int heightTwips)
     connect(m_grid, &ui::LineGrid::KeyPress, this, &SearchWindow::gridKeyPress);
     placeGrid(ui::px(240), ui::px(1500), width() - ui::px(480), height() - ui::px(2400));
     placeButtons(height() - ui::px(750));
+    m_lblReading->setObjectName(QStringLiteral("LblReading"));
+    m_lblReading->hide();
+    // Each part of a long list is read once the events waiting are seen to,
+    // so typing and painting go on meanwhile.
+    m_reading->setSingleShot(true);
+    m_reading->setInterval(0);
+    connect(m_reading, &QTimer::timeout, this, &SearchWindow::readOn);
 }
 
 SearchWindow::~SearchWindow() = default;
@@ -97,6 +112,9 @@ SearchWindow::~SearchWindow() = default;
 void SearchWindow::SetTitle(const QString& text) {
     SetWindowText(text);
     m_lblTitle->setText(text);
+    // Beside the heading, clear of whatever a search places below it.
+    const int x = m_lblTitle->x() + m_lblTitle->fontMetrics().horizontalAdvance(text) + ui::px(240);
+    m_lblReading->setGeometry(x, m_lblTitle->y(), ui::px(3000), m_lblTitle->height());
 }
 
 QLabel* SearchWindow::addCaption(QWidget* box, const QString& text, bool urdu) {
@@ -151,6 +169,7 @@ void SearchWindow::placeButtons(int y) {
 
 void SearchWindow::Select() {
     guarded([this] {
+        completeList();
         if (!hasRows())
             return;
         takeRow();
@@ -179,7 +198,11 @@ void SearchWindow::Unload() {
 
 void SearchWindow::openList(const QString& sql, const db::Params& params) {
     ui::Hourglass wait;
-    db::Recordset fresh = db::Recordset::open(connection(), sql, params);
+    // A list half read is no list to fall back on, and reading its rest only
+    // to drop it would keep the user waiting.
+    if (m_readingList)
+        dropList();
+    db::Recordset fresh = db::Recordset::openReading(connection(), sql, params, FirstRows);
     fresh.moveFirst();
     if (m_display.isEmpty()) {
         m_grid->bind(ui::gridSource(fresh)); // throws before anything changes
@@ -192,11 +215,69 @@ void SearchWindow::openList(const QString& sql, const db::Params& params) {
     m_list = fresh;
     m_grid->moveFirst();
     selectCurrentOnly();
+    if (m_list.isComplete()) {
+        endReading();
+        listRead();
+    } else {
+        startReading();
+    }
 }
 
 void SearchWindow::dropList() {
+    endReading();
     m_grid->removeAll();
-    m_list = db::Recordset();
+    m_list = db::Recordset(); // a read still going stops with its last copy
+}
+
+void SearchWindow::startReading() {
+    m_readingList = true;
+    m_lblReading->show();
+    setCursor(Qt::BusyCursor);
+    m_reading->start();
+}
+
+void SearchWindow::endReading() {
+    m_readingList = false;
+    m_reading->stop();
+    m_lblReading->hide();
+    unsetCursor();
+}
+
+void SearchWindow::readOn() {
+    if (!m_readingList)
+        return;
+    guarded([this] {
+        bool done = false;
+        try {
+            done = m_list.readOn(ReadingSliceMs);
+        } catch (...) {
+            // Part of a list must not pass for the whole of it.
+            dropList();
+            throw;
+        }
+        m_grid->takeNewRows();
+        if (!done) {
+            m_reading->start();
+            return;
+        }
+        endReading();
+        listRead();
+    });
+}
+
+void SearchWindow::completeList() {
+    if (!m_readingList)
+        return;
+    ui::Hourglass wait;
+    try {
+        m_list.complete();
+    } catch (...) {
+        dropList();
+        throw;
+    }
+    m_grid->takeNewRows();
+    endReading();
+    listRead();
 }
 
 void SearchWindow::setCellDisplay(const QString& column, CellDisplay display) {
@@ -217,6 +298,7 @@ SearchWindow::CellDisplay SearchWindow::dateDisplay(const QString& format) {
 }
 
 void SearchWindow::quickFind(const QString& text, const FindRule& rule) {
+    completeList();
     if (!hasRows())
         return;
     if (text.trimmed().isEmpty()) {

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace ui {
 class LineGrid;
@@ -89,7 +90,12 @@ public:
     // The list as it stands; closed before the first load and after a
     // failing one.
     const db::Recordset& list() const { return m_list; }
+    // Rows of the whole list (read in full first).
     int rowCount() const;
+    // The list's last rows are still being read.
+    bool listReading() const { return m_readingList; }
+    // Reads what is left of the list now, the hourglass up meanwhile.
+    void completeList();
 
 protected:
     explicit SearchWindow(QWidget* parent = nullptr, int widthTwips = 12000,
@@ -115,8 +121,12 @@ protected:
     QLabel* addCaption(QWidget* box, const QString& text, bool urdu = true);
 
     // Opens the list and shows it, its first row current and the only
-    // selected row. A failing query throws and leaves the old list shown.
+    // selected row. A failing query throws and leaves the old list shown
+    // (unless that one was not read in full: it goes first).
     void openList(const QString& sql, const db::Params& params = {});
+    // Once the list is read in full, at once for a short one: what counts
+    // it or follows its current row runs here.
+    virtual void listRead() {}
     // Lets go of the list: the grid is empty.
     void dropList();
     // How the grid shows the cells of a list column (a date in the window's
@@ -124,7 +134,7 @@ protected:
     using CellDisplay = std::function<QVariant(const QVariant&)>;
     void setCellDisplay(const QString& column, CellDisplay display);
     static CellDisplay dateDisplay(const QString& format);
-    bool hasRows() const { return rowCount() > 0; }
+    bool hasRows() const { return m_list.rowCount() > 0; }
 
     // The branch an asking window limits a list to: none for "0" (every
     // branch), else the code as a number; anything else fails, so a list
@@ -159,12 +169,17 @@ protected:
 
 private:
     void gridKeyPress(int& keyAscii);
+    void readOn();
+    void startReading();
+    void endReading();
     bool focusIn(const QWidget* box) const;
 
     ui::LineGrid* m_grid;
     QPushButton* m_btnSelect;
     QPushButton* m_btnClose;
     QLabel* m_lblTitle;
+    QLabel* m_lblReading;
+    QTimer* m_reading;
     QHash<const QWidget*, QLabel*> m_captions;
     db::Recordset m_list;
     QPointer<QWidget> m_typingBox;
@@ -173,6 +188,7 @@ private:
     QHash<QString, CellDisplay> m_display; // by upper-case column name
     bool m_loaded = false;
     bool m_settingUp = false;
+    bool m_readingList = false;
 };
 
 // Marks the window as setting up its boxes for the lifetime of the object.

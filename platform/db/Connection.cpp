@@ -19,6 +19,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <limits>
 #include <vector>
 
 namespace db {
@@ -157,6 +158,9 @@ struct Connection::Impl {
     // connection: one of these, by backend.
     std::unique_ptr<SqliteStatements> sqlite;
     std::unique_ptr<PgStatements> pg;
+    // The list whose rows are still coming, and the command reading them.
+    Recordset::Data* readingSet = nullptr;
+    std::unique_ptr<Reading> reading;
 
     [[noreturn]] void fail(const QSqlError& error, const QString& sql) {
         QString text = error.databaseText().trimmed();
@@ -183,12 +187,26 @@ struct Connection::Impl {
     }
 
     [[noreturn]] void fail(QString text, Error::Kind kind = Error::Kind::General) {
+        throw Error(note(std::move(text)), kind);
+    }
+
+    // Records a failure as the connection's last, and its transaction's
+    // first; returns the text a user is to see.
+    QString note(QString text) {
         if (backend == Backend::Sqlite && text.contains(QLatin1String("readonly database")))
             text = readOnly(text);
         lastError = text;
         if (inTransaction && failureInTransaction.isEmpty())
             failureInTransaction = text;
-        throw Error(text, kind);
+        return text;
+    }
+
+    // The list being read no longer is.
+    void readingEnded() {
+        if (readingSet)
+            readingSet->reader = nullptr;
+        readingSet = nullptr;
+        reading.reset();
     }
 
     void plain(const QString& sql) {
@@ -352,6 +370,8 @@ Connection::Connection(const QString& description, Access access)
 }
 
 Connection::~Connection() {
+    // A list still reading keeps every row it was to get.
+    finishReading();
     if (d->inTransaction) {
         QSqlQuery q(d->db);
         q.exec(QStringLiteral("ROLLBACK"));
@@ -392,11 +412,21 @@ Recordset Connection::execute(const QString& sql, const Params& params) {
 }
 
 Recordset Connection::run(const QString& sql, const Params& params) {
-    const QString text = d->dialect.translate(sql);
+    return startReading(sql, params, std::numeric_limits<int>::max());
+}
+
+Params Connection::boundValues(const Params& params) const {
     Params values;
     values.reserve(params.size());
     for (const QVariant& p : params)
         values.append(d->dialect.bindValue(p));
+    return values;
+}
+
+Recordset Connection::startReading(const QString& sql, const Params& params, int firstRows) {
+    finishReading();
+    const QString text = d->dialect.translate(sql);
+    const Params values = boundValues(params);
 
     Recordset rs;
     Recordset::Data& data = *rs.d;
@@ -405,20 +435,56 @@ Recordset Connection::run(const QString& sql, const Params& params) {
     data.params = params;
     data.open = true;
     try {
-        if (d->sqlite) {
-            d->sqlite->run(text, values, data.rows);
-        } else {
-            d->pg->run(text, values, data.rows);
+        std::unique_ptr<Reading> reading =
+            d->sqlite ? d->sqlite->start(text, values, data.rows)
+                      : d->pg->start(text, values, data.rows, !d->inTransaction);
+        if (!reading->fetch(data.rows, firstRows)) {
+            d->reading = std::move(reading);
+            d->readingSet = &data;
+            data.reader = this;
+        } else if (d->pg && values.isEmpty() && changesSchema(text)) {
             // A schema command may make a table that shadows the one a kept
             // statement names.
-            if (values.isEmpty() && changesSchema(text))
-                d->pg->forget();
+            d->pg->forget();
         }
     } catch (const Error& e) {
         d->fail(e.text(), e.kind());
     }
     d->lastError.clear();
     return rs;
+}
+
+bool Connection::readMore(Recordset::Data& set, int limit) {
+    if (d->readingSet != &set)
+        return true;
+    try {
+        if (!d->reading->fetch(set.rows, limit))
+            return false;
+        d->readingEnded();
+        return true;
+    } catch (const Error& e) {
+        set.failure = e.text();
+        d->readingEnded();
+        d->fail(e.text(), e.kind());
+    }
+}
+
+void Connection::finishReading() {
+    if (!d->readingSet)
+        return;
+    Recordset::Data& set = *d->readingSet;
+    try {
+        d->reading->fetch(set.rows, std::numeric_limits<int>::max());
+    } catch (const Error& e) {
+        // The failure is the list's, not the command's that is about to run.
+        set.failure = d->note(e.text());
+    }
+    d->readingEnded();
+}
+
+void Connection::stopReading(const Recordset::Data* set) {
+    if (set && d->readingSet == set)
+        d->readingEnded(); // the reading stops its command as it goes
 }
 
 QVariant Connection::scalar(const QString& sql, const Params& params) {
@@ -448,6 +514,7 @@ void Connection::callProcedure(const QString& name, const Params& params) {
 }
 
 void Connection::begin() {
+    finishReading();
     if (d->inTransaction)
         d->fail(QStringLiteral("A transaction is already open on this connection."));
     d->plain(d->backend == Backend::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
@@ -458,6 +525,7 @@ void Connection::begin() {
 }
 
 void Connection::commit() {
+    finishReading();
     if (!d->inTransaction)
         d->fail(QStringLiteral("There is no open transaction to commit."));
     if (!d->failureInTransaction.isEmpty()) {
@@ -485,6 +553,7 @@ void Connection::commit() {
 }
 
 void Connection::rollback() {
+    finishReading();
     if (!d->inTransaction)
         return;
     QSqlQuery q(d->db);
@@ -510,6 +579,7 @@ QString Connection::lastError() const {
 }
 
 void Connection::setLockTimeout(int milliseconds) {
+    finishReading();
     const int ms = qMax(0, milliseconds);
     d->plain(d->backend == Backend::Sqlite ? QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)
                                            : QStringLiteral("SET lock_timeout = %1").arg(ms));
@@ -532,6 +602,7 @@ void Connection::registerProcedure(const QString& name, Procedure body) {
 void Connection::registerFunction(const QString& name, int argumentCount, const QString& body) {
     if (d->backend != Backend::Sqlite || d->registered.contains(name.toLower()))
         return;
+    finishReading();
     d->routines->addScalar(name, argumentCount, d->dialect.translate(body));
     d->registered.insert(name.toLower());
 }
@@ -540,6 +611,7 @@ void Connection::registerTableFunction(const QString& name, int argumentCount,
                                        const QStringList& columns, const QString& body) {
     if (d->backend != Backend::Sqlite || d->registered.contains(name.toLower()))
         return;
+    finishReading();
     d->routines->addTable(name, argumentCount, columns, d->dialect.translate(body));
     d->registered.insert(name.toLower());
 }

@@ -94,6 +94,18 @@ private:
     // INTEGER PRIMARY KEY reads it back; a null QVariant on PostgreSQL.
     QVariant lastInsertRowid() const;
     Recordset run(const QString& sql, const Params& params);
+    Params boundValues(const Params& params) const;
+    // A list read a part at a time (Recordset::read): one at a time on a
+    // connection, and any other command reads the rest of it first.
+    Recordset startReading(const QString& sql, const Params& params, int firstRows);
+    // Reads up to limit more rows of the list being read; true once it is
+    // complete.
+    bool readMore(Recordset::Data& set, int limit);
+    // Reads the rest of the list being read, if any. A failure stays with the
+    // list (its uses throw it) and the connection goes on.
+    void finishReading();
+    // Drops the read of this list, if it is the one being read.
+    void stopReading(const Recordset::Data* set);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

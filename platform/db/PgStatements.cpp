@@ -222,7 +222,172 @@ QByteArray PgStatements::prepared(const QString& text, int count) {
     return name;
 }
 
-bool PgStatements::run(const QString& text, const Params& values, Rows& rows) {
+// The results of one command text as libpq hands them over, a row at a time,
+// each cell straight into its typed column.
+class PgStatements::ResultReading final : public Reading {
+public:
+    ResultReading(PGconn* conn, bool mayCancel)
+        : m_conn(conn)
+        , m_mayCancel(mayCancel) {}
+    ~ResultReading() override { stop(); }
+
+    bool fetch(Rows& rows, int limit) override;
+
+private:
+    void appendRow(Rows& rows, const PGresult* raw, int t);
+    // Takes what is left of the command off the connection, so that it
+    // takes commands again.
+    void drain() {
+        while (PGresult* raw = PQgetResult(m_conn))
+            PQclear(raw);
+        m_done = true;
+    }
+    void stop() {
+        if (m_done)
+            return;
+        if (m_mayCancel) {
+            if (PGcancel* cancel = PQgetCancel(m_conn)) {
+                char why[256];
+                PQcancel(cancel, why, sizeof why);
+                PQfreeCancel(cancel);
+            }
+        }
+        drain();
+    }
+
+    PGconn* m_conn;
+    bool m_mayCancel;
+    bool m_done = false;
+    bool m_started = false;   // the columns of the current command are set
+    bool m_completed = false; // a command's result has ended
+    std::vector<Read> m_reads;
+    std::vector<unsigned> m_oids;
+};
+
+bool PgStatements::ResultReading::fetch(Rows& rows, int limit) {
+    if (m_done)
+        return true;
+    int read = 0;
+    while (read < limit) {
+        PGresult* raw = PQgetResult(m_conn);
+        if (!raw) {
+            m_done = true;
+            rows.finish();
+            return true;
+        }
+        Result res(raw);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK &&
+            status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
+            // The server's text is in this result; what follows is drained.
+            drain();
+            failWith(m_conn, res.get());
+        }
+        if (m_completed) {
+            // Several commands in one text: the last one's result is the
+            // result, as libpq's own PQexec gives it.
+            m_completed = false;
+            m_started = false;
+            rows.setColumns({});
+        }
+        if (!m_started && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
+            const int n = PQnfields(raw);
+            QStringList names;
+            names.reserve(n);
+            m_reads.assign(static_cast<size_t>(n), Read::Text);
+            m_oids.assign(static_cast<size_t>(n), 0);
+            for (int c = 0; c < n; ++c) {
+                names << QString::fromUtf8(PQfname(raw, c));
+                m_oids[static_cast<size_t>(c)] = PQftype(raw, c);
+                m_reads[static_cast<size_t>(c)] = readOf(PQftype(raw, c));
+            }
+            rows.setColumns(names);
+            rows.rowsAffected = -1;
+            m_started = true;
+        }
+        // A single-row result holds one row; a whole result (a later command
+        // of several in one text) holds them all.
+        const int tuples =
+            status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY ? 0 : PQntuples(raw);
+        for (int t = 0; t < tuples; ++t)
+            appendRow(rows, raw, t);
+        rows.rowCount += tuples;
+        read += tuples;
+        if (status == PGRES_SINGLE_TUPLE)
+            continue;
+        // The end of one command's result.
+        m_completed = true;
+        if (status == PGRES_TUPLES_OK) {
+            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
+        } else {
+            rows.setColumns({});
+            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
+        }
+    }
+    return false;
+}
+
+void PgStatements::ResultReading::appendRow(Rows& rows, const PGresult* raw, int t) {
+    const int n = static_cast<int>(m_reads.size());
+    Column* cols = rows.data.data();
+    for (int c = 0; c < n; ++c) {
+        Column& col = cols[c];
+        if (PQgetisnull(raw, t, c)) {
+            col.appendNull();
+            continue;
+        }
+        const char* p = PQgetvalue(raw, t, c);
+        const int len = PQgetlength(raw, t, c);
+        qint64 day = 0;
+        int ms = 0;
+        switch (m_reads[static_cast<size_t>(c)]) {
+        case Read::Text:
+            col.appendText(p, len);
+            break;
+        case Read::Bool:
+            col.appendInteger(p[0] == 't' ? 1 : 0, QMetaType::Bool);
+            break;
+        case Read::Int:
+        case Read::Int64:
+        case Read::UInt: {
+            qint64 v = 0;
+            std::from_chars(p, p + len, v);
+            const Read r = m_reads[static_cast<size_t>(c)];
+            col.appendInteger(v, r == Read::Int    ? QMetaType::Int
+                                 : r == Read::UInt ? QMetaType::UInt
+                                                   : QMetaType::LongLong);
+            break;
+        }
+        case Read::Real: {
+            bool ok = false;
+            const double v = realOf(p, len, &ok);
+            if (ok)
+                col.appendReal(v);
+            else
+                col.appendVariant(QString::fromLatin1(p, len));
+            break;
+        }
+        case Read::Date:
+            if (len == 10 && celltext::fixedDate(p, len, &day))
+                col.appendDate(day);
+            else
+                col.appendVariant(QDate::fromString(QString::fromLatin1(p, len), Qt::ISODate));
+            break;
+        case Read::DateTime:
+            if (celltext::fixedDateTime(p, len, &day, &ms))
+                col.appendDateTime(day, ms);
+            else
+                col.appendVariant(QDateTime::fromString(QString::fromLatin1(p, len), Qt::ISODate));
+            break;
+        case Read::Other:
+            col.appendVariant(other(m_oids[static_cast<size_t>(c)], p, len));
+            break;
+        }
+    }
+}
+
+std::unique_ptr<Reading> PgStatements::start(const QString& text, const Params& values, Rows& rows,
+                                             bool mayCancel) {
     dropPending();
     int sent = 0;
     if (values.isEmpty()) {
@@ -248,133 +413,8 @@ bool PgStatements::run(const QString& text, const Params& values, Rows& rows) {
     if (!sent)
         failWith(m_conn, nullptr);
     PQsetSingleRowMode(m_conn);
-    return read(rows);
-}
-
-bool PgStatements::read(Rows& rows) {
-    bool select = false;
-    bool started = false;   // the columns of the current command are set
-    bool completed = false; // a command's result has ended
-    Result failure;
-    std::vector<Read> reads;
-    std::vector<unsigned> oids;
-    int count = 0;
-    while (PGresult* raw = PQgetResult(m_conn)) {
-        Result res(raw);
-        const ExecStatusType status = PQresultStatus(raw);
-        if (failure)
-            continue; // drains what is left
-        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK &&
-            status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
-            failure = std::move(res);
-            continue;
-        }
-        if (completed) {
-            // Several commands in one text: the last one's result is the
-            // result, as libpq's own PQexec gives it.
-            completed = false;
-            started = false;
-            count = 0;
-        }
-        if (!started && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
-            const int n = PQnfields(raw);
-            QStringList names;
-            names.reserve(n);
-            reads.assign(static_cast<size_t>(n), Read::Text);
-            oids.assign(static_cast<size_t>(n), 0);
-            for (int c = 0; c < n; ++c) {
-                names << QString::fromUtf8(PQfname(raw, c));
-                oids[static_cast<size_t>(c)] = PQftype(raw, c);
-                reads[static_cast<size_t>(c)] = readOf(PQftype(raw, c));
-            }
-            rows.setColumns(names);
-            rows.rowsAffected = -1;
-            started = true;
-        }
-        // A single-row result holds one row; a whole result (a later command
-        // of several in one text) holds them all.
-        const int n = static_cast<int>(reads.size());
-        const int tuples =
-            status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY ? 0 : PQntuples(raw);
-        for (int t = 0; t < tuples; ++t) {
-            Column* cols = rows.data.data();
-            for (int c = 0; c < n; ++c) {
-                Column& col = cols[c];
-                if (PQgetisnull(raw, t, c)) {
-                    col.appendNull();
-                    continue;
-                }
-                const char* p = PQgetvalue(raw, t, c);
-                const int len = PQgetlength(raw, t, c);
-                qint64 day = 0;
-                int ms = 0;
-                switch (reads[static_cast<size_t>(c)]) {
-                case Read::Text:
-                    col.appendText(p, len);
-                    break;
-                case Read::Bool:
-                    col.appendInteger(p[0] == 't' ? 1 : 0, QMetaType::Bool);
-                    break;
-                case Read::Int:
-                case Read::Int64:
-                case Read::UInt: {
-                    qint64 v = 0;
-                    std::from_chars(p, p + len, v);
-                    const Read r = reads[static_cast<size_t>(c)];
-                    col.appendInteger(v, r == Read::Int    ? QMetaType::Int
-                                         : r == Read::UInt ? QMetaType::UInt
-                                                           : QMetaType::LongLong);
-                    break;
-                }
-                case Read::Real: {
-                    bool ok = false;
-                    const double v = realOf(p, len, &ok);
-                    if (ok)
-                        col.appendReal(v);
-                    else
-                        col.appendVariant(QString::fromLatin1(p, len));
-                    break;
-                }
-                case Read::Date:
-                    if (len == 10 && celltext::fixedDate(p, len, &day))
-                        col.appendDate(day);
-                    else
-                        col.appendVariant(
-                            QDate::fromString(QString::fromLatin1(p, len), Qt::ISODate));
-                    break;
-                case Read::DateTime:
-                    if (celltext::fixedDateTime(p, len, &day, &ms))
-                        col.appendDateTime(day, ms);
-                    else
-                        col.appendVariant(
-                            QDateTime::fromString(QString::fromLatin1(p, len), Qt::ISODate));
-                    break;
-                case Read::Other:
-                    col.appendVariant(other(oids[static_cast<size_t>(c)], p, len));
-                    break;
-                }
-            }
-            ++count;
-        }
-        if (status == PGRES_SINGLE_TUPLE)
-            continue;
-        // The end of one command's result.
-        completed = true;
-        if (status == PGRES_TUPLES_OK) {
-            select = true;
-            rows.rowCount = count;
-            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
-        } else {
-            select = false;
-            rows.setColumns({});
-            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
-        }
-    }
-    if (failure)
-        failWith(m_conn, failure.get());
-    rows.rowCount = count;
-    rows.finish();
-    return select;
+    rows.setColumns({});
+    return std::make_unique<ResultReading>(m_conn, mayCancel);
 }
 
 } // namespace db

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "db/Backend.h"
+#include "db/Reading.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <list>
+#include <memory>
 #include <vector>
 
 struct pg_conn;
@@ -27,9 +29,14 @@ public:
     PgStatements(const PgStatements&) = delete;
     PgStatements& operator=(const PgStatements&) = delete;
 
-    // Runs text (PostgreSQL's SQL, ? marking the values) and fills rows;
-    // throws Error with the server's text. Returns true for a query.
-    bool run(const QString& text, const Params& values, Rows& rows);
+    // Sends text (PostgreSQL's SQL, ? marking the values); the reading
+    // then fills rows as it is asked, and throws Error with the server's
+    // text. The connection takes no other command until the reading is
+    // complete or gone. A reading let go early asks the server to cancel the command
+    // when `mayCancel` (outside a transaction, which a cancel would abort),
+    // and otherwise reads the rest and drops it.
+    std::unique_ptr<Reading> start(const QString& text, const Params& values, Rows& rows,
+                                   bool mayCancel);
 
     // Forgets every kept statement: the names in them may now stand for
     // other tables (a work table made since shadows the permanent one).
@@ -40,9 +47,9 @@ private:
         QString text;
         QByteArray name;
     };
+    class ResultReading;
     QByteArray prepared(const QString& text, int count);
     void dropPending();
-    bool read(Rows& rows);
 
     pg_conn* m_conn;
     int m_capacity;

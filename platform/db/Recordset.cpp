@@ -4,6 +4,10 @@
 #include "db/Error.h"
 #include "db/RecordsetData.h"
 
+#include <QElapsedTimer>
+
+#include <limits>
+
 namespace db {
 
 void Rows::setColumns(const QStringList& names) {
@@ -31,6 +35,33 @@ int Rows::column(const QString& name) const {
     return m_index.value(name.toLower(), -1);
 }
 
+Recordset::Data::~Data() {
+    stopReading();
+}
+
+void Recordset::Data::complete() {
+    if (reader)
+        reader->finishReading();
+    if (!failure.isEmpty())
+        throw Error(failure);
+}
+
+void Recordset::Data::stopReading() {
+    if (reader)
+        reader->stopReading(this);
+}
+
+namespace {
+
+// Where a position stands on a list still being read when it is on no row
+// read: past the end, wherever the end turns out to be.
+constexpr int PastTheEnd = std::numeric_limits<int>::max();
+
+// Rows a read takes between looks at the clock.
+constexpr int RowsBetweenLooks = 256;
+
+} // namespace
+
 Recordset::Recordset()
     : d(std::make_shared<Data>()) {}
 
@@ -38,15 +69,44 @@ Recordset Recordset::open(Connection& conn, const QString& sql, const Params& pa
     return conn.execute(sql, params);
 }
 
+Recordset Recordset::openReading(Connection& conn, const QString& sql, const Params& params,
+                                 int firstRows) {
+    return conn.startReading(sql, params, qMax(1, firstRows));
+}
+
+bool Recordset::isComplete() const {
+    return !d->reader && d->failure.isEmpty();
+}
+
+bool Recordset::readOn(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (d->reader && !d->reader->readMore(*d, RowsBetweenLooks))
+        if (clock.elapsed() >= milliseconds)
+            return false;
+    d->complete();
+    return true;
+}
+
+void Recordset::complete() const {
+    d->complete();
+}
+
 bool Recordset::isOpen() const {
     return d->open;
 }
 
 void Recordset::close() {
+    d->stopReading();
     *d = Data();
 }
 
 int Recordset::recordCount() const {
+    d->complete();
+    return rowCount();
+}
+
+int Recordset::rowCount() const {
     return d->filtered ? static_cast<int>(d->view.size()) : d->rows.rowCount;
 }
 
@@ -55,10 +115,14 @@ int Recordset::rowsAffected() const {
 }
 
 bool Recordset::bof() const {
+    if (d->pos >= 0 && d->pos < rowCount())
+        return false;
     return recordCount() == 0 || d->pos < 0;
 }
 
 bool Recordset::eof() const {
+    if (d->pos >= 0 && d->pos < rowCount())
+        return false;
     return recordCount() == 0 || d->pos >= recordCount();
 }
 
@@ -67,7 +131,9 @@ void Recordset::moveFirst() {
 }
 
 void Recordset::moveNext() {
-    if (d->pos < recordCount())
+    if (d->pos + 1 < rowCount())
+        ++d->pos;
+    else if (d->pos < recordCount())
         ++d->pos;
 }
 
@@ -89,6 +155,7 @@ bool Recordset::hasColumn(const QString& column) const {
 }
 
 bool Recordset::find(const Condition& condition) {
+    d->complete();
     const int c = d->rows.column(condition.column);
     if (c < 0)
         throw Error(QStringLiteral("The result has no column %1.").arg(condition.column));
@@ -112,6 +179,7 @@ void Recordset::setFilter(const Condition& condition) {
 }
 
 void Recordset::setFilter(const QList<Condition>& conditions) {
+    d->complete();
     std::vector<int> columns;
     for (const Condition& c : conditions) {
         const int col = d->rows.column(c.column);
@@ -144,6 +212,7 @@ bool Recordset::isFiltered() const {
 void Recordset::requery() {
     if (!d->conn)
         throw Error(QStringLiteral("The result set is not open."));
+    d->stopReading();
     Recordset fresh = d->conn->execute(d->sql, d->params);
     // Copies of this set see the new rows too.
     *d = std::move(*fresh.d);
@@ -166,17 +235,22 @@ int Recordset::columnIndex(const QString& name) const {
 }
 
 QVariant Recordset::value(int row, int column) const {
-    if (row < 0 || row >= recordCount() || column < 0 || column >= columnCount())
+    if (row >= rowCount())
+        d->complete();
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
     return d->rows.at(d->filtered ? d->view[static_cast<size_t>(row)] : row, column);
 }
 
 int Recordset::currentRow() const {
-    return bof() || eof() ? -1 : d->pos;
+    return d->pos >= 0 && d->pos < rowCount() ? d->pos : -1;
 }
 
 void Recordset::setCurrentRow(int row) {
-    d->pos = row < 0 || row >= recordCount() ? recordCount() : row;
+    if (row >= 0 && row < rowCount())
+        d->pos = row;
+    else
+        d->pos = d->reader ? PastTheEnd : rowCount();
 }
 
 } // namespace db

@@ -15,9 +15,16 @@ namespace db {
 
 class Connection;
 
-// A command result or a read-only list: the rows of one query read whole
-// into memory when it runs, so the count is exact at once and the set can be
-// scrolled, searched and filtered without going back to the server.
+// A command result or a read-only list: the rows of one query read into
+// memory, so the count is exact and the set can be scrolled, searched and
+// filtered without going back to the server.
+//
+// A set opened by open() reads every row when it runs. A list opened by
+// openReading() has read its first rows only, so that a window can show them
+// at once; the rest comes a part at a time as readOn() is called, and all of
+// it the moment something needs every row: the count, a find, a filter,
+// moving past the last row read, or any other command on the connection.
+// What the set answers is therefore always what the whole result holds.
 //
 // Positions: the current row is one of the rows that pass the filter, or
 // none (bof() before the first, eof() after the last; both on an empty set).
@@ -31,6 +38,19 @@ public:
 
     // Runs sql with its parameters on conn; same as conn.execute(sql, params).
     static Recordset open(Connection& conn, const QString& sql, const Params& params = {});
+    // Runs a query on conn and reads at least its first `firstRows` rows (all
+    // of them when there are no more).
+    static Recordset openReading(Connection& conn, const QString& sql, const Params& params,
+                                 int firstRows);
+
+    // Every row of the result is in.
+    bool isComplete() const;
+    // Reads on for about `milliseconds` (a few rows at least); true once
+    // complete. A failing read throws; the rows read stay for the grid, and
+    // every use that needs them all throws the failure again.
+    bool readOn(int milliseconds);
+    // Reads the rest now; throws as readOn does.
+    void complete() const;
 
     bool isOpen() const;
     void close();
@@ -69,8 +89,9 @@ public:
     // dropped) and moves to the first row.
     void requery();
 
-    // Grid access.
-    int rowCount() const { return recordCount(); }
+    // Grid access: the rows read so far (those passing the filter), so a
+    // grid can show a list that is still being read.
+    int rowCount() const;
     int columnCount() const;
     QStringList columnNames() const;
     QString columnName(int column) const;

@@ -39,6 +39,13 @@ private:
 };
 
 struct Recordset::Data {
+    Data() = default;
+    // A list still being read is let go on the connection first: it stops
+    // the command there.
+    ~Data();
+    Data(Data&&) = default;
+    Data& operator=(Data&&) = default; // only onto a set that is not reading
+
     Connection* conn = nullptr;
     QString sql;
     Params params;
@@ -47,6 +54,17 @@ struct Recordset::Data {
     bool filtered = false;
     std::vector<int> view; // when filtered: the rows seen
     int pos = 0;           // among the rows seen; <0 bof, >=count eof
+    // While the rest of the rows is still to be read: the connection reading
+    // them (see Connection::read).
+    Connection* reader = nullptr;
+    // Why the read broke off: the rows are not all there, and every use
+    // that needs them all throws this.
+    QString failure;
+
+    // Reads the rest, if any; throws when the read failed.
+    void complete();
+    // Lets go of a read still going; the rows read so far stay.
+    void stopReading();
 };
 
 } // namespace db

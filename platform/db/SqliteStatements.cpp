@@ -105,9 +105,131 @@ sqlite3_stmt* SqliteStatements::prepare(const QString& text) {
     return st;
 }
 
-bool SqliteStatements::run(const QString& text, const Params& values, Rows& rows) {
+// The rows of one statement as sqlite3_step gives them, each cell straight
+// into its typed column.
+class SqliteStatements::StatementReading final : public Reading {
+public:
+    StatementReading(SqliteStatements& owner, sqlite3_stmt* st, Kept* kept, QString text)
+        : m_owner(owner)
+        , m_st(st)
+        , m_kept(kept)
+        , m_text(std::move(text)) {
+        if (m_kept)
+            m_kept->busy = true;
+    }
+    ~StatementReading() override { letGo(); }
+
+    void setColumns(Rows& rows) {
+        const int n = sqlite3_column_count(m_st);
+        QStringList names;
+        names.reserve(n);
+        m_kinds.assign(static_cast<size_t>(n), TextKind::Plain);
+        for (int c = 0; c < n; ++c) {
+            // As the Qt driver named them.
+            names << QString::fromUtf8(sqlite3_column_name(m_st, c)).remove(u'"');
+            // The driver hands dates back as the text they are stored in; the
+            // declared type of the column says which are dates.
+            m_kinds[static_cast<size_t>(c)] = kindOfDeclaredType(sqlite3_column_decltype(m_st, c));
+        }
+        rows.setColumns(names);
+    }
+
+    bool fetch(Rows& rows, int limit) override {
+        if (!m_st)
+            return true;
+        const int n = static_cast<int>(m_kinds.size());
+        Column* cols = rows.data.data();
+        int rc = SQLITE_OK;
+        int read = 0;
+        while (read < limit && (rc = sqlite3_step(m_st)) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c)
+                appendCell(cols[c], c);
+            ++read;
+        }
+        rows.rowCount += read;
+        if (rc == SQLITE_ROW || (rc == SQLITE_OK && read == limit))
+            return false;
+        if (rc != SQLITE_DONE) {
+            // The engine's text first: letting go of the statement clears it.
+            try {
+                m_owner.fail(QStringLiteral("The command failed: %1").arg(m_text));
+            } catch (...) {
+                letGo();
+                throw;
+            }
+        }
+        rows.finish();
+        if (n == 0)
+            rows.rowsAffected = sqlite3_changes(m_owner.m_db);
+        letGo();
+        return true;
+    }
+
+private:
+    void appendCell(Column& col, int c) {
+        switch (sqlite3_column_type(m_st, c)) {
+        case SQLITE_INTEGER:
+            col.appendInteger(sqlite3_column_int64(m_st, c), QMetaType::LongLong);
+            break;
+        case SQLITE_FLOAT:
+            col.appendReal(sqlite3_column_double(m_st, c));
+            break;
+        case SQLITE_NULL:
+            col.appendNull();
+            break;
+        case SQLITE_BLOB:
+            col.appendVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_st, c)),
+                                         sqlite3_column_bytes(m_st, c)));
+            break;
+        default: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
+            const int len = sqlite3_column_bytes(m_st, c);
+            const TextKind kind = m_kinds[static_cast<size_t>(c)];
+            qint64 day = 0;
+            int ms = 0;
+            if (kind == TextKind::Plain)
+                col.appendText(p, len);
+            else if (kind == TextKind::Date)
+                if (celltext::fixedDate(p, len, &day))
+                    col.appendDate(day);
+                else
+                    col.appendVariant(celltext::looseDate(QString::fromUtf8(p, len)));
+            else if (celltext::fixedDateTime(p, len, &day, &ms))
+                col.appendDateTime(day, ms);
+            else if (len == 10 && celltext::fixedDate(p, len, &day))
+                col.appendDateTime(day, 0);
+            else
+                col.appendVariant(celltext::looseDateTime(QString::fromUtf8(p, len)));
+        }
+        }
+    }
+
+    // Resets the statement, so that it holds no read lock, and hands a kept
+    // one back.
+    void letGo() {
+        if (!m_st)
+            return;
+        sqlite3_reset(m_st);
+        sqlite3_clear_bindings(m_st);
+        if (m_kept)
+            m_kept->busy = false;
+        else
+            sqlite3_finalize(m_st);
+        m_st = nullptr;
+    }
+
+    SqliteStatements& m_owner;
+    sqlite3_stmt* m_st;
+    Kept* m_kept;
+    QString m_text;
+    std::vector<TextKind> m_kinds;
+};
+
+std::unique_ptr<Reading> SqliteStatements::start(const QString& text, const Params& values,
+                                                 Rows& rows) {
     // The statement kept for this text, unless a routine that the command
-    // calls is running it right now; then one of its own.
+    // calls, or a list still being read, is running it right now; then one of
+    // its own.
     sqlite3_stmt* st = nullptr;
     Kept* kept = nullptr;
     if (const auto it = m_byText.constFind(text); it != m_byText.constEnd() && !it.value()->busy) {
@@ -120,103 +242,27 @@ bool SqliteStatements::run(const QString& text, const Params& values, Rows& rows
             m_kept.push_front(Kept{text, st, false});
             m_byText.insert(text, m_kept.begin());
             kept = &m_kept.front();
-            while (static_cast<int>(m_kept.size()) > m_capacity) {
+            // A statement in use stays, however many are kept.
+            while (static_cast<int>(m_kept.size()) > m_capacity && !m_kept.back().busy) {
                 sqlite3_finalize(m_kept.back().stmt);
                 m_byText.remove(m_kept.back().text);
                 m_kept.pop_back();
             }
         }
     }
+    auto reading = std::make_unique<StatementReading>(*this, st, kept, text);
     if (!st) {
         // Only blanks or comments: nothing to run.
         rows.setColumns({});
-        return false;
+        return reading;
     }
-    struct Done {
-        sqlite3_stmt* st;
-        Kept* kept;
-        ~Done() {
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            if (kept)
-                kept->busy = false;
-            else
-                sqlite3_finalize(st);
-        }
-    } done{st, kept};
-    if (kept)
-        kept->busy = true;
-
     if (sqlite3_bind_parameter_count(st) != values.size())
         throw Error(QStringLiteral("Parameter count mismatch"));
     for (int i = 0; i < values.size(); ++i)
         if (bind(st, i + 1, values.at(i)) != SQLITE_OK)
             fail(QStringLiteral("The value %1 could not be bound.").arg(i + 1));
-
-    const int n = sqlite3_column_count(st);
-    QStringList names;
-    names.reserve(n);
-    std::vector<TextKind> kinds(static_cast<size_t>(n), TextKind::Plain);
-    for (int c = 0; c < n; ++c) {
-        // As the Qt driver named them.
-        names << QString::fromUtf8(sqlite3_column_name(st, c)).remove(u'"');
-        // The driver hands dates back as the text they are stored in; the
-        // declared type of the column says which are dates.
-        kinds[static_cast<size_t>(c)] = kindOfDeclaredType(sqlite3_column_decltype(st, c));
-    }
-    rows.setColumns(names);
-    Column* cols = rows.data.data();
-    int count = 0;
-    int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        for (int c = 0; c < n; ++c) {
-            Column& col = cols[c];
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER:
-                col.appendInteger(sqlite3_column_int64(st, c), QMetaType::LongLong);
-                break;
-            case SQLITE_FLOAT:
-                col.appendReal(sqlite3_column_double(st, c));
-                break;
-            case SQLITE_NULL:
-                col.appendNull();
-                break;
-            case SQLITE_BLOB:
-                col.appendVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)),
-                                             sqlite3_column_bytes(st, c)));
-                break;
-            default: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                const int len = sqlite3_column_bytes(st, c);
-                const TextKind kind = kinds[static_cast<size_t>(c)];
-                qint64 day = 0;
-                int ms = 0;
-                if (kind == TextKind::Plain)
-                    col.appendText(p, len);
-                else if (kind == TextKind::Date)
-                    if (celltext::fixedDate(p, len, &day))
-                        col.appendDate(day);
-                    else
-                        col.appendVariant(celltext::looseDate(QString::fromUtf8(p, len)));
-                else if (celltext::fixedDateTime(p, len, &day, &ms))
-                    col.appendDateTime(day, ms);
-                else if (len == 10 && celltext::fixedDate(p, len, &day))
-                    col.appendDateTime(day, 0);
-                else
-                    col.appendVariant(celltext::looseDateTime(QString::fromUtf8(p, len)));
-            }
-            }
-        }
-        ++count;
-    }
-    if (rc != SQLITE_DONE)
-        fail(QStringLiteral("The command failed: %1").arg(text));
-    rows.rowCount = count;
-    rows.finish();
-    if (n > 0)
-        return true;
-    rows.rowsAffected = sqlite3_changes(m_db);
-    return false;
+    reading->setColumns(rows);
+    return reading;
 }
 
 } // namespace db

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "db/Backend.h"
+#include "db/Reading.h"
 
 #include <QHash>
 #include <QString>
 
 #include <list>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,7 +20,8 @@ struct Rows;
 // and reads their rows straight into typed columns. Statements are kept,
 // keyed by their text, and run again with new values; the least recently
 // used one goes when more than capacity are kept. Every kept statement is
-// reset after its run, so none holds a read lock between commands.
+// reset once its rows are read or it is let go, so none holds a read lock
+// between commands.
 class SqliteStatements {
 public:
     SqliteStatements(sqlite3* handle, int capacity);
@@ -26,10 +29,11 @@ public:
     SqliteStatements(const SqliteStatements&) = delete;
     SqliteStatements& operator=(const SqliteStatements&) = delete;
 
-    // Runs text (SQLite's own SQL) with values bound by position (as the
-    // dialect gives them) and fills rows; throws Error with the engine's
-    // text. Returns true when the command gives columns (a query).
-    bool run(const QString& text, const Params& values, Rows& rows);
+    // Starts text (SQLite's own SQL) with values bound by position (as the
+    // dialect gives them): the columns are set in rows, which the reading
+    // then fills as it is asked; throws Error with the engine's text. The
+    // reading must go before this object does.
+    std::unique_ptr<Reading> start(const QString& text, const Params& values, Rows& rows);
 
     // The rowid of the last row that a command inserted on this connection.
     qint64 lastInsertRowid() const;
@@ -38,6 +42,7 @@ public:
     void release();
 
 private:
+    class StatementReading;
     struct Kept {
         QString text;
         sqlite3_stmt* stmt = nullptr;

@@ -44,6 +44,16 @@ bool BoundGridModel::reread() {
     return true;
 }
 
+bool BoundGridModel::takeNewRows() {
+    const int now = m_source ? m_source->rowCount() : 0;
+    if (now <= m_rows)
+        return false;
+    beginInsertRows(QModelIndex(), m_rows, now - 1);
+    m_rows = now;
+    endInsertRows();
+    return true;
+}
+
 void BoundGridModel::adoptColumns() {
     m_fieldOf = resolve(m_source.get(), false);
 }

@@ -9,7 +9,8 @@ namespace ui {
 
 // The rows of a grid bound to a read-only list: nothing is copied, each cell
 // is read from the list when it is painted. A row's bookmark is its position,
-// the list being a fixed snapshot.
+// the list being a fixed snapshot (that a list still being read lengthens at
+// its end).
 class BoundGridModel final : public LineGridModel {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ public:
     // Takes the list's rows afresh after the list changed them itself (a
     // requery or a filter). Returns true when the rows were reset.
     bool reread();
+    // Takes up, at the end, the rows that a list still being read has read
+    // since; the rows shown stay as they are. Returns true when rows came.
+    bool takeNewRows();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant value(int row, int column) const override;
@@ -36,7 +40,7 @@ private:
 
     std::shared_ptr<LineGridSource> m_source;
     QList<int> m_fieldOf; // grid column -> list column, -1 for none
-    int m_rows = 0;       // fixed while the list is bound
+    int m_rows = 0;       // grows only as a list still being read reads on
 };
 
 } // namespace ui

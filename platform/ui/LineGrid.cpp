@@ -188,6 +188,11 @@ void LineGrid::unbind() {
     m_lastRow = NoBookmark;
 }
 
+void LineGrid::takeNewRows() {
+    if (isBound())
+        m_bound->takeNewRows();
+}
+
 void LineGrid::syncCurrentRow() {
     if (LineGridSource* s = source())
         place(s->currentRow());

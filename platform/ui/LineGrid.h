@@ -59,6 +59,9 @@ public:
     void unbind();
     bool isBound() const;
     LineGridSource* source() const;
+    // Shows, at the end, the rows that a list still being read has read
+    // since it was bound; the current and selected rows stay.
+    void takeNewRows();
     // Follows the list's current row after the list was moved by its own
     // code (a find); raises RowChange when the row changed.
     void syncCurrentRow();
