@@ -169,6 +169,10 @@ void DocumentSearch::LoadList() {
         }
         m_listing = was;
     }
+    // The lines of a document of the list before must not stand beside this
+    // one while it reads on.
+    if (listReading() && m_gridDetail)
+        m_gridDetail->removeAll();
 }
 
 void DocumentSearch::listRead() {

@@ -11,6 +11,7 @@
 #include "ui/DatePicker.h"
 #include "ui/ScriptedMessageBoxes.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +71,13 @@ protected:
     QString listTail() const override { return QString::fromLatin1(VoucherListTail); }
     void takeRow() override { ParaOutVoucherID = documentNumber(QStringLiteral("VoucherID")); }
     void clearOutputs() override { ParaOutVoucherID = 0; }
+
+public:
+    // The count as the window last took it, once a list was read in full.
+    int counted = -1;
+
+protected:
+    void listLoaded() override { counted = rowCount(); }
 };
 
 Documents::Receipt receipt(const char* card, double amount) {
@@ -91,6 +99,24 @@ void addVouchers(db::Connection& conn) {
                            {});
     Documents::addRecovery(conn, 120, today, QStringLiteral("K12"), QStringLiteral("W01"),
                            {receipt("5", 50), receipt("6", 60)});
+}
+
+// Vouchers 1001 ... 1000 + count of yesterday (K12, W01), each with one line
+// of card i.
+void addManyVouchers(db::Connection& conn, int count) {
+    const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                     "FROM n WHERE i < %1) ")
+                          .arg(count);
+    const QDate day = today.addDays(-1);
+    conn.execute(n + QStringLiteral("INSERT INTO RecoveryHeader (VoucherID, EntryDate, isPosted, "
+                                    "VoucherDate, AreaCode, AMStaffID, SAMStaffID, StaffID, "
+                                    "UserNo) SELECT 1000 + i, ?, 0, ?, 'K12', 'AM1', 'SAM1', "
+                                    "'W01', 1 FROM n"),
+                 {QDateTime(day, QTime(17, 0)), day});
+    conn.execute(n + QStringLiteral("INSERT INTO RecoveryBody (VoucherID, VoucherDate, "
+                                    "InsCustomerID, CardNo, ReceiptNo, Amount) SELECT 1000 + i, ?, "
+                                    "'K12 1', CAST(i AS VARCHAR(10)), 1, i FROM n"),
+                 {day});
 }
 
 QStringList idList(const char* ids) {
@@ -146,6 +172,65 @@ private slots:
         });
         // A number beyond 16 bits comes back whole.
         QCOMPARE(search().ParaOutVoucherID, 40000);
+    }
+
+    // A list longer than the first screen shows its first rows at once and
+    // reads on between events; what needs the whole list reads it first.
+    void aLongListReadsOn_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("events") << "events";
+        QTest::newRow("select") << "select";
+        QTest::newRow("quick find") << "quick find";
+        QTest::newRow("another list") << "another list";
+        QTest::newRow("close") << "close";
+    }
+    void aLongListReadsOn() {
+        QFETCH(QString, then);
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
+        addManyVouchers(env.conn(), 400);
+        VoucherSearch& w = search();
+        auto* reading = w.findChild<QLabel*>(QStringLiteral("LblReading"));
+        QVERIFY(reading);
+        w.show(); // loads, and no event is seen to before the checks
+        QVERIFY(w.listReading());
+        QVERIFY(w.Grid()->rowCount() >= 100 && w.Grid()->rowCount() < 400);
+        QVERIFY(reading->isVisibleTo(&w));
+        QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("1001"));
+        QCOMPARE(w.counted, -1);
+        QCOMPARE(w.GridDetail()->rowCount(), 0);
+        if (then == u"events") {
+            QTRY_VERIFY(!w.listReading());
+            QCOMPARE(w.Grid()->rowCount(), 400);
+            QCOMPARE(w.Grid()->currentRow(), 0);
+            QVERIFY(!reading->isVisibleTo(&w));
+            QCOMPARE(w.counted, 400);
+            QCOMPARE(detailCards(w), QStringList{QStringLiteral("1")});
+        } else if (then == u"select") {
+            w.Grid()->setCurrentRow(50);
+            w.Select();
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.ParaOutVoucherID, 1051);
+        } else if (then == u"quick find") {
+            w.TxtFilter->SetText(QStringLiteral("1350"));
+            QCOMPARE(w.Grid()->cellText(QStringLiteral("ID")), QStringLiteral("1350"));
+            QVERIFY(!w.listReading());
+            QCOMPARE(w.counted, 400);
+            QCOMPARE(detailCards(w), QStringList{QStringLiteral("350")});
+        } else if (then == u"another list") {
+            w.TxtAreaCode->SetText(QStringLiteral("M03"));
+            QVERIFY(!w.listReading());
+            QCOMPARE(w.Grid()->rowCount(), 0);
+            QCOMPARE(w.counted, 0);
+        } else {
+            w.Close();
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.Grid()->rowCount(), 0);
+        }
+        // The connection is free for the next command either way.
+        QCOMPARE(env.conn().scalar(QStringLiteral("SELECT COUNT(*) FROM RecoveryHeader")).toInt(),
+                 400);
+        w.close();
     }
 
     // The quick find moves within the list as loaded; no text it can hold
