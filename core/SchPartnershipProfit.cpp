@@ -19,7 +19,9 @@ namespace {
 
 // Each voucher's profit is summed through its body's index as the vouchers
 // come in month order, so that the first rows arrive before the rest are
-// read. A voucher without body rows is not listed.
+// read. A voucher without body rows is not listed: counted rather than
+// asked with EXISTS, which PostgreSQL would turn into a join that hashes the
+// whole body table before the first row.
 constexpr char ProfitListSelect[] =
     "SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, h.[Month] AS [Month], "
     "a.AreaName AS AreaName, "
@@ -28,7 +30,7 @@ constexpr char ProfitListSelect[] =
     "FROM PartnershipProfitHeader h "
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode";
 constexpr char ProfitHasBody[] =
-    "EXISTS (SELECT 1 FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID)";
+    "(SELECT COUNT(*) FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID) > 0";
 constexpr char ProfitListTail[] = "ORDER BY h.[Month], h.VoucherID";
 
 QDate firstOfMonth(const QDate& d) {

@@ -67,7 +67,7 @@ const QString kProfitList = QStringLiteral(
     "FROM PartnershipProfitBody b WHERE b.VoucherID = h.VoucherID) AS Profit "
     "FROM PartnershipProfitHeader h "
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode WHERE h.[Month] BETWEEN ? AND ? "
-    "AND EXISTS (SELECT 1 FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID) "
+    "AND (SELECT COUNT(*) FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID) > 0 "
     "ORDER BY h.[Month], h.VoucherID");
 
 // The counter i of n(i) as text of at least six digits (lpad alone would cut
