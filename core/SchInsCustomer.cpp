@@ -16,15 +16,18 @@ namespace core {
 
 namespace {
 
+// The list runs down the card index, each account's items summed through
+// its lines' index as it comes, so that its first rows arrive before the
+// rest are read.
 constexpr char AccountListSelect[] =
     "SELECT h.InsCustomerID AS InsCustomerID, h.CardNo AS CardNo, h.SaleDate AS SaleDate, "
     "h.Name AS Name, h.FName AS FName, h.TotalAmount AS TotalAmount, "
-    "h.PromiseDate AS PromiseDate, COALESCE(t.TotalItems, 0) AS TotalItems, "
+    "h.PromiseDate AS PromiseDate, "
+    "COALESCE((SELECT SUM(b.Qty) FROM InsCustomerBody b "
+    "WHERE b.InsCustomerID = h.InsCustomerID), 0) AS TotalItems, "
     "a.AreaName AS AreaName, h.AreaCode AS AreaCode, "
     "r.Name AS Receiving, f.Name AS Frenchiser "
     "FROM InsCustomerHeader h "
-    "LEFT OUTER JOIN (SELECT InsCustomerID, SUM(Qty) AS TotalItems FROM InsCustomerBody "
-    "GROUP BY InsCustomerID) t ON t.InsCustomerID = h.InsCustomerID "
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
     "LEFT OUTER JOIN Staff f ON f.StaffID = h.FStaffID "
     "LEFT OUTER JOIN Staff r ON r.StaffID = h.ReceivingCode";
@@ -36,7 +39,12 @@ constexpr int NameLength = 50;
 
 SchInsCustomer::SchInsCustomer()
     : DocumentSearch({.format = QStringLiteral("dd/MM/yyyy"),
-                      .column = QStringLiteral("h.SaleDate"),
+                      // SQLite would take this range to the franchiser index
+                      // (franchiser, date) and sort the range by card before
+                      // the first row; as an expression it is checked on the
+                      // card index instead. PostgreSQL folds it back to the
+                      // column and still takes the range from the index.
+                      .column = QStringLiteral("CASE WHEN 1 = 1 THEN h.SaleDate END"),
                       .from = [](const QDate& today) { return today.addDays(-90); },
                       // The range, like the filters, is taken on Filter only.
                       .reloads = false},

@@ -17,15 +17,21 @@ namespace core {
 
 namespace {
 
+// Each voucher's profit is summed through its body's index as the vouchers
+// come in month order, so that the first rows arrive before the rest are
+// read. A voucher without body rows is not listed: counted rather than
+// asked with EXISTS, which PostgreSQL would turn into a join that hashes the
+// whole body table before the first row.
 constexpr char ProfitListSelect[] =
     "SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, h.[Month] AS [Month], "
     "a.AreaName AS AreaName, "
-    "SUM(COALESCE(b.Income, 0)) - SUM(COALESCE(b.Less, 0)) - SUM(COALESCE(b.Expense, 0)) AS Profit "
+    "(SELECT SUM(COALESCE(b.Income, 0)) - SUM(COALESCE(b.Less, 0)) - SUM(COALESCE(b.Expense, 0)) "
+    "FROM PartnershipProfitBody b WHERE b.VoucherID = h.VoucherID) AS Profit "
     "FROM PartnershipProfitHeader h "
-    "INNER JOIN PartnershipProfitBody b ON b.VoucherID = h.VoucherID "
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode";
-constexpr char ProfitListTail[] =
-    "GROUP BY h.VoucherID, h.AreaCode, h.[Month], a.AreaName ORDER BY h.[Month], h.VoucherID";
+constexpr char ProfitHasBody[] =
+    "(SELECT COUNT(*) FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID) > 0";
+constexpr char ProfitListTail[] = "ORDER BY h.[Month], h.VoucherID";
 
 QDate firstOfMonth(const QDate& d) {
     return QDate(d.year(), d.month(), 1);
@@ -132,6 +138,7 @@ void SchPartnershipProfit::LoadList() {
     }
     SearchQuery q{QString::fromLatin1(ProfitListSelect)};
     q.where(QStringLiteral("h.[Month] BETWEEN ? AND ?"), from, to);
+    q.where(QString::fromLatin1(ProfitHasBody));
     const QString area = boxText(m_txtAreaCode).trimmed();
     if (!area.isEmpty())
         q.where(QStringLiteral("h.AreaCode = ?"), area);

@@ -291,6 +291,76 @@ int RawScan::scanSingleRow(const QString& sql, const QStringList& params) {
     return count;
 }
 
+int RawScan::firstRows(const QString& sql, const QStringList& params, int rows) {
+    const std::vector<QByteArray> values = utf8(params);
+    unsigned acc = 0;
+    int count = 0;
+    if (m_sqlite) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) != SQLITE_OK)
+            die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].constData(),
+                              static_cast<int>(values[i].size()), SQLITE_STATIC);
+        const int n = sqlite3_column_count(st);
+        while (count < rows) {
+            const int rc = sqlite3_step(st);
+            if (rc == SQLITE_DONE)
+                break;
+            if (rc != SQLITE_ROW)
+                die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+            for (int c = 0; c < n; ++c)
+                acc += touch(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                             sqlite3_column_bytes(st, c));
+            ++count;
+        }
+        sqlite3_reset(st);
+        sqlite3_finalize(st);
+        sink = sink + acc;
+        return count;
+    }
+    std::vector<const char*> ptrs;
+    for (const QByteArray& v : values)
+        ptrs.push_back(v.constData());
+    if (!PQsendQueryParams(m_pg, numbered(sql).constData(), static_cast<int>(ptrs.size()), nullptr,
+                           ptrs.data(), nullptr, nullptr, 0))
+        die(QString::fromUtf8(PQerrorMessage(m_pg)));
+    PQsetSingleRowMode(m_pg);
+    bool finished = false;
+    while (count < rows) {
+        PGresult* res = PQgetResult(m_pg);
+        if (!res) {
+            finished = true;
+            break;
+        }
+        const ExecStatusType st = PQresultStatus(res);
+        if (st == PGRES_SINGLE_TUPLE) {
+            const int n = PQnfields(res);
+            for (int c = 0; c < n; ++c)
+                acc += touch(PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
+            ++count;
+        } else if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            die(QString::fromUtf8(PQresultErrorMessage(res)));
+        }
+        PQclear(res);
+    }
+    if (!finished) {
+        // The server may be far from done: asked to stop, it ends the query
+        // with an error, which is expected here; the rows it sent before
+        // that are read and dropped.
+        if (PGcancel* cancel = PQgetCancel(m_pg)) {
+            char error[256];
+            PQcancel(cancel, error, static_cast<int>(sizeof error));
+            PQfreeCancel(cancel);
+        }
+        while (PGresult* res = PQgetResult(m_pg))
+            PQclear(res);
+    }
+    sink = sink + acc;
+    return count;
+}
+
 int RawScan::lookups(const QString& sql, const QStringList& keys) {
     const std::vector<QByteArray> values = utf8(keys);
     int found = 0;

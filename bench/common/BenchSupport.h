@@ -83,6 +83,13 @@ public:
     int scanWhole(const QString& sql, const QStringList& params = {});
     int scanSingleRow(const QString& sql, const QStringList& params = {});
 
+    // The query run forward until `rows` rows have arrived (sqlite3_step;
+    // libpq's single-row mode), then stopped: SQLite's statement reset,
+    // PostgreSQL's query cancelled and what it still sends read away, so
+    // the connection is ready for the next query. Returns the rows read,
+    // fewer when the query has fewer. The time to a list's first screen.
+    int firstRows(const QString& sql, const QStringList& params, int rows);
+
     // A statement prepared once and run for each key in turn: the floor of a
     // keyed lookup. Returns how many keys found a row.
     int lookups(const QString& sql, const QStringList& keys);

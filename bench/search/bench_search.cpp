@@ -50,24 +50,25 @@ const QString kCustomerList = QStringLiteral(
 const QString kAccountList = QStringLiteral(
     "SELECT h.InsCustomerID AS InsCustomerID, h.CardNo AS CardNo, h.SaleDate AS SaleDate, "
     "h.Name AS Name, h.FName AS FName, h.TotalAmount AS TotalAmount, "
-    "h.PromiseDate AS PromiseDate, COALESCE(t.TotalItems, 0) AS TotalItems, "
+    "h.PromiseDate AS PromiseDate, "
+    "COALESCE((SELECT SUM(b.Qty) FROM InsCustomerBody b "
+    "WHERE b.InsCustomerID = h.InsCustomerID), 0) AS TotalItems, "
     "a.AreaName AS AreaName, h.AreaCode AS AreaCode, "
     "r.Name AS Receiving, f.Name AS Frenchiser "
     "FROM InsCustomerHeader h "
-    "LEFT OUTER JOIN (SELECT InsCustomerID, SUM(Qty) AS TotalItems FROM InsCustomerBody "
-    "GROUP BY InsCustomerID) t ON t.InsCustomerID = h.InsCustomerID "
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
     "LEFT OUTER JOIN Staff f ON f.StaffID = h.FStaffID "
     "LEFT OUTER JOIN Staff r ON r.StaffID = h.ReceivingCode "
-    "WHERE h.SaleDate BETWEEN ? AND ? ORDER BY h.CardNo");
+    "WHERE CASE WHEN 1 = 1 THEN h.SaleDate END BETWEEN ? AND ? ORDER BY h.CardNo");
 const QString kProfitList = QStringLiteral(
     "SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, h.[Month] AS [Month], "
     "a.AreaName AS AreaName, "
-    "SUM(COALESCE(b.Income, 0)) - SUM(COALESCE(b.Less, 0)) - SUM(COALESCE(b.Expense, 0)) AS "
-    "Profit FROM PartnershipProfitHeader h "
-    "INNER JOIN PartnershipProfitBody b ON b.VoucherID = h.VoucherID "
+    "(SELECT SUM(COALESCE(b.Income, 0)) - SUM(COALESCE(b.Less, 0)) - SUM(COALESCE(b.Expense, 0)) "
+    "FROM PartnershipProfitBody b WHERE b.VoucherID = h.VoucherID) AS Profit "
+    "FROM PartnershipProfitHeader h "
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode WHERE h.[Month] BETWEEN ? AND ? "
-    "GROUP BY h.VoucherID, h.AreaCode, h.[Month], a.AreaName ORDER BY h.[Month], h.VoucherID");
+    "AND (SELECT COUNT(*) FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID) > 0 "
+    "ORDER BY h.[Month], h.VoucherID");
 
 // The counter i of n(i) as text of at least six digits (lpad alone would cut
 // a longer number short).
@@ -77,8 +78,23 @@ QString sixDigits(db::Backend backend) {
                : QStringLiteral("lpad(i::text, greatest(6, length(i::text)), '0')");
 }
 
+// A day some days before the date parameter, the first of a month some
+// months before it (the counter's expression), in each backend's spelling.
+QString daysBefore(db::Backend backend, const QString& days) {
+    return backend == db::Backend::Sqlite
+               ? QStringLiteral("date(?, '-' || (%1) || ' days')").arg(days)
+               : QStringLiteral("CAST(? AS DATE) - (%1)").arg(days);
+}
+QString monthsBefore(db::Backend backend, const QString& months) {
+    return backend == db::Backend::Sqlite
+               ? QStringLiteral("date(?, '-' || (%1) || ' months')").arg(months)
+               : QStringLiteral("CAST(CAST(? AS DATE) - make_interval(months => %1) AS DATE)")
+                     .arg(months);
+}
+
 void fill(db::Connection& conn, int rows) {
-    const QString six = sixDigits(conn.backend());
+    const db::Backend backend = conn.backend();
+    const QString six = sixDigits(backend);
     const QString n =
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
                        "i < %1) ")
@@ -119,29 +135,76 @@ void fill(db::Connection& conn, int rows) {
                                     "SELECT %1, ? || i FROM n")
                          .arg(six),
                  {urdu});
+    // Stock moves in all four ways: most products are received, some also
+    // issued, sent out on gate passes or received by unit, a few have not
+    // moved at all and a few quantities are missing.
     conn.execute(QStringLiteral("INSERT INTO StockInHeader (StockID, [Date], BranchCode) VALUES "
                                 "(1, ?, 1), (2, ?, 2)"),
                  {today, today});
     conn.execute(n + QStringLiteral("INSERT INTO StockInBody (StockID, ProductID, Qty) "
                                     "SELECT 1 + s.k, %1, 3 FROM n, (SELECT 0 AS k UNION ALL "
-                                    "SELECT 1) s")
+                                    "SELECT 1) s WHERE i % 13 <> 0")
                          .arg(six));
+    conn.execute(QStringLiteral("INSERT INTO StockOutHeader (StockID, [Date], BranchCode) "
+                                "VALUES (1, ?, 1), (2, ?, 2)"),
+                 {today, today});
+    conn.execute(n + QStringLiteral("INSERT INTO StockOutBody (StockID, ProductID, Qty) "
+                                    "SELECT 1 + i % 2, %1, CASE WHEN i % 20 = 0 THEN NULL "
+                                    "ELSE 1 END FROM n WHERE i % 2 = 0")
+                         .arg(six));
+    conn.execute(QStringLiteral("INSERT INTO GatePassHeader (GatePassID, GatePassDate, "
+                                "BranchCode) VALUES (1, ?, 1), (2, ?, 2)"),
+                 {today, today});
+    conn.execute(n + QStringLiteral("INSERT INTO GatePassBody (GatePassID, ProductID, "
+                                    "OutNewProducts, ReturnNewProducts) "
+                                    "SELECT 1 + i % 2, %1, 1, CASE WHEN i % 9 = 0 THEN NULL "
+                                    "ELSE 0 END FROM n WHERE i % 3 = 0")
+                         .arg(six));
+    conn.execute(QStringLiteral("INSERT INTO StockInDetailHeader (StockID, [Date], "
+                                "ReceivingCode) VALUES (1, ?, 'R02')"),
+                 {today});
+    conn.execute(n + QStringLiteral("INSERT INTO StockInDetailBody (StockID, ProductID, "
+                                    "EngineNo, ChasisNo) SELECT 1, %1, 'E' || i, 'C' || i "
+                                    "FROM n WHERE i % 5 = 0")
+                         .arg(six));
+    // Accounts sold over a year, numbered as they were sold, in many areas
+    // and by many franchisers; most with a line or two, some with none.
+    const QString area = backend == db::Backend::Sqlite
+                             ? QStringLiteral("'A' || printf('%06d', 1 + i % 300)")
+                             : QStringLiteral("'A' || lpad((1 + i % 300)::text, 6, '0')");
     conn.execute(
         n + QStringLiteral("INSERT INTO InsCustomerHeader (InsCustomerID, AreaCode, "
                            "CardNo, Name, FName, PAddress, SaleDate, PromiseDate, "
                            "TotalAmount, FStaffID, ReceivingCode) "
-                           "SELECT 'A000001 ' || i, 'A000001', CAST(i AS VARCHAR(10)), ? || i, ?, "
-                           "? || i, ?, 10, 1000, 'FR1', 'R02' FROM n"),
+                           "SELECT %1 || ' ' || i, %1, CAST(i AS VARCHAR(10)), ? || i, ?, "
+                           "? || i, %2, 10, 1000, "
+                           "CASE WHEN i % 17 = 0 THEN NULL ELSE 'S' || %3 END, 'R02' FROM n")
+                .arg(area, daysBefore(backend, QStringLiteral("(%1 - i) * 365 / %1").arg(rows)),
+                     backend == db::Backend::Sqlite
+                         ? QStringLiteral("printf('%06d', 1 + i % 500)")
+                         : QStringLiteral("lpad((1 + i % 500)::text, 6, '0')")),
         {urdu, urdu, urdu, today});
     conn.execute(n + QStringLiteral("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, "
-                                    "Price, Qty, Amount) SELECT 'A000001 ' || i, '000001', "
-                                    "1000, 1, 1000 FROM n"));
-    conn.execute(n + QStringLiteral("INSERT INTO PartnershipProfitHeader (VoucherID, AreaCode, "
-                                    "[Month]) SELECT i, 'A' || %1, ? FROM n")
-                         .arg(six),
-                 {QDate(today.year(), today.month(), 1)});
+                                    "Price, Qty, Amount) SELECT %1 || ' ' || i, '000001', "
+                                    "1000, CASE WHEN i % 29 = 0 THEN NULL ELSE 1 END, 1000 "
+                                    "FROM n WHERE i % 10 <> 0")
+                         .arg(area));
+    conn.execute(n + QStringLiteral("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, "
+                                    "Price, Qty, Amount) SELECT %1 || ' ' || i, '000002', "
+                                    "500, 2, 1000 FROM n WHERE i % 3 = 0")
+                         .arg(area));
+    // Vouchers of two years, numbered month by month; most with a body line
+    // or two.
+    conn.execute(
+        n + QStringLiteral("INSERT INTO PartnershipProfitHeader (VoucherID, AreaCode, "
+                           "[Month]) SELECT i, 'A' || %1, %2 FROM n")
+                .arg(six, monthsBefore(backend, QStringLiteral("(%1 - i) * 24 / %1").arg(rows))),
+        {QDate(today.year(), today.month(), 1)});
     conn.execute(n + QStringLiteral("INSERT INTO PartnershipProfitBody (VoucherID, Income, Less, "
-                                    "Expense) SELECT i, 100, 10, 5 FROM n"));
+                                    "Expense) SELECT i, CASE WHEN i % 31 = 0 THEN NULL ELSE 100 "
+                                    "END, 10, 5 FROM n WHERE i % 10 <> 0"));
+    conn.execute(n + QStringLiteral("INSERT INTO PartnershipProfitBody (VoucherID, Income, Less, "
+                                    "Expense) SELECT i, 50, NULL, 5 FROM n WHERE i % 4 = 0"));
     // The planner sees the tables as they now are, as it would on a database in use.
     conn.execute(QStringLiteral("ANALYZE"));
 }

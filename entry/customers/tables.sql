@@ -55,7 +55,8 @@ CREATE TABLE InsCustomerHeader (
     NICOld VARCHAR(50)
 );
 CREATE INDEX ix_inscustomerheader_area ON InsCustomerHeader (AreaCode, AutoCard);
-CREATE INDEX ix_inscustomerheader_card ON InsCustomerHeader (CardNo);
+-- The account list runs down the cards and takes the dates from the index.
+CREATE INDEX ix_inscustomerheader_card ON InsCustomerHeader (CardNo, SaleDate);
 CREATE INDEX ix_inscustomerheader_franchiser ON InsCustomerHeader (FStaffID, SaleDate);
 
 CREATE TABLE InsCustomerBody (

@@ -28,6 +28,8 @@ CREATE TABLE GatePassBody (
     ReturnNewProducts {AMOUNT},
     PRIMARY KEY (GatePassID, ProductID)
 );
+CREATE INDEX ix_gatepassbody_product
+    ON GatePassBody (ProductID, GatePassID, OutNewProducts, ReturnNewProducts);
 
 -- An account number is text, as the accounts' key is.
 CREATE TABLE StockInHeader (
@@ -46,7 +48,8 @@ CREATE TABLE StockInBody (
     Amount {AMOUNT},
     PRIMARY KEY (StockID, ProductID)
 );
-CREATE INDEX ix_stockinbody_product ON StockInBody (ProductID);
+-- The product's stock is summed out of its product index alone.
+CREATE INDEX ix_stockinbody_product ON StockInBody (ProductID, StockID, Qty);
 
 CREATE TABLE StockOutHeader (
     StockID INTEGER NOT NULL PRIMARY KEY,
@@ -64,7 +67,7 @@ CREATE TABLE StockOutBody (
     Amount {AMOUNT},
     PRIMARY KEY (StockID, ProductID)
 );
-CREATE INDEX ix_stockoutbody_product ON StockOutBody (ProductID);
+CREATE INDEX ix_stockoutbody_product ON StockOutBody (ProductID, StockID, Qty);
 
 CREATE TABLE StockInDetailHeader (
     StockID INTEGER NOT NULL PRIMARY KEY,

@@ -69,6 +69,8 @@ CREATE TABLE PartnershipProfitHeader (
     AreaCode {CODE},
     [Month] DATE
 );
+-- The list of a month range, in month and voucher order.
+CREATE INDEX ix_partnershipprofitheader_month ON PartnershipProfitHeader ([Month], VoucherID);
 
 CREATE TABLE PartnershipProfitBody (
     VoucherID INTEGER NOT NULL,

@@ -30,27 +30,49 @@ JOIN Products p ON p.ProductID = m.ProductID
 GROUP BY p.ProductID, p.ProductName, m.BranchCode;
 
 -- Stock of each product that has moved, over all branches: the movements of
--- VuCurrentStock summed once per product, for the lists that show the whole
--- stock (summing VuCurrentStock again would group every movement twice).
+-- VuCurrentStock summed per product. The sums are taken product by product,
+-- through the movement tables' product indexes, so that a list in product
+-- order yields its first rows at once instead of after grouping every
+-- movement; the same movements decide whether the product is listed.
 CREATE VIEW VuProductStock AS
-SELECT p.ProductID AS ProductID, p.ProductName AS ProductName, m.Stock AS Stock
-FROM (
-    SELECT u.ProductID AS ProductID, SUM(u.Qty) AS Stock
-    FROM (
-        SELECT b.ProductID AS ProductID, COALESCE(b.Qty, 0) AS Qty
-        FROM StockInBody b JOIN StockInHeader h ON h.StockID = b.StockID
-        UNION ALL
-        SELECT b.ProductID, -COALESCE(b.Qty, 0)
-        FROM StockOutBody b JOIN StockOutHeader h ON h.StockID = b.StockID
-        UNION ALL
-        SELECT b.ProductID, COALESCE(b.ReturnNewProducts, 0) - COALESCE(b.OutNewProducts, 0)
-        FROM GatePassBody b JOIN GatePassHeader h ON h.GatePassID = b.GatePassID
-        UNION ALL
-        SELECT b.ProductID, 1
-        FROM StockInDetailBody b
-        JOIN StockInDetailHeader h ON h.StockID = b.StockID
-        JOIN Staff s ON s.StaffID = h.ReceivingCode
-    ) u
-    GROUP BY u.ProductID
-) m
-JOIN Products p ON p.ProductID = m.ProductID;
+SELECT p.ProductID AS ProductID, p.ProductName AS ProductName,
+       (SELECT SUM(u.Qty)
+        FROM (
+            SELECT COALESCE(b.Qty, 0) AS Qty
+            FROM StockInBody b JOIN StockInHeader h ON h.StockID = b.StockID
+            WHERE b.ProductID = p.ProductID
+            UNION ALL
+            SELECT -COALESCE(b.Qty, 0)
+            FROM StockOutBody b JOIN StockOutHeader h ON h.StockID = b.StockID
+            WHERE b.ProductID = p.ProductID
+            UNION ALL
+            SELECT COALESCE(b.ReturnNewProducts, 0) - COALESCE(b.OutNewProducts, 0)
+            FROM GatePassBody b JOIN GatePassHeader h ON h.GatePassID = b.GatePassID
+            WHERE b.ProductID = p.ProductID
+            UNION ALL
+            SELECT 1
+            FROM StockInDetailBody b
+            JOIN StockInDetailHeader h ON h.StockID = b.StockID
+            JOIN Staff s ON s.StaffID = h.ReceivingCode
+            WHERE b.ProductID = p.ProductID
+        ) u) AS Stock
+FROM Products p
+WHERE EXISTS (
+    SELECT 1
+    FROM StockInBody b JOIN StockInHeader h ON h.StockID = b.StockID
+    WHERE b.ProductID = p.ProductID
+    UNION ALL
+    SELECT 1
+    FROM StockOutBody b JOIN StockOutHeader h ON h.StockID = b.StockID
+    WHERE b.ProductID = p.ProductID
+    UNION ALL
+    SELECT 1
+    FROM GatePassBody b JOIN GatePassHeader h ON h.GatePassID = b.GatePassID
+    WHERE b.ProductID = p.ProductID
+    UNION ALL
+    SELECT 1
+    FROM StockInDetailBody b
+    JOIN StockInDetailHeader h ON h.StockID = b.StockID
+    JOIN Staff s ON s.StaffID = h.ReceivingCode
+    WHERE b.ProductID = p.ProductID
+);

@@ -509,6 +509,78 @@ private slots:
         QCOMPARE(s.ParaOutPID, QStringLiteral("103"));
     }
 
+    // A product's stock is summed product by product over the four ways
+    // stock moves: product 106 moves in one way only (or in none that
+    // counts), beside the master data's products.
+    void productStockOfEachMovement_data() {
+        QTest::addColumn<QStringList>("movements");
+        QTest::addColumn<QString>("stock"); // empty: 106 is not listed
+        QTest::newRow("issued only, one quantity missing")
+            << QStringList{u"INSERT INTO StockOutHeader (StockID, BranchCode) VALUES (1, 1), "
+                           u"(2, 2)"_s,
+                           u"INSERT INTO StockOutBody (StockID, ProductID, Qty) VALUES "
+                           u"(1, '106', 2), (2, '106', NULL)"_s}
+            << u"-2"_s;
+        QTest::newRow("gate passes only, a return missing")
+            << QStringList{u"INSERT INTO GatePassHeader (GatePassID) VALUES (1), (2)"_s,
+                           u"INSERT INTO GatePassBody (GatePassID, ProductID, OutNewProducts, "
+                           u"ReturnNewProducts) VALUES (1, '106', 3, 1), (2, '106', 2, NULL)"_s}
+            << u"-4"_s;
+        QTest::newRow("units only")
+            << QStringList{u"INSERT INTO StockInDetailHeader (StockID, ReceivingCode) VALUES "
+                           u"(1, 'R02')"_s,
+                           u"INSERT INTO StockInDetailBody (StockID, ProductID, EngineNo, "
+                           u"ChasisNo) VALUES (1, '106', 'E1', 'C1'), (1, '106', 'E2', 'C2')"_s}
+            << u"2"_s;
+        QTest::newRow("units whose receiver is no staff member")
+            << QStringList{u"INSERT INTO StockInDetailHeader (StockID, ReceivingCode) VALUES "
+                           u"(1, 'ZZ9')"_s,
+                           u"INSERT INTO StockInDetailBody (StockID, ProductID, EngineNo, "
+                           u"ChasisNo) VALUES (1, '106', 'E1', 'C1')"_s}
+            << QString();
+        QTest::newRow("received under no document")
+            << QStringList{u"INSERT INTO StockInBody (StockID, ProductID, Qty) VALUES "
+                           u"(99, '106', 5)"_s}
+            << QString();
+        QTest::newRow("moved to nothing in all four ways")
+            << QStringList{u"INSERT INTO StockInBody (StockID, ProductID, Qty) VALUES "
+                           u"(1, '106', NULL)"_s,
+                           u"INSERT INTO StockOutHeader (StockID, BranchCode) VALUES (1, 1)"_s,
+                           u"INSERT INTO StockOutBody (StockID, ProductID, Qty) VALUES "
+                           u"(1, '106', 1)"_s,
+                           u"INSERT INTO GatePassHeader (GatePassID) VALUES (1)"_s,
+                           u"INSERT INTO GatePassBody (GatePassID, ProductID, OutNewProducts, "
+                           u"ReturnNewProducts) VALUES (1, '106', 1, 1)"_s,
+                           u"INSERT INTO StockInDetailHeader (StockID, ReceivingCode) VALUES "
+                           u"(1, 'R02')"_s,
+                           u"INSERT INTO StockInDetailBody (StockID, ProductID, EngineNo, "
+                           u"ChasisNo) VALUES (1, '106', 'E1', 'C1')"_s}
+            << u"0"_s;
+    }
+    void productStockOfEachMovement() {
+        QFETCH(QStringList, movements);
+        QFETCH(QString, stock);
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
+        env.conn().execute(
+            QStringLiteral("INSERT INTO Products (ProductID, ProductName) VALUES ('106', ?)"),
+            {glyphs("\xC8\xC8")});
+        for (const QString& sql : std::as_const(movements))
+            env.conn().execute(sql);
+        QStringList ids{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
+        QStringList stocks{QStringLiteral("14"), QStringLiteral("5"), QStringLiteral("7")};
+        if (!stock.isEmpty()) {
+            ids << QStringLiteral("106");
+            stocks << stock;
+        }
+        auto& s = core::SchProduct::instance();
+        run<core::SchProduct>(s, env.owner.get(), [&](core::SchProduct& w) {
+            QCOMPARE(column(w.Grid(), QStringLiteral("ID")), ids);
+            QCOMPARE(column(w.Grid(), QStringLiteral("Stock")), stocks);
+            key(w.TxtID(), Qt::Key_Escape);
+        });
+    }
+
     // The name box narrows the query itself (kept in vName); "%" and "_"
     // are letters like any other.
     void productNameCondition_data() {
