@@ -1,11 +1,14 @@
-// Every search window over long tables: from showing the window (its load
-// runs the list query and reads it) to the end of its first paint, against
-// the same query run once forward through the engine's own client interface
-// (sqlite3_step; libpq's forward fetch), interleaved round by round.
+// Every search window over long tables, interleaved round by round with its
+// query run through the engine's own client interface (sqlite3_step;
+// libpq's forward fetch):
+//  - paint: from showing the window (its load runs the list query and reads
+//    its first rows) to the end of its first paint, against the query's
+//    first 100 rows read raw; the first screen is to be painted within
+//    100 ms at 100,000 rows;
+//  - whole: the same and then the rest of the list read, against the whole
+//    query read raw, within 1.5 times it.
 //
 //   QT_QPA_PLATFORM=offscreen bench_search [--rows N] [--rounds N] [--backend B]
-//
-// Each window's first screen is to be painted within 100 ms at 100,000 rows.
 
 #include "bench/common/BenchSupport.h"
 #include "core/Declarations.h"
@@ -25,6 +28,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 
 #include <cstdio>
 #include <functional>
@@ -290,26 +294,51 @@ void run(db::Backend backend, const bench::Options& o) {
         const QString sql = dialect.translate(w.sql);
         int shown = 0;
         int floorCount = 0;
-        const auto t =
-            bench::interleaved(o.rounds, {[&] {
-                                              w.before();
-                                              core::SearchWindow& s = w.window();
-                                              s.show();
-                                              s.repaint(); // the first paint, grid included
-                                              shown = s.rowCount();
-                                              s.close();
-                                          },
-                                          [&] { floorCount = raw.scan(sql, w.params); }});
-        const QString measure =
-            QStringLiteral("paint.%1.%2.%3").arg(be, QString::fromLatin1(w.name)).arg(o.rows);
+        std::vector<double> paint;
+        std::vector<double> whole;
+        std::vector<double> rawFirst;
+        std::vector<double> rawWhole;
+        const auto timed = [](std::vector<double>& into, const std::function<void()>& step) {
+            QElapsedTimer t;
+            t.start();
+            step();
+            into.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        };
+        for (int round = 0; round < o.rounds; ++round) {
+            w.before();
+            core::SearchWindow& s = w.window();
+            timed(paint, [&] {
+                s.show();
+                s.repaint(); // the first paint, grid included
+            });
+            s.close(); // lets go of the rest, untimed
+            w.before();
+            timed(whole, [&] {
+                s.show();
+                s.repaint();
+                s.completeList();
+            });
+            shown = s.rowCount();
+            s.close();
+            timed(rawFirst, [&] { raw.firstRows(sql, w.params, 100); });
+            timed(rawWhole, [&] { floorCount = raw.scan(sql, w.params); });
+        }
+        const QString name = QString::fromLatin1(w.name);
+        const QString paintMeasure = QStringLiteral("paint.%1.%2.%3").arg(be, name).arg(o.rows);
+        const QString wholeMeasure = QStringLiteral("whole.%1.%2.%3").arg(be, name).arg(o.rows);
         if (shown != floorCount)
-            std::printf("  %s: the window shows %d rows, the query gives %d\n", qPrintable(measure),
-                        shown, floorCount);
-        const bench::Stats p = bench::stats(t[0]);
-        const bench::Stats f = bench::stats(t[1]);
-        bench::detail(measure, "first paint", p);
-        bench::detail(measure, "query alone, raw", f);
-        bench::result(measure, p.median, f.median, bench::Goal::Below, 100);
+            std::printf("  %s: the window shows %d rows, the query gives %d\n",
+                        qPrintable(wholeMeasure), shown, floorCount);
+        const bench::Stats p = bench::stats(paint);
+        const bench::Stats pf = bench::stats(rawFirst);
+        const bench::Stats wl = bench::stats(whole);
+        const bench::Stats wf = bench::stats(rawWhole);
+        bench::detail(paintMeasure, "first paint", p);
+        bench::detail(paintMeasure, "first 100 rows, raw", pf);
+        bench::result(paintMeasure, p.median, pf.median, bench::Goal::Below, 100);
+        bench::detail(wholeMeasure, "whole list", wl);
+        bench::detail(wholeMeasure, "whole query, raw", wf);
+        bench::result(wholeMeasure, wl.median, wf.median, bench::Goal::Ratio, 1.5);
     }
     core::Declarations::reset();
 }
