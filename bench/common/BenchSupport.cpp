@@ -195,6 +195,8 @@ RawScan::RawScan(const Target& target)
         die(QString::fromUtf8(PQerrorMessage(m_pg)));
     const QByteArray path = "SET search_path TO " + target.schema.toUtf8() + ", public";
     PQclear(PQexec(m_pg, path.constData()));
+    // As the project's own connections run: no compiling of plans.
+    PQclear(PQexec(m_pg, "SET jit = off"));
 }
 
 RawScan::~RawScan() {
@@ -320,43 +322,29 @@ int RawScan::firstRows(const QString& sql, const QStringList& params, int rows) 
         sink = sink + acc;
         return count;
     }
+    // A cursor, which the server plans for its first rows, fetched once.
     std::vector<const char*> ptrs;
     for (const QByteArray& v : values)
         ptrs.push_back(v.constData());
-    if (!PQsendQueryParams(m_pg, numbered(sql).constData(), static_cast<int>(ptrs.size()), nullptr,
-                           ptrs.data(), nullptr, nullptr, 0))
-        die(QString::fromUtf8(PQerrorMessage(m_pg)));
-    PQsetSingleRowMode(m_pg);
-    bool finished = false;
-    while (count < rows) {
-        PGresult* res = PQgetResult(m_pg);
-        if (!res) {
-            finished = true;
-            break;
-        }
-        const ExecStatusType st = PQresultStatus(res);
-        if (st == PGRES_SINGLE_TUPLE) {
-            const int n = PQnfields(res);
-            for (int c = 0; c < n; ++c)
-                acc += touch(PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
-            ++count;
-        } else if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            die(QString::fromUtf8(PQresultErrorMessage(res)));
-        }
-        PQclear(res);
-    }
-    if (!finished) {
-        // The server may be far from done: asked to stop, it ends the query
-        // with an error, which is expected here; the rows it sent before
-        // that are read and dropped.
-        if (PGcancel* cancel = PQgetCancel(m_pg)) {
-            char error[256];
-            PQcancel(cancel, error, static_cast<int>(sizeof error));
-            PQfreeCancel(cancel);
-        }
-        while (PGresult* res = PQgetResult(m_pg))
-            PQclear(res);
-    }
+    PQclear(PQexec(m_pg, "BEGIN"));
+    const QByteArray declare = "DECLARE first_rows NO SCROLL CURSOR FOR " + numbered(sql);
+    PGresult* declared = PQexecParams(m_pg, declare.constData(), static_cast<int>(ptrs.size()),
+                                      nullptr, ptrs.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(declared) != PGRES_COMMAND_OK)
+        die(QString::fromUtf8(PQresultErrorMessage(declared)));
+    PQclear(declared);
+    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(rows) + " FROM first_rows";
+    PGresult* res = PQexec(m_pg, fetch.constData());
+    if (PQresultStatus(res) != PGRES_TUPLES_OK)
+        die(QString::fromUtf8(PQresultErrorMessage(res)));
+    count = PQntuples(res);
+    const int n = PQnfields(res);
+    for (int t = 0; t < count; ++t)
+        for (int c = 0; c < n; ++c)
+            acc += touch(PQgetvalue(res, t, c), PQgetlength(res, t, c));
+    PQclear(res);
+    PQclear(PQexec(m_pg, "CLOSE first_rows"));
+    PQclear(PQexec(m_pg, "COMMIT"));
     sink = sink + acc;
     return count;
 }

@@ -83,10 +83,9 @@ public:
     int scanWhole(const QString& sql, const QStringList& params = {});
     int scanSingleRow(const QString& sql, const QStringList& params = {});
 
-    // The query run forward until `rows` rows have arrived (sqlite3_step;
-    // libpq's single-row mode), then stopped: SQLite's statement reset,
-    // PostgreSQL's query cancelled and what it still sends read away, so
-    // the connection is ready for the next query. Returns the rows read,
+    // The query's first `rows` rows, then stopped: SQLite steps and resets
+    // its statement; PostgreSQL declares it as a cursor (planned for its
+    // first rows), fetches them once and closes it. Returns the rows read,
     // fewer when the query has fewer. The time to a list's first screen.
     int firstRows(const QString& sql, const QStringList& params, int rows);
 

@@ -283,6 +283,14 @@ Connection::Connection(const QString& description, Access access)
             // Notices ("relation already exists, skipping") are no news to a
             // user; libpq would print them on the console.
             d->plain(QStringLiteral("SET client_min_messages TO warning"));
+            {
+                // The lists and lookups are short reads wanted at once; the
+                // server's compiling a long-looking plan before its first row
+                // costs more than running it. (A server without JIT has no
+                // such setting, and needs none.)
+                QSqlQuery q(d->db);
+                q.exec(QStringLiteral("SET jit = off"));
+            }
             if (!schema.isEmpty()) {
                 if (!isIdentifier(schema))
                     throw Error(
@@ -435,9 +443,11 @@ Recordset Connection::startReading(const QString& sql, const Params& params, int
     data.params = params;
     data.open = true;
     try {
+        const bool whole = firstRows == std::numeric_limits<int>::max();
         std::unique_ptr<Reading> reading =
             d->sqlite ? d->sqlite->start(text, values, data.rows)
-                      : d->pg->start(text, values, data.rows, !d->inTransaction);
+            : whole   ? d->pg->start(text, values, data.rows)
+                      : d->pg->startCursor(text, values, data.rows, d->inTransaction);
         if (!reading->fetch(data.rows, firstRows)) {
             d->reading = std::move(reading);
             d->readingSet = &data;

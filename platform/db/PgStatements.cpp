@@ -166,7 +166,8 @@ struct ResultFree {
 };
 using Result = std::unique_ptr<PGresult, ResultFree>;
 
-[[noreturn]] void failWith(PGconn* conn, const PGresult* res) {
+// The failure a result (or, without one, the connection) reports.
+Error errorOf(PGconn* conn, const PGresult* res) {
     QString text;
     QByteArray state;
     if (res) {
@@ -177,7 +178,11 @@ using Result = std::unique_ptr<PGresult, ResultFree>;
         text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (text.isEmpty())
         text = QStringLiteral("The command failed.");
-    throw Error(text, state == "23505" ? Error::Kind::KeyViolation : Error::Kind::General);
+    return Error(text, state == "23505" ? Error::Kind::KeyViolation : Error::Kind::General);
+}
+
+[[noreturn]] void failWith(PGconn* conn, const PGresult* res) {
+    throw errorOf(conn, res);
 }
 
 } // namespace
@@ -222,112 +227,43 @@ QByteArray PgStatements::prepared(const QString& text, int count) {
     return name;
 }
 
-// The results of one command text as libpq hands them over, a row at a time,
-// each cell straight into its typed column.
-class PgStatements::ResultReading final : public Reading {
-public:
-    ResultReading(PGconn* conn, bool mayCancel)
-        : m_conn(conn)
-        , m_mayCancel(mayCancel) {}
-    ~ResultReading() override { stop(); }
+namespace {
 
-    bool fetch(Rows& rows, int limit) override;
+// How the cells of one result's columns go into typed columns.
+class ColumnReads {
+public:
+    // Names the columns of rows after the result's fields.
+    void setColumns(Rows& rows, const PGresult* res) {
+        const int n = PQnfields(res);
+        QStringList names;
+        names.reserve(n);
+        m_reads.assign(static_cast<size_t>(n), Read::Text);
+        m_oids.assign(static_cast<size_t>(n), 0);
+        for (int c = 0; c < n; ++c) {
+            names << QString::fromUtf8(PQfname(res, c));
+            m_oids[static_cast<size_t>(c)] = PQftype(res, c);
+            m_reads[static_cast<size_t>(c)] = readOf(PQftype(res, c));
+        }
+        rows.setColumns(names);
+        rows.rowsAffected = -1;
+    }
+
+    // Appends every row of the result.
+    void appendRows(Rows& rows, const PGresult* res) const {
+        const int tuples = PQntuples(res);
+        for (int t = 0; t < tuples; ++t)
+            appendRow(rows, res, t);
+        rows.rowCount += tuples;
+    }
 
 private:
-    void appendRow(Rows& rows, const PGresult* raw, int t);
-    // Takes what is left of the command off the connection, so that it
-    // takes commands again.
-    void drain() {
-        while (PGresult* raw = PQgetResult(m_conn))
-            PQclear(raw);
-        m_done = true;
-    }
-    void stop() {
-        if (m_done)
-            return;
-        if (m_mayCancel) {
-            if (PGcancel* cancel = PQgetCancel(m_conn)) {
-                char why[256];
-                PQcancel(cancel, why, sizeof why);
-                PQfreeCancel(cancel);
-            }
-        }
-        drain();
-    }
+    void appendRow(Rows& rows, const PGresult* raw, int t) const;
 
-    PGconn* m_conn;
-    bool m_mayCancel;
-    bool m_done = false;
-    bool m_started = false;   // the columns of the current command are set
-    bool m_completed = false; // a command's result has ended
     std::vector<Read> m_reads;
     std::vector<unsigned> m_oids;
 };
 
-bool PgStatements::ResultReading::fetch(Rows& rows, int limit) {
-    if (m_done)
-        return true;
-    int read = 0;
-    while (read < limit) {
-        PGresult* raw = PQgetResult(m_conn);
-        if (!raw) {
-            m_done = true;
-            rows.finish();
-            return true;
-        }
-        Result res(raw);
-        const ExecStatusType status = PQresultStatus(raw);
-        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK &&
-            status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
-            // The server's text is in this result; what follows is drained.
-            drain();
-            failWith(m_conn, res.get());
-        }
-        if (m_completed) {
-            // Several commands in one text: the last one's result is the
-            // result, as libpq's own PQexec gives it.
-            m_completed = false;
-            m_started = false;
-            rows.setColumns({});
-        }
-        if (!m_started && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
-            const int n = PQnfields(raw);
-            QStringList names;
-            names.reserve(n);
-            m_reads.assign(static_cast<size_t>(n), Read::Text);
-            m_oids.assign(static_cast<size_t>(n), 0);
-            for (int c = 0; c < n; ++c) {
-                names << QString::fromUtf8(PQfname(raw, c));
-                m_oids[static_cast<size_t>(c)] = PQftype(raw, c);
-                m_reads[static_cast<size_t>(c)] = readOf(PQftype(raw, c));
-            }
-            rows.setColumns(names);
-            rows.rowsAffected = -1;
-            m_started = true;
-        }
-        // A single-row result holds one row; a whole result (a later command
-        // of several in one text) holds them all.
-        const int tuples =
-            status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY ? 0 : PQntuples(raw);
-        for (int t = 0; t < tuples; ++t)
-            appendRow(rows, raw, t);
-        rows.rowCount += tuples;
-        read += tuples;
-        if (status == PGRES_SINGLE_TUPLE)
-            continue;
-        // The end of one command's result.
-        m_completed = true;
-        if (status == PGRES_TUPLES_OK) {
-            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
-        } else {
-            rows.setColumns({});
-            rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
-        }
-    }
-    return false;
-}
-
-void PgStatements::ResultReading::appendRow(Rows& rows, const PGresult* raw, int t) {
+void ColumnReads::appendRow(Rows& rows, const PGresult* raw, int t) const {
     const int n = static_cast<int>(m_reads.size());
     Column* cols = rows.data.data();
     for (int c = 0; c < n; ++c) {
@@ -386,8 +322,202 @@ void PgStatements::ResultReading::appendRow(Rows& rows, const PGresult* raw, int
     }
 }
 
-std::unique_ptr<Reading> PgStatements::start(const QString& text, const Params& values, Rows& rows,
-                                             bool mayCancel) {
+// The values of a command as libpq takes them, held while it is sent.
+class BoundValues {
+public:
+    explicit BoundValues(const Params& values) {
+        m_held.reserve(static_cast<size_t>(values.size()));
+        for (const QVariant& v : values)
+            m_held.push_back(valueOf(v));
+        for (const Value& v : m_held) {
+            m_ptrs.push_back(v.null ? nullptr : v.bytes.constData());
+            m_lengths.push_back(static_cast<int>(v.bytes.size()));
+            m_formats.push_back(v.binary ? 1 : 0);
+        }
+    }
+    int count() const { return static_cast<int>(m_ptrs.size()); }
+    const char* const* values() const { return m_ptrs.data(); }
+    const int* lengths() const { return m_lengths.data(); }
+    const int* formats() const { return m_formats.data(); }
+
+private:
+    std::vector<Value> m_held;
+    std::vector<const char*> m_ptrs;
+    std::vector<int> m_lengths;
+    std::vector<int> m_formats;
+};
+
+// A command on the connection that libpq sends and whose result it keeps.
+void exec(PGconn* conn, const QByteArray& sql) {
+    Result(PQexec(conn, sql.constData()));
+}
+
+} // namespace
+
+// The results of one command text as libpq hands them over, a row at a time,
+// each cell straight into its typed column.
+class PgStatements::ResultReading final : public Reading {
+public:
+    explicit ResultReading(PGconn* conn)
+        : m_conn(conn) {}
+    // A reading let go early (by a failure) leaves nothing on the connection.
+    ~ResultReading() override { drain(); }
+
+    bool fetch(Rows& rows, int limit) override;
+
+private:
+    void drain() {
+        if (m_done)
+            return;
+        while (PGresult* raw = PQgetResult(m_conn))
+            PQclear(raw);
+        m_done = true;
+    }
+
+    PGconn* m_conn;
+    bool m_done = false;
+    bool m_started = false;   // the columns of the current command are set
+    bool m_completed = false; // a command's result has ended
+    ColumnReads m_columns;
+};
+
+bool PgStatements::ResultReading::fetch(Rows& rows, int limit) {
+    if (m_done)
+        return true;
+    int read = 0;
+    while (read < limit) {
+        PGresult* raw = PQgetResult(m_conn);
+        if (!raw) {
+            m_done = true;
+            rows.finish();
+            return true;
+        }
+        Result res(raw);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK &&
+            status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
+            // The server's text is in this result; what follows is drained.
+            drain();
+            failWith(m_conn, res.get());
+        }
+        if (m_completed) {
+            // Several commands in one text: the last one's result is the
+            // result, as libpq's own PQexec gives it.
+            m_completed = false;
+            m_started = false;
+            rows.setColumns({});
+        }
+        const bool hasRows = status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY;
+        if (!m_started && hasRows) {
+            m_columns.setColumns(rows, raw);
+            m_started = true;
+        }
+        // A single-row result holds one row; a whole result (a later command
+        // of several in one text) holds them all.
+        if (hasRows) {
+            read += PQntuples(raw);
+            m_columns.appendRows(rows, raw);
+        }
+        if (status == PGRES_SINGLE_TUPLE)
+            continue;
+        // The end of one command's result.
+        m_completed = true;
+        if (!hasRows)
+            rows.setColumns({});
+        rows.rowsAffected = QByteArray(PQcmdTuples(raw)).toInt();
+    }
+    return false;
+}
+
+// A query declared as a cursor, so that the server plans it for its first
+// rows, and fetched a part at a time. The next part is asked for as soon as
+// one comes, so that the server makes it while this one is stored.
+class PgStatements::CursorReading final : public Reading {
+public:
+    CursorReading(PGconn* conn, QByteArray name, bool ownTransaction)
+        : m_conn(conn)
+        , m_name(std::move(name))
+        , m_ownTransaction(ownTransaction) {}
+    ~CursorReading() override { end(); }
+
+    bool fetch(Rows& rows, int limit) override;
+
+private:
+    // Rows a fetch asks for after the first screen.
+    static constexpr int PartRows = 10000;
+
+    void ask(int rows) {
+        const QByteArray sql = "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + m_name;
+        if (!PQsendQuery(m_conn, sql.constData()))
+            failWith(m_conn, nullptr);
+        m_asked = rows;
+    }
+    // The answer to the fetch asked for; the connection is then free.
+    Result answer() {
+        Result res(PQgetResult(m_conn));
+        while (PGresult* more = PQgetResult(m_conn))
+            PQclear(more);
+        m_asked = 0;
+        return res;
+    }
+    // Takes a fetch still coming off the connection, closes the cursor and
+    // ends the transaction opened for it.
+    void end() {
+        if (m_ended)
+            return;
+        m_ended = true;
+        if (m_asked)
+            answer();
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+            if (m_ownTransaction)
+                exec(m_conn, "ROLLBACK");
+            return; // the caller's transaction has failed already
+        }
+        exec(m_conn, "CLOSE " + m_name);
+        if (m_ownTransaction)
+            exec(m_conn, "COMMIT");
+    }
+
+    PGconn* m_conn;
+    QByteArray m_name;
+    bool m_ownTransaction;
+    bool m_ended = false;
+    bool m_started = false;
+    int m_asked = 0; // rows of the fetch on its way
+    ColumnReads m_columns;
+};
+
+bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
+    int read = 0;
+    while (!m_ended && read < limit) {
+        if (!m_asked)
+            ask(m_started ? PartRows : std::min(limit, PartRows));
+        const int asked = m_asked;
+        const Result res = answer();
+        if (PQresultStatus(res.get()) != PGRES_TUPLES_OK) {
+            // The text first: ending the transaction replaces libpq's.
+            const Error failure = errorOf(m_conn, res.get());
+            end();
+            throw failure;
+        }
+        const int got = PQntuples(res.get());
+        if (got == asked)
+            ask(PartRows);
+        if (!m_started) {
+            m_columns.setColumns(rows, res.get());
+            m_started = true;
+        }
+        m_columns.appendRows(rows, res.get());
+        read += got;
+        if (got < asked) {
+            end();
+            rows.finish();
+        }
+    }
+    return m_ended;
+}
+
+void PgStatements::send(const QString& text, const Params& values) {
     dropPending();
     int sent = 0;
     if (values.isEmpty()) {
@@ -395,26 +525,45 @@ std::unique_ptr<Reading> PgStatements::start(const QString& text, const Params& 
         sent = PQsendQuery(m_conn, text.toUtf8().constData());
     } else {
         const QByteArray name = prepared(text, static_cast<int>(values.size()));
-        std::vector<Value> held;
-        held.reserve(static_cast<size_t>(values.size()));
-        for (const QVariant& v : values)
-            held.push_back(valueOf(v));
-        std::vector<const char*> ptrs;
-        std::vector<int> lengths;
-        std::vector<int> formats;
-        for (const Value& v : held) {
-            ptrs.push_back(v.null ? nullptr : v.bytes.constData());
-            lengths.push_back(static_cast<int>(v.bytes.size()));
-            formats.push_back(v.binary ? 1 : 0);
-        }
-        sent = PQsendQueryPrepared(m_conn, name.constData(), static_cast<int>(ptrs.size()),
-                                   ptrs.data(), lengths.data(), formats.data(), 0);
+        const BoundValues bound(values);
+        sent = PQsendQueryPrepared(m_conn, name.constData(), bound.count(), bound.values(),
+                                   bound.lengths(), bound.formats(), 0);
     }
     if (!sent)
         failWith(m_conn, nullptr);
+}
+
+std::unique_ptr<Reading> PgStatements::start(const QString& text, const Params& values,
+                                             Rows& rows) {
+    send(text, values);
     PQsetSingleRowMode(m_conn);
     rows.setColumns({});
-    return std::make_unique<ResultReading>(m_conn, mayCancel);
+    return std::make_unique<ResultReading>(m_conn);
+}
+
+std::unique_ptr<Reading> PgStatements::startCursor(const QString& text, const Params& values,
+                                                   Rows& rows, bool inTransaction) {
+    dropPending();
+    // A cursor lives in a transaction: the caller's, or one of its own that
+    // ends with the reading (and only reads).
+    if (!inTransaction) {
+        Result begun(PQexec(m_conn, "BEGIN"));
+        if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK)
+            failWith(m_conn, begun.get());
+    }
+    const QByteArray name = "bo_list_" + QByteArray::number(++m_counter);
+    auto reading = std::make_unique<CursorReading>(m_conn, name, !inTransaction);
+    const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR FOR " + numbered(text);
+    const BoundValues bound(values);
+    Result res(PQexecParams(m_conn, declare.constData(), bound.count(), nullptr, bound.values(),
+                            bound.lengths(), bound.formats(), 0));
+    if (PQresultStatus(res.get()) != PGRES_COMMAND_OK) {
+        const Error failure = errorOf(m_conn, res.get());
+        reading.reset(); // ends the transaction opened for it
+        throw failure;
+    }
+    rows.setColumns({});
+    return reading;
 }
 
 } // namespace db

@@ -18,10 +18,10 @@ namespace db {
 struct Rows;
 
 // Runs commands on one PostgreSQL connection through libpq and reads their
-// rows one at a time as the server sends them (single-row mode) straight
-// into typed columns, so that no copy of the whole result is held beside
-// them. A command with values is prepared once per connection, keyed by its
-// text, and executed again with new values; the least recently used one is
+// rows one at a time as the server sends them (single-row mode), or a list a
+// part at a time through a cursor, straight into typed columns, so that no
+// copy of the whole result is held beside them. A command with values is prepared once per
+// connection, keyed by its text, and executed again with new values; the least recently used one is
 // dropped when more than capacity are kept.
 class PgStatements {
 public:
@@ -29,14 +29,18 @@ public:
     PgStatements(const PgStatements&) = delete;
     PgStatements& operator=(const PgStatements&) = delete;
 
-    // Sends text (PostgreSQL's SQL, ? marking the values); the reading
-    // then fills rows as it is asked, and throws Error with the server's
-    // text. The connection takes no other command until the reading is
-    // complete or gone. A reading let go early asks the server to cancel the command
-    // when `mayCancel` (outside a transaction, which a cancel would abort),
-    // and otherwise reads the rest and drops it.
-    std::unique_ptr<Reading> start(const QString& text, const Params& values, Rows& rows,
-                                   bool mayCancel);
+    // Sends text (PostgreSQL's SQL, ? marking the values); the reading then
+    // fills rows as it is asked, and throws Error with the server's text.
+    // The connection takes no other command until the reading is complete
+    // or gone.
+    std::unique_ptr<Reading> start(const QString& text, const Params& values, Rows& rows);
+    // Declares a query as a cursor, which the server plans for its first
+    // rows, and fetches it a part at a time: inside the caller's transaction
+    // when `inTransaction`, else in one of its own that ends with the reading.
+    // The connection takes no other command until the reading is complete or
+    // gone (which closes the cursor).
+    std::unique_ptr<Reading> startCursor(const QString& text, const Params& values, Rows& rows,
+                                         bool inTransaction);
 
     // Forgets every kept statement: the names in them may now stand for
     // other tables (a work table made since shadows the permanent one).
@@ -48,7 +52,9 @@ private:
         QByteArray name;
     };
     class ResultReading;
+    class CursorReading;
     QByteArray prepared(const QString& text, int count);
+    void send(const QString& text, const Params& values);
     void dropPending();
 
     pg_conn* m_conn;

@@ -14,7 +14,8 @@ public:
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
 
-    // Reads up to `limit` more rows; true once the result is complete (the
+    // Reads `limit` more rows, or what is left (a cursor may take a few more
+    // at once); true once the result is complete (the
     // rows are then finished and the command let go). Throws Error with the
     // engine's text; the command is let go then too.
     virtual bool fetch(Rows& rows, int limit) = 0;

@@ -57,8 +57,8 @@ namespace {
 // read: past the end, wherever the end turns out to be.
 constexpr int PastTheEnd = std::numeric_limits<int>::max();
 
-// Rows a read takes between looks at the clock.
-constexpr int RowsBetweenLooks = 256;
+// Rows a read takes between looks at the clock (on PostgreSQL, a fetch).
+constexpr int RowsBetweenLooks = 1000;
 
 } // namespace
 

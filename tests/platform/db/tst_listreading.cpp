@@ -9,8 +9,12 @@ using fixtures::TestDatabase;
 
 namespace {
 
-const QString Numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                       "FROM n WHERE i < 1000) ");
+QString numbers(int count) {
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < %1) ")
+        .arg(count);
+}
+const QString Numbers = numbers(1000);
 const QString AllNumbers = Numbers + QStringLiteral("SELECT i FROM n");
 
 // Fails at the 500th row, once the first rows have been handed over.
@@ -47,9 +51,10 @@ private slots:
 void TstListReading::readsTheFirstRowsThenTheRest() {
     FIXTURE_BACKEND(backend);
     TestDatabase tdb(backend, TestDatabase::Storage::Memory, false);
-    db::Recordset rs = db::Recordset::openReading(tdb.connection(), AllNumbers, {}, 10);
+    const QString longList = numbers(20000) + QStringLiteral("SELECT i FROM n");
+    db::Recordset rs = db::Recordset::openReading(tdb.connection(), longList, {}, 10);
     QVERIFY(!rs.isComplete());
-    QVERIFY(rs.rowCount() >= 10 && rs.rowCount() < 1000);
+    QVERIFY(rs.rowCount() >= 10 && rs.rowCount() < 20000);
     QCOMPARE(rs.value(0, 0).toInt(), 1);
     QCOMPARE(rs.currentRow(), 0);
     QVERIFY(!rs.eof());
@@ -58,8 +63,8 @@ void TstListReading::readsTheFirstRowsThenTheRest() {
         ++slices;
     QVERIFY(slices > 0);
     QVERIFY(rs.isComplete());
-    QCOMPARE(rs.rowCount(), 1000);
-    QCOMPARE(rs.value(999, 0).toInt(), 1000);
+    QCOMPARE(rs.rowCount(), 20000);
+    QCOMPARE(rs.value(19999, 0).toInt(), 20000);
 
     // Short of its first rows, a list is whole at once.
     const db::Recordset few = db::Recordset::openReading(tdb.connection(), AllNumbers, {}, 5000);
