@@ -100,6 +100,7 @@ SearchWindow::SearchWindow(QWidget* parent, int widthTwips, int heightTwips)
     placeButtons(height() - ui::px(750));
     m_lblReading->setObjectName(QStringLiteral("LblReading"));
     m_lblReading->hide();
+    placeReadingLabel();
     // Each part of a long list is read once the events waiting are seen to,
     // so typing and painting go on meanwhile.
     m_reading->setSingleShot(true);
@@ -112,8 +113,13 @@ SearchWindow::~SearchWindow() = default;
 void SearchWindow::SetTitle(const QString& text) {
     SetWindowText(text);
     m_lblTitle->setText(text);
+    placeReadingLabel();
+}
+
+void SearchWindow::placeReadingLabel() {
     // Beside the heading, clear of whatever a search places below it.
-    const int x = m_lblTitle->x() + m_lblTitle->fontMetrics().horizontalAdvance(text) + ui::px(240);
+    const int x = m_lblTitle->x() +
+                  m_lblTitle->fontMetrics().horizontalAdvance(m_lblTitle->text()) + ui::px(240);
     m_lblReading->setGeometry(x, m_lblTitle->y(), ui::px(3000), m_lblTitle->height());
 }
 

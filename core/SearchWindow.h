@@ -170,6 +170,7 @@ protected:
 private:
     void gridKeyPress(int& keyAscii);
     void readOn();
+    void placeReadingLabel();
     void startReading();
     void endReading();
     bool focusIn(const QWidget* box) const;
