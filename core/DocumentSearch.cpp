@@ -152,6 +152,7 @@ void DocumentSearch::LoadList() {
     const db::Dialect& dialect = connection().dialect();
     SearchQuery q{listSelect()};
     dateCondition(q, m_dtpFrom->Value(), m_dtpTo->Value());
+    listConditions(q);
     for (const FilterBox& f : std::as_const(m_filters)) {
         const QString text = boxText(f.box);
         if (!isNoCondition(f, text))

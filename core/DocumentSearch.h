@@ -107,6 +107,10 @@ protected:
     virtual QString listTail() const { return {}; }
     // The date range's condition: the column between the two days.
     virtual void dateCondition(SearchQuery& query, const QDate& from, const QDate& to) const;
+    // Fixed conditions every list has, after the date range's (the
+    // documents with lines, say, where the select text no longer joins
+    // them).
+    virtual void listConditions(SearchQuery& /*query*/) const {}
     // After each new list is read in full (a count beside it, say).
     virtual void listLoaded() {}
 

@@ -24,6 +24,19 @@
 #include "core/SchSector.h"
 #include "core/SchStaff.h"
 #include "db/Connection.h"
+#include "entry/customers/SchConvertArea.h"
+#include "entry/pay/SchFrenchiserSalary.h"
+#include "entry/pay/SchSalary.h"
+#include "entry/pay/SchWorkShopSalary.h"
+#include "entry/pay/SchWorkerParts.h"
+#include "entry/stock/SchGatePass.h"
+#include "entry/stock/SchStockIn.h"
+#include "entry/stock/SchStockInDetail.h"
+#include "entry/stock/SchStockOut.h"
+#include "entry/vouchers/SchConcessionVoucher.h"
+#include "entry/vouchers/SchRecoveryVoucher.h"
+#include "entry/vouchers/SchRecoveryVoucherDetail.h"
+#include "entry/vouchers/SchReturnVoucher.h"
 #include "tests/fixtures/TestDatabase.h"
 
 #include <QApplication>
@@ -74,6 +87,139 @@ const QString kProfitList = QStringLiteral(
     "AND (SELECT COUNT(*) FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID) > 0 "
     "ORDER BY h.[Month], h.VoucherID");
 
+// The document searches, each with its date condition as the window adds
+// it (the pay lists and the conversions name their columns through the
+// derived table q).
+const QString kGatePassList = QStringLiteral(
+    "SELECT h.GatePassID AS GatePassID, h.GatePassDate AS GatePassDate, d.Name AS DriverName, "
+    "r.Name AS Receiving, "
+    "(SELECT SUM(b.OutNewProducts) FROM GatePassBody b WHERE b.GatePassID = h.GatePassID) "
+    "AS outnew, "
+    "(SELECT SUM(b.ReturnOldProducts) FROM GatePassBody b WHERE b.GatePassID = h.GatePassID) "
+    "AS returnold, "
+    "(SELECT SUM(b.ReturnNewProducts) FROM GatePassBody b WHERE b.GatePassID = h.GatePassID) "
+    "AS returnnew, h.AreaCode AS AreaCode "
+    "FROM GatePassHeader h "
+    "LEFT JOIN Staff d ON d.StaffID = h.DriverCode "
+    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode "
+    "WHERE h.GatePassDate BETWEEN ? AND ? "
+    "AND (SELECT COUNT(*) FROM GatePassBody e WHERE e.GatePassID = h.GatePassID) > 0 "
+    "ORDER BY h.GatePassDate, h.GatePassID");
+// The stock in and stock out lists differ by their tables alone.
+QString stockList(const char* header, const char* body) {
+    return QStringLiteral("SELECT h.StockID AS StockID, h.[Date] AS [Date], "
+                          "(SELECT SUM(b.Qty) FROM %2 b "
+                          "INNER JOIN Products p ON p.ProductID = b.ProductID "
+                          "WHERE b.StockID = h.StockID) AS Qty, "
+                          "br.BranchName AS BranchName, a.AccountName AS AccountName FROM %1 h "
+                          "INNER JOIN Branches br ON br.BranchCode = h.BranchCode "
+                          "LEFT JOIN Accounts a ON a.AccountNo = h.AccountNo "
+                          "WHERE h.[Date] BETWEEN ? AND ? "
+                          "AND (SELECT COUNT(*) FROM %2 e "
+                          "INNER JOIN Products pe ON pe.ProductID = e.ProductID "
+                          "WHERE e.StockID = h.StockID) > 0 ORDER BY h.StockID")
+        .arg(QLatin1String(header), QLatin1String(body));
+}
+const QString kStockInDetailList = QStringLiteral(
+    "SELECT h.StockID AS StockID, h.[Date] AS [Date], "
+    "(SELECT COUNT(b.ChasisNo) FROM StockInDetailBody b "
+    "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.StockID = h.StockID) AS Qty, "
+    "r.Name AS ReceivingName FROM StockInDetailHeader h "
+    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode WHERE h.[Date] BETWEEN ? AND ? "
+    "AND (SELECT COUNT(*) FROM StockInDetailBody e "
+    "INNER JOIN Products pe ON pe.ProductID = e.ProductID WHERE e.StockID = h.StockID) > 0 "
+    "ORDER BY h.StockID");
+const QString kRecoveryList = QStringLiteral(
+    "SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, a.AreaName AS AreaName, "
+    "COALESCE(w.Name, '') AS StaffName, "
+    "(SELECT SUM(b.Amount) FROM RecoveryBody b WHERE b.VoucherID = h.VoucherID) AS TotalAmount "
+    "FROM RecoveryHeader h "
+    "LEFT OUTER JOIN Areas a ON a.AreaCode = h.AreaCode "
+    "LEFT OUTER JOIN Staff w ON w.StaffID = h.StaffID WHERE h.VoucherDate BETWEEN ? AND ? "
+    "AND (SELECT COUNT(*) FROM RecoveryBody e WHERE e.VoucherID = h.VoucherID) > 0 "
+    "ORDER BY h.VoucherDate, h.VoucherID");
+const QString kRecoveryDetailList = QStringLiteral(
+    "SELECT b.CardNo AS CardNo, b.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, "
+    "b.InsCustomerID AS InsCustomerID, c.Name AS Name, a.AreaName AS AreaName, "
+    "b.ReceiptNo AS ReceiptNo, b.Amount AS Amount "
+    "FROM RecoveryBody b "
+    "INNER JOIN RecoveryHeader h ON h.VoucherID = b.VoucherID "
+    "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
+    "INNER JOIN InsCustomerHeader c ON c.InsCustomerID = b.InsCustomerID "
+    "WHERE CASE WHEN 1 = 1 THEN h.VoucherDate END BETWEEN ? AND ? "
+    "ORDER BY b.VoucherID, b.ReceiptNo");
+// The concession and return lists differ by their tables alone.
+QString voucherTotalsList(const char* header, const char* body) {
+    return QStringLiteral("SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, "
+                          "h.VoucherDate AS VoucherDate, "
+                          "(SELECT SUM(b.Amount) FROM %2 b WHERE b.VoucherID = h.VoucherID) "
+                          "AS TotalAmount, a.AreaName AS AreaName FROM %1 h "
+                          "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
+                          "WHERE h.VoucherDate BETWEEN ? AND ? "
+                          "AND (SELECT COUNT(*) FROM %2 e WHERE e.VoucherID = h.VoucherID) > 0 "
+                          "ORDER BY h.VoucherDate, h.VoucherID")
+        .arg(QLatin1String(header), QLatin1String(body));
+}
+const QString kSalaryList = QStringLiteral(
+    "SELECT * FROM (SELECT s.*, st.Name AS Name, st.FName AS FName, "
+    "st.Designation AS Designation, "
+    "COALESCE(s.BasicSalary, 0) + COALESCE(s.SaleComm, 0) + COALESCE(s.SalePrize, 0) "
+    "+ COALESCE(s.OrderComm, 0) + COALESCE(s.OrderPrize, 0) + COALESCE(s.RecComm, 0) "
+    "+ COALESCE(s.RecPrize, 0) + COALESCE(s.SupplyComm, 0) + COALESCE(s.Other, 0) "
+    "- COALESCE(s.GPFund, 0) - COALESCE(s.KFFund, 0) - COALESCE(s.RecLoan, 0) "
+    "- COALESCE(s.Less, 0) AS Total "
+    "FROM Salaries s INNER JOIN Staff st ON st.StaffID = s.StaffID) q "
+    "WHERE q.SalaryMonth >= ? AND q.SalaryMonth < ?");
+// The workshop and franchiser pay lists differ by their tables alone.
+QString linePayList(const char* header, const char* body) {
+    return QStringLiteral(
+               "SELECT * FROM (SELECT w.*, st.Name AS Name, "
+               "COALESCE((SELECT SUM(b.Amount) FROM %2 b WHERE b.StaffID = w.StaffID "
+               "AND b.SalaryMonth = w.SalaryMonth), 0) "
+               "+ COALESCE(w.BasicSalary, 0) + COALESCE(w.Other, 0) "
+               "- COALESCE(w.GPFund, 0) - COALESCE(w.KFFund, 0) - COALESCE(w.Recloan, 0) "
+               "- COALESCE(w.Less, 0) AS Total "
+               "FROM %1 w "
+               "INNER JOIN Staff st ON st.StaffID = w.StaffID) q "
+               "WHERE q.SalaryMonth >= ? AND q.SalaryMonth < ?")
+        .arg(QLatin1String(header), QLatin1String(body));
+}
+const QString kWorkerPartsList = QStringLiteral(
+    "SELECT * FROM (SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, "
+    "(SELECT SUM(b.Amount) FROM WorkShopPartsBody b WHERE b.VoucherID = h.VoucherID) "
+    "AS TotalAmount, s.Name AS Name, h.StaffID AS StaffID "
+    "FROM WorkShopPartsHeader h "
+    "LEFT JOIN Staff s ON s.StaffID = h.StaffID "
+    "WHERE (SELECT COUNT(*) FROM WorkShopPartsBody e WHERE e.VoucherID = h.VoucherID) > 0) q "
+    "WHERE q.VoucherDate BETWEEN ? AND ?");
+// The conversions split the account numbers with each engine's own
+// function for a blank's place.
+QString convertList(db::Backend backend) {
+    const QString blank =
+        backend == db::Backend::Postgres ? QStringLiteral("strpos") : QStringLiteral("instr");
+    const auto area = [&](const char* c) {
+        return QStringLiteral("CASE WHEN %1(%2, ' ') > 0 THEN substr(%2, 1, %1(%2, ' ') - 1) "
+                              "ELSE %2 END")
+            .arg(blank, QLatin1String(c));
+    };
+    const auto card = [&](const char* c) {
+        return QStringLiteral("CASE WHEN %1(%2, ' ') > 0 THEN substr(%2, %1(%2, ' ') + 1) "
+                              "ELSE '' END")
+            .arg(blank, QLatin1String(c));
+    };
+    return QStringLiteral("SELECT * FROM (SELECT %1 AS PrevAreaCode, %2 AS PrevCardNo, "
+                          "h.Name AS Name, "
+                          "c.TotalAmount AS Total, c.FromAmount AS Previous, "
+                          "%3 AS NewAreaCode, %4 AS NewCardNo, c.ToAmount AS Remain, "
+                          "c.ToDate AS ToDate, c.FromInsCustomerID AS FromInsCustomerID, "
+                          "c.ToInsCustomerID AS ToInsCustomerID "
+                          "FROM ConvertArea c "
+                          "INNER JOIN InsCustomerHeader h ON h.InsCustomerID = c.FromInsCustomerID"
+                          ") q WHERE q.ToDate BETWEEN ? AND ?")
+        .arg(area("c.FromInsCustomerID"), card("c.FromInsCustomerID"), area("c.ToInsCustomerID"),
+             card("c.ToInsCustomerID"));
+}
+
 // The counter i of n(i) as text of at least six digits (lpad alone would cut
 // a longer number short).
 QString sixDigits(db::Backend backend) {
@@ -94,6 +240,129 @@ QString monthsBefore(db::Backend backend, const QString& months) {
                ? QStringLiteral("date(?, '-' || (%1) || ' months')").arg(months)
                : QStringLiteral("CAST(CAST(? AS DATE) - make_interval(months => %1) AS DATE)")
                      .arg(months);
+}
+
+// The saved documents the document searches list, all dated inside each
+// window's opening range so that every one of them is listed: most with a
+// line or two, some without lines, a few amounts missing.
+void fillDocuments(db::Connection& conn, int rows) {
+    const db::Backend backend = conn.backend();
+    const QString six = sixDigits(backend);
+    const QString n =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                       "i < %1) ")
+            .arg(rows);
+    const QDate today = QDate::currentDate();
+    // The documents spread over the `span` days up to today, the first the
+    // oldest.
+    const auto spread = [&](int span) {
+        return daysBefore(backend, QStringLiteral("(%1 - i) * %2 / %1").arg(rows).arg(span));
+    };
+    const QString lastMonth = spread(30);
+    const QString thisMonth = spread(today.day());
+    const QString area = backend == db::Backend::Sqlite
+                             ? QStringLiteral("'A' || printf('%06d', 1 + i % 300)")
+                             : QStringLiteral("'A' || lpad((1 + i % 300)::text, 6, '0')");
+    const QString worker = backend == db::Backend::Sqlite
+                               ? QStringLiteral("'S' || printf('%06d', 1 + i % 500)")
+                               : QStringLiteral("'S' || lpad((1 + i % 500)::text, 6, '0')");
+    const QString account = area + QStringLiteral(" || ' ' || i");
+
+    // Stock documents follow the two that hold the opening stock.
+    conn.execute(n + QStringLiteral("INSERT INTO GatePassHeader (GatePassID, GatePassDate, "
+                                    "DriverCode, ReceivingCode, AreaCode, BranchCode) "
+                                    "SELECT 2 + i, %1, CASE WHEN i % 7 = 0 THEN NULL ELSE %2 END, "
+                                    "'R02', %3, 1 + i % 2 FROM n")
+                         .arg(lastMonth, worker, area),
+                 {today});
+    conn.execute(n + QStringLiteral("INSERT INTO GatePassBody (GatePassID, ProductID, "
+                                    "OutNewProducts, ReturnOldProducts, ReturnNewProducts) "
+                                    "SELECT 2 + i, %1, 2, CASE WHEN i % 9 = 0 THEN NULL ELSE 1 "
+                                    "END, 0 FROM n WHERE i % 10 <> 0")
+                         .arg(six));
+    for (const auto& [header, body] :
+         {std::pair{"StockInHeader", "StockInBody"}, std::pair{"StockOutHeader", "StockOutBody"}}) {
+        conn.execute(n + QStringLiteral("INSERT INTO %1 (StockID, [Date], BranchCode, AccountNo) "
+                                        "SELECT 2 + i, %2, 1 + i % 2, CASE WHEN i % 11 = 0 "
+                                        "THEN NULL ELSE 'C' || %3 END FROM n")
+                             .arg(QLatin1String(header), lastMonth, six),
+                     {today});
+        conn.execute(n + QStringLiteral("INSERT INTO %1 (StockID, ProductID, Qty) "
+                                        "SELECT 2 + i, %2, CASE WHEN i % 20 = 0 THEN NULL "
+                                        "ELSE 1 END FROM n WHERE i % 10 <> 0")
+                             .arg(QLatin1String(body), six));
+    }
+    conn.execute(n + QStringLiteral("INSERT INTO StockInDetailHeader (StockID, [Date], "
+                                    "ReceivingCode) SELECT 1 + i, %1, %2 FROM n")
+                         .arg(lastMonth, worker),
+                 {today});
+    conn.execute(n + QStringLiteral("INSERT INTO StockInDetailBody (StockID, ProductID, "
+                                    "EngineNo, ChasisNo) SELECT 1 + i, %1, 'NE' || i, "
+                                    "CASE WHEN i % 8 = 0 THEN '' ELSE 'NC' || i END "
+                                    "FROM n WHERE i % 10 <> 0")
+                         .arg(six));
+
+    conn.execute(n + QStringLiteral("INSERT INTO RecoveryHeader (VoucherID, VoucherDate, "
+                                    "AreaCode, StaffID) SELECT i, %1, %2, "
+                                    "CASE WHEN i % 7 = 0 THEN NULL ELSE %3 END FROM n")
+                         .arg(thisMonth, area, worker),
+                 {today});
+    conn.execute(n + QStringLiteral("INSERT INTO RecoveryBody (VoucherID, InsCustomerID, "
+                                    "CardNo, ReceiptNo, Amount) SELECT i, %1, "
+                                    "CAST(i AS VARCHAR(10)), i, CASE WHEN i % 23 = 0 THEN NULL "
+                                    "ELSE 500 END FROM n WHERE i % 10 <> 0")
+                         .arg(account));
+    for (const char* header : {"ConcessionHeader", "ReturnHeader"})
+        conn.execute(n + QStringLiteral("INSERT INTO %1 (VoucherID, VoucherDate, AreaCode) "
+                                        "SELECT i, %2, %3 FROM n")
+                             .arg(QLatin1String(header), lastMonth, area),
+                     {today});
+    for (const char* body : {"ConcessionBody", "ReturnBody"})
+        conn.execute(n + QStringLiteral("INSERT INTO %1 (VoucherID, InsCustomerID, CardNo, "
+                                        "Amount) SELECT i, %2, CAST(i AS VARCHAR(10)), "
+                                        "CASE WHEN i % 23 = 0 THEN NULL ELSE 300 END "
+                                        "FROM n WHERE i % 10 <> 0")
+                             .arg(QLatin1String(body), account));
+
+    // Pay of the two months the pay searches open on, one per staff member.
+    const QDate month(today.year(), today.month(), 1);
+    const QDate before = today.addDays(-30);
+    // SQLite keeps a day as its text; a cast would make a number of it.
+    const QString day =
+        backend == db::Backend::Sqlite ? QStringLiteral("?") : QStringLiteral("CAST(? AS DATE)");
+    const QVariantList months{QDate(before.year(), before.month(), 1), month};
+    for (const char* header : {"Salaries", "WorkShopSalaryHeader", "FrenchiserSalaryHeader"})
+        conn.execute(n + QStringLiteral("INSERT INTO %1 (StaffID, SalaryMonth, BasicSalary, "
+                                        "Other, Less) SELECT 'S' || %2, CASE WHEN i % 2 = 0 "
+                                        "THEN %3 ELSE %3 END, 10000, "
+                                        "CASE WHEN i % 13 = 0 THEN NULL ELSE 100 END, 50 FROM n")
+                             .arg(QLatin1String(header), six, day),
+                     {months.at(0), months.at(1)});
+    conn.execute(n + QStringLiteral("INSERT INTO WorkShopSalaryBody (StaffID, SalaryMonth, "
+                                    "PartID, Amount) SELECT StaffID, SalaryMonth, p.k, "
+                                    "CASE WHEN p.k = 2 AND length(StaffID) % 2 = 0 THEN NULL "
+                                    "ELSE 40 END FROM WorkShopSalaryHeader, "
+                                    "(SELECT 1 AS k UNION ALL SELECT 2) p "
+                                    "WHERE substr(StaffID, length(StaffID)) <> '0'"));
+    conn.execute(QStringLiteral("INSERT INTO FrenchiserSalaryBody (StaffID, SalaryMonth, "
+                                "ProductID, Amount) SELECT StaffID, SalaryMonth, '000001', 70 "
+                                "FROM FrenchiserSalaryHeader "
+                                "WHERE substr(StaffID, length(StaffID)) <> '0'"));
+    conn.execute(n + QStringLiteral("INSERT INTO WorkShopPartsHeader (VoucherID, VoucherDate, "
+                                    "StaffID) SELECT i, %1, CASE WHEN i % 7 = 0 THEN NULL "
+                                    "ELSE %2 END FROM n")
+                         .arg(thisMonth, worker),
+                 {today});
+    conn.execute(n + QStringLiteral("INSERT INTO WorkShopPartsBody (VoucherID, PartID, Qty, "
+                                    "Amount) SELECT i, 1 + i % 50, 1, CASE WHEN i % 23 = 0 "
+                                    "THEN NULL ELSE 60 END FROM n WHERE i % 10 <> 0"));
+
+    // Every account converted once, to a number in another area.
+    conn.execute(n + QStringLiteral("INSERT INTO ConvertArea (FromInsCustomerID, FromAmount, "
+                                    "TotalAmount, ToInsCustomerID, ToAmount, ToDate) "
+                                    "SELECT %1, 400, 1000, 'B' || %2, 600, %3 FROM n")
+                         .arg(account, six, spread(180)),
+                 {today});
 }
 
 void fill(db::Connection& conn, int rows) {
@@ -142,16 +411,20 @@ void fill(db::Connection& conn, int rows) {
     // Stock moves in all four ways: most products are received, some also
     // issued, sent out on gate passes or received by unit, a few have not
     // moved at all and a few quantities are missing.
+    // The stock is received and issued on opening documents of a year ago,
+    // a line for many products each: older than the stock searches list
+    // when they open.
+    const QDate opening = today.addYears(-1);
     conn.execute(QStringLiteral("INSERT INTO StockInHeader (StockID, [Date], BranchCode) VALUES "
                                 "(1, ?, 1), (2, ?, 2)"),
-                 {today, today});
+                 {opening, opening});
     conn.execute(n + QStringLiteral("INSERT INTO StockInBody (StockID, ProductID, Qty) "
                                     "SELECT 1 + s.k, %1, 3 FROM n, (SELECT 0 AS k UNION ALL "
                                     "SELECT 1) s WHERE i % 13 <> 0")
                          .arg(six));
     conn.execute(QStringLiteral("INSERT INTO StockOutHeader (StockID, [Date], BranchCode) "
                                 "VALUES (1, ?, 1), (2, ?, 2)"),
-                 {today, today});
+                 {opening, opening});
     conn.execute(n + QStringLiteral("INSERT INTO StockOutBody (StockID, ProductID, Qty) "
                                     "SELECT 1 + i % 2, %1, CASE WHEN i % 20 = 0 THEN NULL "
                                     "ELSE 1 END FROM n WHERE i % 2 = 0")
@@ -166,7 +439,7 @@ void fill(db::Connection& conn, int rows) {
                          .arg(six));
     conn.execute(QStringLiteral("INSERT INTO StockInDetailHeader (StockID, [Date], "
                                 "ReceivingCode) VALUES (1, ?, 'R02')"),
-                 {today});
+                 {opening});
     conn.execute(n + QStringLiteral("INSERT INTO StockInDetailBody (StockID, ProductID, "
                                     "EngineNo, ChasisNo) SELECT 1, %1, 'E' || i, 'C' || i "
                                     "FROM n WHERE i % 5 = 0")
@@ -209,6 +482,7 @@ void fill(db::Connection& conn, int rows) {
                                     "END, 10, 5 FROM n WHERE i % 10 <> 0"));
     conn.execute(n + QStringLiteral("INSERT INTO PartnershipProfitBody (VoucherID, Income, Less, "
                                     "Expense) SELECT i, 50, NULL, 5 FROM n WHERE i % 4 = 0"));
+    fillDocuments(conn, rows);
     // The planner sees the tables as they now are, as it would on a database in use.
     conn.execute(QStringLiteral("ANALYZE"));
 }
@@ -236,6 +510,17 @@ void run(db::Backend backend, const bench::Options& o) {
                                  today.toString(Qt::ISODate)};
     const QStringList thisMonth{first.toString(Qt::ISODate),
                                 first.addMonths(1).addDays(-1).toString(Qt::ISODate)};
+    const auto daysBack = [&](int days) {
+        return QStringList{today.addDays(-days).toString(Qt::ISODate), today.toString(Qt::ISODate)};
+    };
+    const QStringList thirtyDays = daysBack(30);
+    const QStringList sixtyDays = daysBack(60);
+    const QStringList oneEightyDays = daysBack(180);
+    const QStringList monthToDate{first.toString(Qt::ISODate), today.toString(Qt::ISODate)};
+    // Whole months, up to the first day of the month after the last.
+    const QDate before = today.addDays(-30);
+    const QStringList payMonths{QDate(before.year(), before.month(), 1).toString(Qt::ISODate),
+                                first.addMonths(1).toString(Qt::ISODate)};
 
     const std::vector<Window> windows = {
         {"SchArea",
@@ -288,6 +573,41 @@ void run(db::Backend backend, const bench::Options& o) {
         {"SchPartnershipProfit",
          []() -> core::SearchWindow& { return core::SchPartnershipProfit::instance(); }, [] {},
          kProfitList, thisMonth},
+        {"SchGatePass", []() -> core::SearchWindow& { return dealdesk::SchGatePass::instance(); },
+         [] {}, kGatePassList, thirtyDays},
+        {"SchStockIn", []() -> core::SearchWindow& { return dealdesk::SchStockIn::instance(); },
+         [] {}, stockList("StockInHeader", "StockInBody"), thirtyDays},
+        {"SchStockOut", []() -> core::SearchWindow& { return dealdesk::SchStockOut::instance(); },
+         [] {}, stockList("StockOutHeader", "StockOutBody"), thirtyDays},
+        {"SchStockInDetail",
+         []() -> core::SearchWindow& { return dealdesk::SchStockInDetail::instance(); }, [] {},
+         kStockInDetailList, thirtyDays},
+        {"SchRecoveryVoucher",
+         []() -> core::SearchWindow& { return dealdesk::SchRecoveryVoucher::instance(); }, [] {},
+         kRecoveryList, monthToDate},
+        {"SchRecoveryVoucherDetail",
+         []() -> core::SearchWindow& { return dealdesk::SchRecoveryVoucherDetail::instance(); },
+         [] {}, kRecoveryDetailList, sixtyDays},
+        {"SchConcessionVoucher",
+         []() -> core::SearchWindow& { return dealdesk::SchConcessionVoucher::instance(); }, [] {},
+         voucherTotalsList("ConcessionHeader", "ConcessionBody"), thirtyDays},
+        {"SchReturnVoucher",
+         []() -> core::SearchWindow& { return dealdesk::SchReturnVoucher::instance(); }, [] {},
+         voucherTotalsList("ReturnHeader", "ReturnBody"), thirtyDays},
+        {"SchSalary", []() -> core::SearchWindow& { return dealdesk::SchSalary::instance(); },
+         [] {}, kSalaryList, payMonths},
+        {"SchWorkShopSalary",
+         []() -> core::SearchWindow& { return dealdesk::SchWorkShopSalary::instance(); }, [] {},
+         linePayList("WorkShopSalaryHeader", "WorkShopSalaryBody"), payMonths},
+        {"SchFrenchiserSalary",
+         []() -> core::SearchWindow& { return dealdesk::SchFrenchiserSalary::instance(); }, [] {},
+         linePayList("FrenchiserSalaryHeader", "FrenchiserSalaryBody"), payMonths},
+        {"SchWorkerParts",
+         []() -> core::SearchWindow& { return dealdesk::SchWorkerParts::instance(); }, [] {},
+         kWorkerPartsList, monthToDate},
+        {"SchConvertArea",
+         []() -> core::SearchWindow& { return dealdesk::SchConvertArea::instance(); }, [] {},
+         convertList(backend), oneEightyDays},
     };
 
     for (const Window& w : windows) {

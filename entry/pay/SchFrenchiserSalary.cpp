@@ -5,13 +5,12 @@ namespace dealdesk {
 QString SchFrenchiserSalary::listSql() {
     return QStringLiteral(
         "SELECT f.*, st.Name AS Name, "
-        "COALESCE(b.LineSum, 0) + COALESCE(f.BasicSalary, 0) + COALESCE(f.Other, 0) "
+        "COALESCE((SELECT SUM(b.Amount) FROM FrenchiserSalaryBody b WHERE b.StaffID = f.StaffID "
+        "AND b.SalaryMonth = f.SalaryMonth), 0) "
+        "+ COALESCE(f.BasicSalary, 0) + COALESCE(f.Other, 0) "
         "- COALESCE(f.GPFund, 0) - COALESCE(f.KFFund, 0) - COALESCE(f.Recloan, 0) "
         "- COALESCE(f.Less, 0) AS Total "
         "FROM FrenchiserSalaryHeader f "
-        "LEFT JOIN (SELECT StaffID, SalaryMonth, SUM(Amount) AS LineSum "
-        "FROM FrenchiserSalaryBody GROUP BY StaffID, SalaryMonth) b "
-        "ON b.StaffID = f.StaffID AND b.SalaryMonth = f.SalaryMonth "
         "INNER JOIN Staff st ON st.StaffID = f.StaffID");
 }
 

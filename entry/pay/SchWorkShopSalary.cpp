@@ -26,13 +26,12 @@ QDate monthOf(const QDate& d) {
 QString SchWorkShopSalary::listSql() {
     return QStringLiteral(
         "SELECT w.*, st.Name AS Name, "
-        "COALESCE(b.LineSum, 0) + COALESCE(w.BasicSalary, 0) + COALESCE(w.Other, 0) "
+        "COALESCE((SELECT SUM(b.Amount) FROM WorkShopSalaryBody b WHERE b.StaffID = w.StaffID "
+        "AND b.SalaryMonth = w.SalaryMonth), 0) "
+        "+ COALESCE(w.BasicSalary, 0) + COALESCE(w.Other, 0) "
         "- COALESCE(w.GPFund, 0) - COALESCE(w.KFFund, 0) - COALESCE(w.Recloan, 0) "
         "- COALESCE(w.Less, 0) AS Total "
         "FROM WorkShopSalaryHeader w "
-        "LEFT JOIN (SELECT StaffID, SalaryMonth, SUM(Amount) AS LineSum FROM WorkShopSalaryBody "
-        "GROUP BY StaffID, SalaryMonth) b ON b.StaffID = w.StaffID AND b.SalaryMonth = "
-        "w.SalaryMonth "
         "INNER JOIN Staff st ON st.StaffID = w.StaffID");
 }
 

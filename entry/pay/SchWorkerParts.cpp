@@ -81,15 +81,18 @@ SchWorkerParts::SchWorkerParts()
 }
 
 // Each voucher with the sum of its lines: a voucher without lines has no
-// sum and drops out.
+// sum and drops out. Each sum is looked up through the lines' key as the
+// vouchers come, so the first rows arrive before the rest are read; the
+// lines are counted rather than asked with EXISTS, which PostgreSQL would
+// hash whole first.
 QString SchWorkerParts::listSelect() const {
     return QStringLiteral(
         "SELECT * FROM (SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, "
-        "b.TotalAmount AS TotalAmount, s.Name AS Name, h.StaffID AS StaffID "
+        "(SELECT SUM(b.Amount) FROM WorkShopPartsBody b WHERE b.VoucherID = h.VoucherID) "
+        "AS TotalAmount, s.Name AS Name, h.StaffID AS StaffID "
         "FROM WorkShopPartsHeader h "
-        "INNER JOIN (SELECT VoucherID, SUM(Amount) AS TotalAmount FROM WorkShopPartsBody "
-        "GROUP BY VoucherID) b ON b.VoucherID = h.VoucherID "
-        "LEFT JOIN Staff s ON s.StaffID = h.StaffID) q");
+        "LEFT JOIN Staff s ON s.StaffID = h.StaffID "
+        "WHERE (SELECT COUNT(*) FROM WorkShopPartsBody e WHERE e.VoucherID = h.VoucherID) > 0) q");
 }
 
 void SchWorkerParts::takeRow() {

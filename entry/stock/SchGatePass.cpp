@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/SearchBoxes.h"
+#include "core/SearchQuery.h"
 #include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -15,17 +16,24 @@ namespace dealdesk {
 namespace {
 
 // Each gate pass with the sums of all its lines, whatever the filters; a
-// gate pass without lines is not listed.
+// gate pass without lines is not listed. The passes come in the order of
+// the date index and each sum is looked up through the lines' key, so the
+// first rows arrive before the rest are read; the lines are counted rather
+// than asked with EXISTS, which PostgreSQL would hash whole first.
 const QString ListSelect = QStringLiteral(
     "SELECT h.GatePassID AS GatePassID, h.GatePassDate AS GatePassDate, d.Name AS DriverName, "
-    "r.Name AS Receiving, s.outnew AS outnew, s.returnold AS returnold, "
-    "s.returnnew AS returnnew, h.AreaCode AS AreaCode "
+    "r.Name AS Receiving, "
+    "(SELECT SUM(b.OutNewProducts) FROM GatePassBody b WHERE b.GatePassID = h.GatePassID) "
+    "AS outnew, "
+    "(SELECT SUM(b.ReturnOldProducts) FROM GatePassBody b WHERE b.GatePassID = h.GatePassID) "
+    "AS returnold, "
+    "(SELECT SUM(b.ReturnNewProducts) FROM GatePassBody b WHERE b.GatePassID = h.GatePassID) "
+    "AS returnnew, h.AreaCode AS AreaCode "
     "FROM GatePassHeader h "
-    "INNER JOIN (SELECT GatePassID, SUM(OutNewProducts) AS outnew, "
-    "SUM(ReturnOldProducts) AS returnold, SUM(ReturnNewProducts) AS returnnew "
-    "FROM GatePassBody GROUP BY GatePassID) s ON s.GatePassID = h.GatePassID "
     "LEFT JOIN Staff d ON d.StaffID = h.DriverCode "
     "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode");
+const QString HasLines =
+    QStringLiteral("(SELECT COUNT(*) FROM GatePassBody e WHERE e.GatePassID = h.GatePassID) > 0");
 const QString ListTail = QStringLiteral("ORDER BY h.GatePassDate, h.GatePassID");
 
 } // namespace
@@ -109,6 +117,10 @@ SchGatePass::SchGatePass()
 
 QString SchGatePass::listSelect() const {
     return ListSelect;
+}
+
+void SchGatePass::listConditions(core::SearchQuery& query) const {
+    query.where(HasLines);
 }
 
 QString SchGatePass::listTail() const {

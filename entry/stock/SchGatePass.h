@@ -30,6 +30,7 @@ public:
 protected:
     QString listSelect() const override;
     QString listTail() const override;
+    void listConditions(core::SearchQuery& query) const override;
     void takeRow() override;
     void clearOutputs() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/SearchBoxes.h"
+#include "core/SearchQuery.h"
 #include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -108,20 +109,50 @@ SchStockIn::SchStockIn(const char* windowName, const char* header, const char* b
 
 // One row per document with lines, its total over the lines that pass the
 // product condition; a document whose branch has left the master table is
-// not listed, one without an account is.
+// not listed, one without an account is. A line counts only while its
+// product is on the master table.
+//
+// Without a product condition the documents come in number order and each
+// total is summed through the lines' key, so the first rows arrive before
+// the rest are read; the lines are counted rather than asked with EXISTS,
+// which PostgreSQL would hash whole first. A product condition narrows the
+// lines themselves, so then they are joined and grouped.
+bool SchStockIn::linesNarrowed() const {
+    return !core::boxText(m_txtProductName).trimmed().isEmpty();
+}
+
 QString SchStockIn::listSelect() const {
-    return QStringLiteral("SELECT h.StockID AS StockID, h.[Date] AS [Date], SUM(b.Qty) AS Qty, "
+    if (linesNarrowed())
+        return QStringLiteral("SELECT h.StockID AS StockID, h.[Date] AS [Date], SUM(b.Qty) AS Qty, "
+                              "br.BranchName AS BranchName, a.AccountName AS AccountName FROM %1 h "
+                              "INNER JOIN %2 b ON b.StockID = h.StockID "
+                              "INNER JOIN Branches br ON br.BranchCode = h.BranchCode "
+                              "LEFT JOIN Accounts a ON a.AccountNo = h.AccountNo "
+                              "INNER JOIN Products p ON p.ProductID = b.ProductID")
+            .arg(m_header, m_body);
+    return QStringLiteral("SELECT h.StockID AS StockID, h.[Date] AS [Date], "
+                          "(SELECT SUM(b.Qty) FROM %2 b "
+                          "INNER JOIN Products p ON p.ProductID = b.ProductID "
+                          "WHERE b.StockID = h.StockID) AS Qty, "
                           "br.BranchName AS BranchName, a.AccountName AS AccountName FROM %1 h "
-                          "INNER JOIN %2 b ON b.StockID = h.StockID "
                           "INNER JOIN Branches br ON br.BranchCode = h.BranchCode "
-                          "LEFT JOIN Accounts a ON a.AccountNo = h.AccountNo "
-                          "INNER JOIN Products p ON p.ProductID = b.ProductID")
+                          "LEFT JOIN Accounts a ON a.AccountNo = h.AccountNo")
         .arg(m_header, m_body);
 }
 
+void SchStockIn::listConditions(core::SearchQuery& query) const {
+    if (!linesNarrowed())
+        query.where(QStringLiteral("(SELECT COUNT(*) FROM %1 e "
+                                   "INNER JOIN Products pe ON pe.ProductID = e.ProductID "
+                                   "WHERE e.StockID = h.StockID) > 0")
+                        .arg(m_body));
+}
+
 QString SchStockIn::listTail() const {
-    return QStringLiteral(
-        "GROUP BY h.StockID, h.[Date], br.BranchName, a.AccountName ORDER BY h.StockID");
+    if (linesNarrowed())
+        return QStringLiteral(
+            "GROUP BY h.StockID, h.[Date], br.BranchName, a.AccountName ORDER BY h.StockID");
+    return QStringLiteral("ORDER BY h.StockID");
 }
 
 void SchStockIn::takeRow() {

@@ -36,10 +36,14 @@ protected:
 
     QString listSelect() const override;
     QString listTail() const override;
+    void listConditions(core::SearchQuery& query) const override;
     void takeRow() override;
     void clearOutputs() override;
 
 private:
+    // A product condition narrows the lines each total sums.
+    bool linesNarrowed() const;
+
     QString m_header;
     QString m_body;
     QPushButton* m_btnFilter;

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/SearchBoxes.h"
+#include "core/SearchQuery.h"
 #include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -15,14 +16,33 @@ namespace dealdesk {
 namespace {
 
 // One row per document with units, counting the units that pass the
-// conditions and have a chassis number.
-const QString ListSelect =
+// conditions and have a chassis number; a unit counts only while its product
+// is on the master table.
+//
+// Without a unit condition the documents come in number order and each
+// count is taken through the units' key, so the first rows arrive before
+// the rest are read; the units are counted for the condition too rather
+// than asked with EXISTS, which PostgreSQL would hash whole first. A unit
+// condition narrows the units themselves, so then they are joined and
+// grouped.
+const QString GroupedSelect =
     QStringLiteral("SELECT h.StockID AS StockID, h.[Date] AS [Date], COUNT(b.ChasisNo) AS Qty, "
                    "r.Name AS ReceivingName FROM StockInDetailHeader h "
                    "INNER JOIN StockInDetailBody b ON b.StockID = h.StockID "
                    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode "
                    "INNER JOIN Products p ON p.ProductID = b.ProductID");
-const QString ListTail = QStringLiteral("GROUP BY h.StockID, h.[Date], r.Name ORDER BY h.StockID");
+const QString GroupedTail =
+    QStringLiteral("GROUP BY h.StockID, h.[Date], r.Name ORDER BY h.StockID");
+const QString ListSelect = QStringLiteral(
+    "SELECT h.StockID AS StockID, h.[Date] AS [Date], "
+    "(SELECT COUNT(b.ChasisNo) FROM StockInDetailBody b "
+    "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.StockID = h.StockID) AS Qty, "
+    "r.Name AS ReceivingName FROM StockInDetailHeader h "
+    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode");
+const QString HasUnits = QStringLiteral("(SELECT COUNT(*) FROM StockInDetailBody e "
+                                        "INNER JOIN Products pe ON pe.ProductID = e.ProductID "
+                                        "WHERE e.StockID = h.StockID) > 0");
+const QString ListTail = QStringLiteral("ORDER BY h.StockID");
 const QString DetailSql =
     QStringLiteral("SELECT p.ProductName AS ProductName, b.ChasisNo AS ChasisNo, "
                    "b.EngineNo AS EngineNo FROM StockInDetailBody b "
@@ -123,12 +143,25 @@ SchStockInDetail::SchStockInDetail()
     setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
 }
 
+bool SchStockInDetail::unitsNarrowed() const {
+    for (const inkfield::TextBoxBase* box : std::initializer_list<const inkfield::TextBoxBase*>{
+             m_txtProductName, m_txtEngineNo, m_txtChasisNo})
+        if (!core::boxText(box).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 QString SchStockInDetail::listSelect() const {
-    return ListSelect;
+    return unitsNarrowed() ? GroupedSelect : ListSelect;
+}
+
+void SchStockInDetail::listConditions(core::SearchQuery& query) const {
+    if (!unitsNarrowed())
+        query.where(HasUnits);
 }
 
 QString SchStockInDetail::listTail() const {
-    return ListTail;
+    return unitsNarrowed() ? GroupedTail : ListTail;
 }
 
 void SchStockInDetail::takeRow() {

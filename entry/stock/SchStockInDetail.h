@@ -34,10 +34,14 @@ public:
 protected:
     QString listSelect() const override;
     QString listTail() const override;
+    void listConditions(core::SearchQuery& query) const override;
     void takeRow() override;
     void clearOutputs() override;
 
 private:
+    // A product, engine or chassis condition narrows the units counted.
+    bool unitsNarrowed() const;
+
     QPushButton* m_btnFilter;
     core::CodeBox* m_txtChasisNo;
     core::CodeBox* m_txtEngineNo;

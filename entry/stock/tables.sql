@@ -17,7 +17,7 @@ CREATE TABLE GatePassHeader (
     [Order] SMALLINT NOT NULL DEFAULT 0,
     UserNo SMALLINT
 );
-CREATE INDEX ix_gatepassheader_date ON GatePassHeader (GatePassDate);
+CREATE INDEX ix_gatepassheader_date ON GatePassHeader (GatePassDate, GatePassID);
 CREATE INDEX ix_gatepassheader_driver ON GatePassHeader (DriverCode);
 
 CREATE TABLE GatePassBody (

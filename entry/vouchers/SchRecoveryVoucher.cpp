@@ -1,6 +1,7 @@
 #include "entry/vouchers/SchRecoveryVoucher.h"
 
 #include "core/SearchBoxes.h"
+#include "core/SearchQuery.h"
 #include "core/UrduCaption.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -13,16 +14,21 @@ namespace dealdesk {
 
 namespace {
 
-// Only vouchers with lines are listed; the worker may be missing.
+// Only vouchers with lines are listed; the worker may be missing. The
+// vouchers come in the order of the date index and each total is summed
+// through the lines' voucher index, so the first rows arrive before the
+// rest are read; the lines are counted rather than asked with EXISTS, which
+// PostgreSQL would hash whole first.
 constexpr char ListSelect[] =
     "SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, a.AreaName AS AreaName, "
-    "COALESCE(w.Name, '') AS StaffName, SUM(b.Amount) AS TotalAmount "
+    "COALESCE(w.Name, '') AS StaffName, "
+    "(SELECT SUM(b.Amount) FROM RecoveryBody b WHERE b.VoucherID = h.VoucherID) AS TotalAmount "
     "FROM RecoveryHeader h "
-    "INNER JOIN RecoveryBody b ON b.VoucherID = h.VoucherID "
     "LEFT OUTER JOIN Areas a ON a.AreaCode = h.AreaCode "
     "LEFT OUTER JOIN Staff w ON w.StaffID = h.StaffID";
-constexpr char ListTail[] = "GROUP BY h.VoucherID, h.VoucherDate, a.AreaName, w.Name "
-                            "ORDER BY h.VoucherDate, h.VoucherID";
+constexpr char HasLines[] =
+    "(SELECT COUNT(*) FROM RecoveryBody e WHERE e.VoucherID = h.VoucherID) > 0";
+constexpr char ListTail[] = "ORDER BY h.VoucherDate, h.VoucherID";
 
 } // namespace
 
@@ -90,6 +96,10 @@ SchRecoveryVoucher::SchRecoveryVoucher()
 
 QString SchRecoveryVoucher::listSelect() const {
     return QString::fromLatin1(ListSelect);
+}
+
+void SchRecoveryVoucher::listConditions(core::SearchQuery& query) const {
+    query.where(QString::fromLatin1(HasLines));
 }
 
 QString SchRecoveryVoucher::listTail() const {

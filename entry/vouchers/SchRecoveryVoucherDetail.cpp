@@ -28,9 +28,14 @@ constexpr char ListTail[] = "ORDER BY b.VoucherID, b.ReceiptNo";
 } // namespace
 
 SchRecoveryVoucherDetail::SchRecoveryVoucherDetail()
-    : DocumentSearch({.column = QStringLiteral("h.VoucherDate"),
-                      .from = [](const QDate& today) { return today.addDays(-60); }},
-                     12000, 9000)
+    : DocumentSearch(
+          {// SQLite would take this range to the date index and sort the
+           // lines of the range before the first row; as an expression
+           // it is checked on the lines' voucher index, which gives the
+           // list's order. PostgreSQL folds it back to the column.
+           .column = QStringLiteral("CASE WHEN 1 = 1 THEN h.VoucherDate END"),
+           .from = [](const QDate& today) { return today.addDays(-60); }},
+          12000, 9000)
     , m_txtAreaCode(new core::CodeBox(this))
     , m_txtFilter(new core::CodeBox(this))
     , m_txtName(new core::NameBox(this))

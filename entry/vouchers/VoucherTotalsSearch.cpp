@@ -1,6 +1,7 @@
 #include "entry/vouchers/VoucherTotalsSearch.h"
 
 #include "core/SearchBoxes.h"
+#include "core/SearchQuery.h"
 #include "core/UrduCaption.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -68,16 +69,23 @@ VoucherTotalsSearch::VoucherTotalsSearch(const char* objectName, const QString& 
     setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
 }
 
+// Only vouchers with lines and a known area are listed. The vouchers come
+// in the order of the date index and each total is summed through the
+// lines' key, so the first rows arrive before the rest are read; the lines
+// are counted rather than asked with EXISTS, which PostgreSQL would hash
+// whole first.
 QString VoucherTotalsSearch::listSelect() const {
-    // Only vouchers with lines and a known area are listed; the total comes
-    // from one grouped read of the lines.
     return QStringLiteral("SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, "
-                          "h.VoucherDate AS VoucherDate, t.TotalAmount AS TotalAmount, "
-                          "a.AreaName AS AreaName FROM %1 h "
-                          "INNER JOIN (SELECT VoucherID, SUM(Amount) AS TotalAmount FROM %2 "
-                          "GROUP BY VoucherID) t ON t.VoucherID = h.VoucherID "
+                          "h.VoucherDate AS VoucherDate, "
+                          "(SELECT SUM(b.Amount) FROM %2 b WHERE b.VoucherID = h.VoucherID) "
+                          "AS TotalAmount, a.AreaName AS AreaName FROM %1 h "
                           "INNER JOIN Areas a ON a.AreaCode = h.AreaCode")
         .arg(m_headerTable, m_bodyTable);
+}
+
+void VoucherTotalsSearch::listConditions(core::SearchQuery& query) const {
+    query.where(QStringLiteral("(SELECT COUNT(*) FROM %1 e WHERE e.VoucherID = h.VoucherID) > 0")
+                    .arg(m_bodyTable));
 }
 
 QString VoucherTotalsSearch::listTail() const {

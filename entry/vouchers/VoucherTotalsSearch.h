@@ -28,6 +28,7 @@ protected:
 
     QString listSelect() const override;
     QString listTail() const override;
+    void listConditions(core::SearchQuery& query) const override;
     void takeRow() override;
     void clearOutputs() override;
 

@@ -14,7 +14,7 @@ CREATE TABLE RecoveryHeader (
     StaffID {CODE},
     UserNo SMALLINT
 );
-CREATE INDEX ix_recoveryheader_date ON RecoveryHeader (VoucherDate);
+CREATE INDEX ix_recoveryheader_date ON RecoveryHeader (VoucherDate, VoucherID);
 
 CREATE TABLE RecoveryBody (
     serialno {IDENTITY},
@@ -25,7 +25,7 @@ CREATE TABLE RecoveryBody (
     ReceiptNo INTEGER,
     Amount {AMOUNT}
 );
-CREATE INDEX ix_recoverybody_voucher ON RecoveryBody (VoucherID);
+CREATE INDEX ix_recoverybody_voucher ON RecoveryBody (VoucherID, ReceiptNo);
 CREATE INDEX ix_recoverybody_account ON RecoveryBody (InsCustomerID);
 
 CREATE TABLE ConcessionHeader (
@@ -33,7 +33,7 @@ CREATE TABLE ConcessionHeader (
     VoucherDate DATE,
     AreaCode {CODE}
 );
-CREATE INDEX ix_concessionheader_date ON ConcessionHeader (VoucherDate);
+CREATE INDEX ix_concessionheader_date ON ConcessionHeader (VoucherDate, VoucherID);
 
 -- One line per account in a voucher.
 CREATE TABLE ConcessionBody (
@@ -52,7 +52,7 @@ CREATE TABLE ReturnHeader (
     VoucherDate DATE,
     AreaCode {CODE}
 );
-CREATE INDEX ix_returnheader_date ON ReturnHeader (VoucherDate);
+CREATE INDEX ix_returnheader_date ON ReturnHeader (VoucherDate, VoucherID);
 
 CREATE TABLE ReturnBody (
     VoucherID INTEGER NOT NULL,

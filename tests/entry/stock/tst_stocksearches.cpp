@@ -198,6 +198,39 @@ private slots:
         QCOMPARE(search.ParaOutStockID, 4);
         QVERIFY(boxes.shown().isEmpty());
     }
+
+    // A line whose product has left the master table counts for nothing in
+    // either list: not in a total, and a document of such lines alone is
+    // not listed.
+    void linesOfMissingProductsCountForNothing() {
+        FIXTURE_BACKEND(backend);
+        searchtest::Env env(backend);
+        const QString gone = QStringLiteral("999");
+        Documents::addStockIn(env.conn(), 12, today, 1,
+                              {{QStringLiteral("101"), 2, 95000}, {gone, 7, 100}});
+        Documents::addStockIn(env.conn(), 13, today, 1, {{gone, 1, 100}});
+        Documents::addStockInDetail(
+            env.conn(), 3, today, QStringLiteral("R02"),
+            {{QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("C1")},
+             {gone, QStringLiteral("E2"), QStringLiteral("C2")}});
+        Documents::addStockInDetail(env.conn(), 4, today, QStringLiteral("R02"),
+                                    {{gone, QStringLiteral("E3"), QStringLiteral("C3")}});
+        ui::ScriptedMessageBoxes boxes;
+        searchtest::run<SchStockIn>(SchStockIn::instance(), env.owner.get(), [&](SchStockIn& w) {
+            QCOMPARE(ids(w), QStringList{QStringLiteral("12")});
+            QCOMPARE(searchtest::column(w.Grid(), QStringLiteral("TotalItems")),
+                     QStringList{QStringLiteral("2")});
+            w.Close();
+        });
+        searchtest::run<SchStockInDetail>(
+            SchStockInDetail::instance(), env.owner.get(), [&](SchStockInDetail& w) {
+                QCOMPARE(ids(w), QStringList{QStringLiteral("3")});
+                QCOMPARE(searchtest::column(w.Grid(), QStringLiteral("TotalItems")),
+                         QStringList{QStringLiteral("1")});
+                w.Close();
+            });
+        QVERIFY(boxes.shown().isEmpty());
+    }
 };
 
 QTEST_MAIN(TstStockSearches)
