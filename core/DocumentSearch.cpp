@@ -122,6 +122,15 @@ void DocumentSearch::setDetail(const QList<ui::LineGridColumn>& columns, QString
     m_detailKey = std::move(keyColumn);
 }
 
+void DocumentSearch::addDownToGridFromEveryBox() {
+    for (const FilterBox& f : std::as_const(m_filters))
+        addDownToGrid(f.box);
+    if (m_findBox)
+        addDownToGrid(m_findBox);
+    addDownToGrid(m_dtpFrom);
+    addDownToGrid(m_dtpTo);
+}
+
 void DocumentSearch::Form_Load() {
     {
         SetUp quiet(*this);
@@ -145,7 +154,7 @@ void DocumentSearch::Form_Load() {
 }
 
 void DocumentSearch::dateCondition(SearchQuery& q, const QDate& from, const QDate& to) const {
-    q.where(m_range.column + QStringLiteral(" BETWEEN ? AND ?"), from, to);
+    q.whereDays(m_range.column, from, to);
 }
 
 void DocumentSearch::LoadList() {

@@ -90,7 +90,7 @@ public:
 protected:
     struct DateRange {
         QString format = QStringLiteral("dd/MM/yyyy");
-        // The column the range limits, both ends included (dateCondition).
+        // The column the range limits, both days whole (dateCondition).
         QString column;
         // The days the pickers show at each load, from today.
         std::function<QDate(const QDate& today)> from;
@@ -105,7 +105,8 @@ protected:
     // (GROUP BY, ORDER BY).
     virtual QString listSelect() const = 0;
     virtual QString listTail() const { return {}; }
-    // The date range's condition: the column between the two days.
+    // The date range's condition: the column on one of the days from the
+    // first to the last, both whole.
     virtual void dateCondition(SearchQuery& query, const QDate& from, const QDate& to) const;
     // Fixed conditions every list has, after the date range's (the
     // documents with lines, say, where the select text no longer joins
@@ -118,6 +119,9 @@ protected:
     // The box whose every change runs the quick find with the rule. A
     // number rule reads the text as a whole number.
     void setQuickFind(CodeBox* box, FindRule rule);
+    // Down moves into the grid from every filter box, the quick-find box
+    // and both date pickers; after the boxes are declared.
+    void addDownToGridFromEveryBox();
     // The detail grid with its columns; `sql` reads one document's lines
     // with its number as the one parameter, taken from the list's
     // `keyColumn` (0 on an empty list, which matches none).

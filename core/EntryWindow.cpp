@@ -9,6 +9,7 @@
 #include "ui/Twips.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace core {
 
@@ -105,6 +106,7 @@ void EntryWindow::focusIfEnabled(QWidget* control, bool mustBeVisible) {
 }
 
 void EntryWindow::clearBoxes() {
+    const QScopedValueRollback clearing(m_clearingBoxes, true);
     for (inkfield::TextBoxBase* box : findChildren<inkfield::TextBoxBase*>()) {
         if (m_clear == ClearRule::KeepTagged &&
             static_cast<const QObject*>(box)->property("Tag").toString() == QLatin1String("NC"))

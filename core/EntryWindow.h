@@ -96,6 +96,9 @@ public:
 
     // Empties the text boxes under the window's Clear rule.
     void clearBoxes();
+    // True while clearBoxes empties them: a box's change handler that fills
+    // another box (a total) must leave it to be emptied too.
+    bool clearingBoxes() const { return m_clearingBoxes; }
 
     // True in a view-only installation: Save and Remove then refuse, even
     // when called straight, and write nothing.
@@ -127,6 +130,7 @@ private:
     Mode m_mode = Mode::New;
     std::optional<CloseQuestion> m_close;
     ClearRule m_clear = ClearRule::EveryBox;
+    bool m_clearingBoxes = false;
 };
 
 } // namespace core

@@ -137,7 +137,7 @@ void SchPartnershipProfit::LoadList() {
         m_dtpTo->setValue(to);
     }
     SearchQuery q{QString::fromLatin1(ProfitListSelect)};
-    q.where(QStringLiteral("h.[Month] BETWEEN ? AND ?"), from, to);
+    q.whereDays(QStringLiteral("h.[Month]"), from, to);
     q.where(QString::fromLatin1(ProfitHasBody));
     const QString area = boxText(m_txtAreaCode).trimmed();
     if (!area.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "db/Backend.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ public:
         m_conditions.append(condition);
         (m_params.append(QVariant(std::forward<Values>(values))), ...);
         return *this;
+    }
+
+    // The column falls on one of the days from `from` to `to`, both whole:
+    // a value stamped with a time of day on the last day is in, which a
+    // comparison with the bare day would leave out.
+    SearchQuery& whereDays(const QString& column, const QDate& from, const QDate& to) {
+        return where(QStringLiteral("%1 >= ? AND %1 < ?").arg(column), from, to.addDays(1));
     }
 
     // The whole text; `tail` (GROUP BY ..., ORDER BY ...) is fixed text too.

@@ -72,12 +72,16 @@ template <class W> QList<core::EntryButton> payButtons(W& w, int firstLeft, int 
 }
 
 // Every change of a hand-entered amount, typed or written by the window,
-// brings the totals up to date.
+// brings the totals up to date; emptying the window empties the totals too.
 template <class W> void keepTotalsCurrent(W& w) {
     for (inkfield::Txt* box : {w.TxtAdvance, w.TxtLess, w.TxtOthers, w.TxtRecoveryLoan}) {
         QObject::connect(
             box, &inkfield::TextBoxBase::Change, &w,
-            [&w] { core::guarded([&w] { w.CalcTotals(); }); }, Qt::DirectConnection);
+            [&w] {
+                if (!w.clearingBoxes())
+                    core::guarded([&w] { w.CalcTotals(); });
+            },
+            Qt::DirectConnection);
     }
 }
 

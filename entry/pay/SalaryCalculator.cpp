@@ -77,7 +77,7 @@ const QString LastPaysSql = QStringLiteral(
     "(SELECT MAX(SalaryMonth) FROM %1 WHERE StaffID = ?) AS LastWorkshop");
 const QString ChequesSql =
     QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM cheque "
-                   "WHERE staffid = ? AND ChequeDate >= ? AND ChequeDate <= ?");
+                   "WHERE staffid = ? AND ChequeDate >= ? AND ChequeDate < ?");
 // A pay whose net cannot be formed (an amount left empty) carries nothing:
 // its net is null and fails the test.
 const QString SalaryShortfallSql = QStringLiteral(
@@ -417,7 +417,10 @@ double SalaryCalculator::CalcAdvance() {
     const QDate l = fromSalaries ? l1 : l2;
     const QDate end = monthEnd();
 
-    const double cheques = m_conn.scalar(ChequesSql, {m_staffId, l.addDays(1), end}).toDouble();
+    // Whole days: a cheque stamped with a time on the month's last day is
+    // this pay's.
+    const double cheques =
+        m_conn.scalar(ChequesSql, {m_staffId, l.addDays(1), end.addDays(1)}).toDouble();
     const QDate lMonth = firstOfMonth(l);
     const QDate lNext = lMonth.addMonths(1);
     const double carried =

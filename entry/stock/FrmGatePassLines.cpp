@@ -58,10 +58,13 @@ void FrmGatePass::TxtReturnNewProducts_LostFocus() {
 
 void FrmGatePass::ClearLine() {
     const QScopedValueRollback filling(m_filling, true);
+    lockProductBox(false);
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
              TxtProductID, TxtProductName, TxtOutNewProducts, TxtReturnOldProducts,
              TxtReturnNewProducts})
         box->SetText(QString());
+    // The stock shown belongs to the product that was in the row.
+    showStock(std::nullopt);
 }
 
 void FrmGatePass::AddLine() {
@@ -88,8 +91,6 @@ void FrmGatePass::AddLine() {
         return;
 
     ClearLine();
-    showStock(std::nullopt);
-    lockProductBox(false);
     focusIfEnabled(TxtProductID);
     m_lineIsNew = true;
     if (!BtnSave->isEnabled())

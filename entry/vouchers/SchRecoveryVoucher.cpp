@@ -14,17 +14,17 @@ namespace dealdesk {
 
 namespace {
 
-// Only vouchers with lines are listed; the worker may be missing. The
-// vouchers come in the order of the date index and each total is summed
-// through the lines' voucher index, so the first rows arrive before the
-// rest are read; the lines are counted rather than asked with EXISTS, which
-// PostgreSQL would hash whole first.
+// Only vouchers with lines and a known area are listed; the worker may be
+// missing, and is then an empty name. The vouchers come in the order of the date index and each
+// total is summed through the lines' voucher index, so the first rows arrive before the rest are
+// read; the lines are counted rather than asked with EXISTS, which PostgreSQL would hash whole
+// first.
 constexpr char ListSelect[] =
-    "SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, a.AreaName AS AreaName, "
-    "COALESCE(w.Name, '') AS StaffName, "
-    "(SELECT SUM(b.Amount) FROM RecoveryBody b WHERE b.VoucherID = h.VoucherID) AS TotalAmount "
+    "SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, h.VoucherDate AS VoucherDate, "
+    "(SELECT SUM(b.Amount) FROM RecoveryBody b WHERE b.VoucherID = h.VoucherID) AS TotalAmount, "
+    "COALESCE(w.Name, '') AS Staff, a.AreaName AS AreaName "
     "FROM RecoveryHeader h "
-    "LEFT OUTER JOIN Areas a ON a.AreaCode = h.AreaCode "
+    "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
     "LEFT OUTER JOIN Staff w ON w.StaffID = h.StaffID";
 constexpr char HasLines[] =
     "(SELECT COUNT(*) FROM RecoveryBody e WHERE e.VoucherID = h.VoucherID) > 0";
@@ -76,21 +76,24 @@ SchRecoveryVoucher::SchRecoveryVoucher()
     };
     ui::LineGridColumn area = column("AreaName", "elaqo", 3000);
     area.urdu = true;
-    ui::LineGridColumn staff = column("StaffName", "wrkr", 3000);
+    ui::LineGridColumn staff = column("Staff", "wrkr", 3000);
     staff.urdu = true;
     ui::LineGridColumn total = column("TotalAmount", "kl rqm", 1500);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    setFittedColumns(Grid(), {total, staff, area, column("VoucherDate", "tariK", 1400),
-                              column("VoucherID", "wawcr nmbr", 1200)});
+    ui::LineGridColumn date = column("Date", "tariK", 1400);
+    date.dataField = QStringLiteral("VoucherDate");
+    ui::LineGridColumn number = column("ID", "wawcr nmbr", 1200);
+    number.dataField = QStringLiteral("VoucherID");
+    setFittedColumns(Grid(), {total, date, staff, number, area});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
+    // A worker name of blanks only names no worker: it lists them all.
+    addFilter({m_txtStaffName, QStringLiteral("w.Name"), core::FilterMatch::UrduContains});
     addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});
-    addFilter({m_txtStaffName, QStringLiteral("w.Name"), core::FilterMatch::UrduContains,
-               core::FilterRefresh::Reload, core::FilterBlank::Empty});
     setQuickFind(
         m_txtFilter,
         {.column = QStringLiteral("VoucherID"), .match = db::Match::Equals, .number = true});
-    addDownToGrid(m_txtAreaCode);
+    addDownToGridFromEveryBox();
     setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
 }
 

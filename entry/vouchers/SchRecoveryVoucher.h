@@ -8,8 +8,8 @@ namespace dealdesk {
 
 // The search of saved recovery vouchers, for Open of the recovery window:
 // the vouchers dated from DtpFrom to DtpTo (the first of this month to today
-// when it opens) that have lines, with area, worker and total, by date and
-// number. The area code (whole code) and the worker's name (any part)
+// when it opens) that have lines and a known area, with area, worker and
+// total, by date and number. The area code (whole code) and the worker's name (any part)
 // narrow the list; a number typed in TxtFilter moves to that voucher.
 class SchRecoveryVoucher final : public core::DocumentSearch {
     Q_OBJECT

@@ -45,6 +45,8 @@ SchRecoveryVoucherDetail::SchRecoveryVoucherDetail()
     setWindowTitle(QStringLiteral("Recovery Detail Search"));
     m_txtAreaCode->setObjectName(QStringLiteral("TxtAreaCode"));
     m_txtFilter->setObjectName(QStringLiteral("TxtFilter"));
+    // A voucher number: nothing but digits gets in.
+    m_txtFilter->SetMasked(int(inkfield::Masked::Num));
     m_txtName->setObjectName(QStringLiteral("TxtName"));
     m_txtID->setObjectName(QStringLiteral("TxtID"));
     m_lblTotalCards->setObjectName(QStringLiteral("LblTotalCards"));
@@ -86,22 +88,31 @@ SchRecoveryVoucherDetail::SchRecoveryVoucherDetail()
     name.urdu = true;
     ui::LineGridColumn area = column("AreaName", "elaqo", 2000);
     area.urdu = true;
-    ui::LineGridColumn receipt = column("ReceiptNo", "rsid nmbr", 1100);
+    ui::LineGridColumn receipt = column("Receipt", "rsid nmbr", 1100);
+    receipt.dataField = QStringLiteral("ReceiptNo");
     receipt.alignment = right;
     ui::LineGridColumn amount = column("Amount", "rqm", 1200);
     amount.alignment = right;
-    ui::LineGridColumn account = column("InsCustomerID", "kata", 1300);
-    setFittedColumns(Grid(),
-                     {amount, receipt, area, name, account, column("VoucherDate", "tariK", 1300),
-                      column("VoucherID", "wawcr nmbr", 1000), column("CardNo", "karD", 900)});
+    ui::LineGridColumn date = column("Date", "tariK", 1300);
+    date.dataField = QStringLiteral("VoucherDate");
+    ui::LineGridColumn card = column("ID", "karD", 900);
+    card.dataField = QStringLiteral("CardNo");
+    ui::LineGridColumn voucher = column("VoucherNo", "wawcr nmbr", 1000);
+    voucher.dataField = QStringLiteral("VoucherID");
+    // The account travels with its receipt to the voucher window unseen.
+    ui::LineGridColumn account = column("CusID", "kata", 1300);
+    account.dataField = QStringLiteral("InsCustomerID");
+    account.hidden = true;
+    setFittedColumns(Grid(), {amount, receipt, date, name, card, area, voucher, account});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
-    addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});
-    addFilter({m_txtFilter, QStringLiteral("b.VoucherID"), core::FilterMatch::Number});
     addFilter({m_txtName, QStringLiteral("c.Name"), core::FilterMatch::UrduContains,
                core::FilterRefresh::Reload, core::FilterBlank::Empty});
+    addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});
+    // Digits beyond any voucher number are no voucher, not a failure.
+    addFilter({m_txtFilter, QStringLiteral("b.VoucherID"), core::FilterMatch::NumberOrNone});
     setQuickFind(m_txtID, {.column = QStringLiteral("CardNo")});
-    addDownToGrid(m_txtFilter);
+    addDownToGridFromEveryBox();
     setGridTypingBox(m_txtID, [this](const QString& t) { core::setBoxText(m_txtID, t); });
 }
 

@@ -63,9 +63,7 @@ VoucherTotalsSearch::VoucherTotalsSearch(const char* objectName, const QString& 
     setQuickFind(
         m_txtFilter,
         {.column = QStringLiteral("VoucherID"), .match = db::Match::Equals, .number = true});
-    for (QWidget* box : {static_cast<QWidget*>(m_txtAreaCode), static_cast<QWidget*>(m_txtFilter),
-                         static_cast<QWidget*>(DtpFrom()), static_cast<QWidget*>(DtpTo())})
-        addDownToGrid(box);
+    addDownToGridFromEveryBox();
     setGridTypingBox(m_txtFilter, [this](const QString& t) { core::setBoxText(m_txtFilter, t); });
 }
 

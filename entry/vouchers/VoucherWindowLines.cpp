@@ -227,12 +227,13 @@ void VoucherWindow::AddLine() {
         if (m_lineIsNew && m_kind.monthWarning) {
             const QDate day = DtpDate->Value();
             const QDate first(day.year(), day.month(), 1);
-            const QDate last = first.addMonths(1).addDays(-1);
+            // Up to the next month's first day: a line stamped with a time
+            // on the month's last day is still of this month.
             const qlonglong saved =
                 conn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE InsCustomerID = ? "
-                                           "AND VoucherDate >= ? AND VoucherDate <= ?")
+                                           "AND VoucherDate >= ? AND VoucherDate < ?")
                                 .arg(m_kind.bodyTable),
-                            {account, first, last})
+                            {account, first, first.addMonths(1)})
                     .toLongLong();
             if (saved > 0)
                 ui::msgBox(QStringLiteral("This account already exist in this month"),

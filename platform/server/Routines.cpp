@@ -11,7 +11,8 @@ namespace {
 
 // The balance subtracts, for the account, what was carried over from a
 // converted account, collected, conceded and credited for returns. The
-// dated variant counts only rows dated on or before its date.
+// dated variant counts only rows dated on or before its date: before the
+// day after it, so that a row stamped with a time on the day counts too.
 const char* const kBalanceTerms[] = {
     "PreviousBalances x WHERE x.InsCustomerID = h.InsCustomerID",
     "RecoveryBody x WHERE x.InsCustomerID = h.InsCustomerID",
@@ -20,19 +21,20 @@ const char* const kBalanceTerms[] = {
 };
 const char* const kBalanceDates[] = {"PreviousDate", "VoucherDate", "VoucherDate", "VoucherDate"};
 
-QString balanceExpression(const QString& asOf) {
+QString balanceExpression(const QString& dayAfter) {
     QString expr = QStringLiteral("h.TotalAmount");
     for (int i = 0; i < 4; ++i) {
         QString term = QString::fromLatin1(kBalanceTerms[i]);
-        if (!asOf.isEmpty())
-            term += QStringLiteral(" AND x.%1 <= %2").arg(QLatin1String(kBalanceDates[i]), asOf);
+        if (!dayAfter.isEmpty())
+            term += QStringLiteral(" AND x.%1 < %2").arg(QLatin1String(kBalanceDates[i]), dayAfter);
         expr += QStringLiteral("\n - COALESCE((SELECT SUM(x.Amount) FROM %1), 0)").arg(term);
     }
     return expr;
 }
 
-// Bodies in portable SQL; {ARG1} is the argument, {AGG} the text
-// aggregate, {TEMP} the schema of the connection's temporary tables.
+// Bodies in portable SQL; {ARG1} is the argument, {NEXT1} the day after it
+// (a date), {AGG} the text aggregate, {TEMP} the schema of the connection's
+// temporary tables.
 QString currentBalanceBody() {
     return QStringLiteral("SELECT %1\nFROM InsCustomerHeader h WHERE h.InsCustomerID = {ARG1}")
         .arg(balanceExpression({}));
@@ -61,7 +63,7 @@ QStringList balancesSteps() {
         QStringLiteral("DELETE FROM {TEMP}InstallmentBalances"),
         QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n"
                        "SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h")
-            .arg(balanceExpression(QStringLiteral("{ARG1}"))),
+            .arg(balanceExpression(QStringLiteral("{NEXT1}"))),
     };
 }
 
@@ -87,13 +89,15 @@ QStringList recoveryPrizeSteps() {
         QStringLiteral("DELETE FROM {TEMP}InstallmentBalances"),
         QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n"
                        "SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h\n"
-                       "WHERE h.AreaCode = {ARG2} AND h.SaleDate <= {ARG1}")
-            .arg(balanceExpression(QStringLiteral("{ARG1}"))),
+                       "WHERE h.AreaCode = {ARG2} AND h.SaleDate < {NEXT1}")
+            .arg(balanceExpression(QStringLiteral("{NEXT1}"))),
     };
 }
 
 QString forBackend(QString body, db::Backend backend, const QString& arg) {
     const bool pg = backend == db::Backend::Postgres;
+    body.replace(QLatin1String("{NEXT1}"),
+                 pg ? QLatin1String("({ARG1} + 1)") : QLatin1String("date({ARG1}, '+1 day')"));
     body.replace(QLatin1String("{ARG1}"), arg);
     body.replace(QLatin1String("{AGG}"),
                  pg ? QLatin1String("string_agg") : QLatin1String("group_concat"));

@@ -174,6 +174,30 @@ private slots:
         QCOMPARE(search().ParaOutVoucherID, 40000);
     }
 
+    // Vouchers stamped with a time of day count by their day: the range's
+    // first and last days are whole, the day before it stays out.
+    void daysAreWhole() {
+        FIXTURE_BACKEND(backend);
+        Env env(backend);
+        addVouchers(env.conn());
+        QList<std::pair<qint64, QDate>> days;
+        db::Recordset rs =
+            env.conn().execute(QStringLiteral("SELECT VoucherID, VoucherDate FROM RecoveryHeader"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            days.append(
+                {rs.integer(QStringLiteral("VoucherID")), rs.date(QStringLiteral("VoucherDate"))});
+        for (const auto& [id, day] : std::as_const(days))
+            env.conn().execute(
+                QStringLiteral("UPDATE RecoveryHeader SET VoucherDate = ? WHERE VoucherID = ?"),
+                {QDateTime(day, QTime(23, 59, 59)), id});
+        run<VoucherSearch>(search(), env.owner.get(), [&](VoucherSearch& w) {
+            QCOMPARE(ids(w), idList("7 12 40000 120"));
+            w.DtpTo()->setValue(today.addDays(-10));
+            QCOMPARE(ids(w), idList("7 12 40000"));
+            key(w.TxtAreaCode, Qt::Key_Escape);
+        });
+    }
+
     // A list longer than the first screen shows its first rows at once and
     // reads on between events; what needs the whole list reads it first.
     void aLongListReadsOn_data() {

@@ -259,6 +259,7 @@ void TstFrenchiserSalary::generateSaveRegenerate() {
     s.save();
     stored[2] = QStringLiteral("102 s 7.5 4 30");
     QCOMPARE(s.storedLines(), stored);
+    QVERIFY(w.TxtTotal->Text().isEmpty()); // emptied with the loan box that held "0"
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM FrenchiserSalaryHeader")), 1);
 
     // Saved again without generating, the lines stay as stored.

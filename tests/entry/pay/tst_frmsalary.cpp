@@ -81,6 +81,15 @@ QList<double> savedAmounts(db::Connection& c, const QString& staff, const QDate&
     return out;
 }
 
+// The boxes of the window that hold any text, by name.
+QStringList filledBoxes(const QWidget& w) {
+    QStringList out;
+    for (const inkfield::TextBoxBase* box : w.findChildren<inkfield::TextBoxBase*>())
+        if (!box->Text().isEmpty())
+            out << box->objectName();
+    return out;
+}
+
 struct Session : fixtures::WindowDriver<FrmSalary> {
     explicit Session(db::Backend backend, bool modify = true, bool viewOnly = false)
         : WindowDriver(backend, fixtures::TestDatabase::Storage::Memory,
@@ -204,7 +213,7 @@ void TstFrmSalary::typeSaveOpenChangeRemove() {
     s.key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(s.boxes.last().text, QStringLiteral("Do you want to print this Salary"));
     QCOMPARE(w.GetMode(), core::Mode::New);
-    QVERIFY(w.TxtPay->Text().isEmpty());
+    QCOMPARE(filledBoxes(w), QStringList());
     // Every amount stored, an empty box as 0.
     QCOMPARE(savedAmounts(s.conn(), QStringLiteral("D01"), thisMonth()),
              (QList<double>{15000, 0, 0, 0, 0, 0, 0, 0, 500, 250, 0, 120, 0, 20}));
@@ -227,6 +236,7 @@ void TstFrmSalary::typeSaveOpenChangeRemove() {
     s.boxes.answer(ui::MsgAnswer::No);
     s.click(w.BtnSave);
     QCOMPARE(savedAmounts(s.conn(), QStringLiteral("D01"), thisMonth()).at(13), 5.0);
+    QCOMPARE(filledBoxes(w), QStringList()); // the loan box held "0" too
 
     s.modal.then(pickPay(QStringLiteral("D01")));
     s.click(w.BtnOpen);
@@ -239,7 +249,13 @@ void TstFrmSalary::typeSaveOpenChangeRemove() {
     s.click(w.BtnDelete);
     QVERIFY(savedAmounts(s.conn(), QStringLiteral("D01"), thisMonth()).isEmpty());
     QCOMPARE(w.GetMode(), core::Mode::New);
-    QVERIFY(w.TxtStaffID->Text().isEmpty());
+    QCOMPARE(filledBoxes(w), QStringList());
+
+    s.typeStaff(QStringLiteral("d01"));
+    s.typeInto(w.TxtRecoveryLoan, QStringLiteral("120"));
+    s.key(Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(w.GetMode(), core::Mode::New);
+    QCOMPARE(filledBoxes(w), QStringList());
     QVERIFY(s.boxes.unexpected().isEmpty());
 }
 

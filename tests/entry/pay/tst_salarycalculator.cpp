@@ -331,6 +331,12 @@ void TstSalaryCalculator::advance_data() {
     // The month itself was paid: no cheque period, only the shortfall.
     QTest::newRow("month already paid")
         << QStringList{salary("2024-05-01", -80), cheque("2024-05-02", 70)} << 80.0;
+    // A cheque stamped with a time counts by its day: the month's last day
+    // is this pay's, the last pay's last day was that pay's.
+    QTest::newRow("cheques stamped with a time")
+        << QStringList{salary("2024-03-01", 0), cheque("2024-03-31 09:00:00", 10),
+                       cheque("2024-04-01 08:00:00", 40), cheque("2024-05-31 16:45:00", 60)}
+        << 100.0;
     QTest::newRow("net with an empty amount")
         << QStringList{salary("2024-04-01", -80),
                        QStringLiteral("UPDATE Salaries SET Other = NULL"), cheque("2024-05-02", 70)}

@@ -225,6 +225,7 @@ void TstWorkerPartSalary::generateSaveRegenerate() {
     s.save();
     QCOMPARE(s.boxes.shown().size(), 1); // only the print question
     QCOMPARE(s.storedLines(), (QStringList{QStringLiteral("1:150"), QStringLiteral("2:225")}));
+    QVERIFY(w.TxtTotal->Text().isEmpty()); // emptied with the loan box that held "0"
     QCOMPARE(s.count(QStringLiteral("SELECT COUNT(*) FROM WorkShopSalaryHeader")), 1);
 
     // Saved again without generating, the lines stay as stored.

@@ -241,6 +241,9 @@ private slots:
         QCOMPARE(s.boxes.last().text, QStringLiteral("The Record Already Exist"));
         QCOMPARE(w.TxtProductID->Text(), QString());
         QCOMPARE(w.LineBatch().recordCount(), 1);
+        // The refused product's stock goes with it.
+        QVERIFY(!w.LblStock->isVisibleTo(&w));
+        QVERIFY(!w.LblCaption->isVisibleTo(&w));
 
         // A chosen line comes back with its product locked, and its out
         // quantity may then go above the stock.

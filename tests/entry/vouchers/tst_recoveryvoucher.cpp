@@ -1,10 +1,13 @@
+#include "controls/InnerTextBox.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/Declarations.h"
 #include "core/RptReportViewer.h"
 #include "entry/vouchers/FrmRecoveryVoucher.h"
+#include "entry/vouchers/SchConcessionVoucher.h"
 #include "entry/vouchers/SchRecoveryVoucher.h"
 #include "entry/vouchers/SchRecoveryVoucherDetail.h"
+#include "entry/vouchers/SchReturnVoucher.h"
 #include "report/DataSource.h"
 #include "report/PrintTarget.h"
 #include "report/Report.h"
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 
 using dealdesk::FrmRecoveryVoucher;
 using Driver = fixtures::WindowDriver<FrmRecoveryVoucher>;
@@ -93,11 +97,14 @@ void typeLine(Driver& s, const QString& card, const QString& receipt, const QStr
     s.enter(); // leaving the amount adds the line
 }
 
-void openThroughSearch(Driver& s, int number) {
-    s.modal.then([number](QWidget* window) {
+// `meanwhile` runs while the search shows its list, as another user would.
+void openThroughSearch(Driver& s, int number, const std::function<void()>& meanwhile = {}) {
+    s.modal.then([number, meanwhile](QWidget* window) {
         auto* search = qobject_cast<dealdesk::SchRecoveryVoucher*>(window);
         QVERIFY(search);
         QTRY_VERIFY(search->isLoaded());
+        if (meanwhile)
+            meanwhile();
         search->TxtFilter()->SetText(QString::number(number));
         search->Select();
     });
@@ -242,14 +249,26 @@ private slots:
         QCOMPARE(count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM RecoveryHeader")), 1);
     }
 
+    // The account's line saved before in this month: on its first day, or
+    // on its last stamped with a time of day.
+    void monthWarningAndDuplicateReceipt_data() {
+        QTest::addColumn<QVariant>("savedOn");
+        const QDate today = QDate::currentDate();
+        const QDate first(today.year(), today.month(), 1);
+        QTest::newRow("first day") << QVariant(first);
+        QTest::newRow("last day, with a time")
+            << QVariant(QDateTime(first.addMonths(1).addDays(-1), QTime(18, 30)));
+    }
     void monthWarningAndDuplicateReceipt() {
         FIXTURE_BACKEND(backend);
+        QFETCH(QVariant, savedOn);
         Driver s(backend);
         const QString a = addCustomer(s.conn(), QStringLiteral("1"), 500);
         addCustomer(s.conn(), QStringLiteral("2"), 700);
         const QDate today = QDate::currentDate();
         Documents::addRecovery(s.conn(), 7, QDate(today.year(), today.month(), 1),
                                QStringLiteral("K12"), QStringLiteral("W01"), {{a, 50, 500}});
+        s.conn().execute(QStringLiteral("UPDATE RecoveryBody SET VoucherDate = ?"), {savedOn});
         FrmRecoveryVoucher& w = s.open();
         QCOMPARE(w.TxtVoucher->Text(), QStringLiteral("8"));
         typeHeader(s);
@@ -309,11 +328,22 @@ private slots:
         Documents::addRecovery(s.conn(), 5, day, QStringLiteral("K12"), QStringLiteral("W01"),
                                {{a, 1, 100}, {b, 2, 200}, {a, 3, 300}});
         FrmRecoveryVoucher& w = s.open();
-        s.modal.then([a](QWidget* window) {
+        s.modal.then([a, &s](QWidget* window) {
             auto* search = qobject_cast<dealdesk::SchRecoveryVoucherDetail*>(window);
             QVERIFY(search);
             QTRY_VERIFY(search->isLoaded());
             QCOMPARE(search->LblTotalCards()->text(), QStringLiteral("3"));
+            // The account travels with the row, unseen.
+            QVERIFY(search->Grid()->isColumnHidden(
+                search->Grid()->columnIndex(QStringLiteral("CusID"))));
+            // The voucher number box takes digits only.
+            QTest::keyClicks(search->TxtFilter()->T(), QStringLiteral("x5y"));
+            QCOMPARE(search->TxtFilter()->Text(), QStringLiteral("5"));
+            QCOMPARE(search->rowCount(), 3);
+            QVERIFY(s.boxes.shown().isEmpty());
+            search->TxtFilter()->SetText(QStringLiteral("6"));
+            QCOMPARE(search->rowCount(), 0);
+            search->TxtFilter()->SetText(QString());
             search->TxtName()->SetText(glyphs("\xC7\xE1\xED") + QStringLiteral("2"));
             QCOMPARE(search->rowCount(), 1);
             search->TxtName()->SetText(QString());
@@ -356,14 +386,16 @@ private slots:
         const QString b = addCustomer(s.conn(), QStringLiteral("2"), 700);
         Documents::addRecovery(s.conn(), 9, QDate::currentDate(), QStringLiteral("K12"),
                                QStringLiteral("W01"), {{a, 1, 100}, {b, 2, 200}});
-        // The voucher's area and one account have left the master tables.
-        s.conn().execute(QStringLiteral("UPDATE RecoveryHeader SET AreaCode = 'X99'"));
-        s.conn().execute(QStringLiteral("DELETE FROM InsCustomerHeader WHERE InsCustomerID = ?"),
-                         {b});
         FrmRecoveryVoucher& w = s.open();
         typeHeader(s); // the boxes hold another voucher's header
         w.TxtStaffID->SetText(QStringLiteral("D01"));
-        openThroughSearch(s, 9);
+        // The voucher's area and one account leave the master tables after
+        // the search listed it.
+        openThroughSearch(s, 9, [&] {
+            s.conn().execute(QStringLiteral("UPDATE RecoveryHeader SET AreaCode = 'X99'"));
+            s.conn().execute(
+                QStringLiteral("DELETE FROM InsCustomerHeader WHERE InsCustomerID = ?"), {b});
+        });
         QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("X99"));
         QCOMPARE(w.TxtStaffID->Text(), QStringLiteral("W01"));
         QCOMPARE(w.Grid->rowCount(), 3);
@@ -629,6 +661,15 @@ private slots:
                                {}); // no lines: not listed
         Documents::addRecovery(s.conn(), 4, first.addDays(-1), QStringLiteral("K12"),
                                QStringLiteral("W01"), {{a, 4, 10}});
+        // An area that left the master table: not listed.
+        Documents::addRecovery(s.conn(), 5, today, QStringLiteral("K12"), QStringLiteral("W01"),
+                               {{a, 5, 20}});
+        s.conn().execute(
+            QStringLiteral("UPDATE RecoveryHeader SET AreaCode = 'X99' WHERE VoucherID = 5"));
+        // Stamped with a time of day: still a voucher of the range's last day.
+        s.conn().execute(QStringLiteral("UPDATE RecoveryHeader SET VoucherDate = ? WHERE "
+                                        "VoucherID = 1"),
+                         {QDateTime(today, QTime(23, 59, 59))});
         const QString worker =
             s.conn()
                 .scalar(QStringLiteral("SELECT Name FROM Staff WHERE StaffID = 'W01'"))
@@ -639,21 +680,35 @@ private slots:
             QVERIFY(search);
             QTRY_VERIFY(search->isLoaded());
             QCOMPARE(search->DtpFrom()->Value(), first);
+            QStringList keys;
+            for (const ui::LineGridColumn& c : search->Grid()->columns())
+                keys << c.key;
+            QCOMPARE(keys, (QStringList{QStringLiteral("TotalAmount"), QStringLiteral("Date"),
+                                        QStringLiteral("Staff"), QStringLiteral("ID"),
+                                        QStringLiteral("AreaName")}));
             auto numbers = [search] {
                 QList<qint64> out;
                 for (int r = 0; r < search->rowCount(); ++r)
                     out << search->Grid()
                                ->model()
-                               ->index(r, search->Grid()->columnIndex(QStringLiteral("VoucherID")))
+                               ->index(r, search->Grid()->columnIndex(QStringLiteral("ID")))
                                .data()
                                .toLongLong();
                 return out;
             };
             QCOMPARE(numbers(), (QList<qint64>{2, 1}));
             QCOMPARE(search->list().number(QStringLiteral("TotalAmount")), 70.0);
+            QCOMPARE(search->Grid()
+                         ->model()
+                         ->index(1, search->Grid()->columnIndex(QStringLiteral("Staff")))
+                         .data()
+                         .toString(),
+                     worker);
             search->TxtStaffName()->SetText(worker.mid(1, 2));
             QCOMPARE(numbers(), (QList<qint64>{1}));
             QCOMPARE(search->list().number(QStringLiteral("TotalAmount")), 250.0);
+            search->TxtStaffName()->SetText(QStringLiteral("   ")); // names no worker
+            QCOMPARE(numbers(), (QList<qint64>{2, 1}));
             search->TxtStaffName()->SetText(QString());
             search->TxtAreaCode()->SetText(QStringLiteral("k13"));
             QCOMPARE(numbers(), (QList<qint64>{2}));
@@ -667,6 +722,58 @@ private slots:
         QCOMPARE(s.w().TxtVoucher->Text(), QStringLiteral("2"));
         QCOMPARE(s.w().TxtAreaCode->Text(), QStringLiteral("K13"));
         QCOMPARE(s.w().TxtTotalAmount->Text(), QStringLiteral("70"));
+    }
+
+    // Down from any box or date of a voucher search goes into its list.
+    void downFromEveryBoxToTheList_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("recovery") << "SchRecoveryVoucher" << 5;
+        QTest::newRow("receipts") << "SchRecoveryVoucherDetail" << 6;
+        QTest::newRow("concession") << "SchConcessionVoucher" << 4;
+        QTest::newRow("return") << "SchReturnVoucher" << 4;
+    }
+    void downFromEveryBoxToTheList() {
+        FIXTURE_BACKEND(backend);
+        QFETCH(QString, search);
+        QFETCH(int, boxes);
+        Driver s(backend);
+        const QString a = addCustomer(s.conn(), QStringLiteral("1"), 500);
+        const QDate today = QDate::currentDate();
+        Documents::addRecovery(s.conn(), 1, today, QStringLiteral("K12"), QStringLiteral("W01"),
+                               {{a, 1, 100}});
+        Documents::addConcession(s.conn(), 1, today, QStringLiteral("K12"), {{a, 50, {}}});
+        Documents::addReturn(s.conn(), 1, today, QStringLiteral("K12"), {{a, 50, {}}});
+        s.open();
+        core::DocumentSearch* w =
+            search == QLatin1String("SchRecoveryVoucher")
+                ? static_cast<core::DocumentSearch*>(&dealdesk::SchRecoveryVoucher::instance())
+            : search == QLatin1String("SchRecoveryVoucherDetail")
+                ? static_cast<core::DocumentSearch*>(
+                      &dealdesk::SchRecoveryVoucherDetail::instance())
+            : search == QLatin1String("SchConcessionVoucher")
+                ? static_cast<core::DocumentSearch*>(&dealdesk::SchConcessionVoucher::instance())
+                : static_cast<core::DocumentSearch*>(&dealdesk::SchReturnVoucher::instance());
+        s.modal.then([&](QWidget* window) {
+            QCOMPARE(window, w);
+            QTRY_VERIFY(w->isLoaded());
+            QCOMPARE(w->rowCount(), 1);
+            QList<QWidget*> controls;
+            for (inkfield::TextBoxBase* box : w->findChildren<inkfield::TextBoxBase*>())
+                controls << box->T();
+            controls << w->DtpFrom() << w->DtpTo();
+            QCOMPARE(controls.size(), boxes);
+            for (QWidget* control : std::as_const(controls)) {
+                control->setFocus(Qt::OtherFocusReason);
+                QTRY_VERIFY(control->hasFocus() || control->isAncestorOf(qApp->focusWidget()));
+                QTest::keyClick(qApp->focusWidget(), Qt::Key_Down);
+                QVERIFY2(w->Grid()->hasFocus(), qPrintable(control->parent()->objectName() + u' ' +
+                                                           control->objectName()));
+            }
+            w->Close();
+        });
+        w->showModal(&s.w());
+        QVERIFY(s.boxes.shown().isEmpty());
     }
 
     void printHandsEveryLine() {

@@ -24,6 +24,8 @@ private slots:
     void customerOfUnit_data();
     void customerOfUnit();
     void installmentBalancesPerConnection();
+    void rowsStampedWithATime_data();
+    void rowsStampedWithATime();
 
 private:
     // K12 45 paid 10,000, then converted into M03 7, which was paid 5,000,
@@ -178,6 +180,47 @@ void TstRoutines::installmentBalancesPerConnection() {
     // Tools that look at the shared table find it untouched.
     auto third = tdb.openAnother();
     QCOMPARE(third->scalar(QStringLiteral("SELECT COUNT(*) FROM InstallmentBalances")).toInt(), 0);
+}
+
+void TstRoutines::rowsStampedWithATime_data() {
+    QTest::addColumn<QString>("stamp");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<double>("balance");
+    // Each row moved to a time of its own day, the balance taken as of
+    // that day: the row still counts.
+    QTest::newRow("carried") << "UPDATE PreviousBalances SET PreviousDate = ?" << QDate(2024, 3, 1)
+                             << 127000.0;
+    QTest::newRow("collected") << "UPDATE RecoveryBody SET VoucherDate = ? WHERE VoucherID = 2"
+                               << QDate(2024, 4, 1) << 122000.0;
+    QTest::newRow("conceded") << "UPDATE ConcessionBody SET VoucherDate = ?" << QDate(2024, 5, 1)
+                              << 120000.0;
+    QTest::newRow("returned") << "UPDATE ReturnBody SET VoucherDate = ?" << QDate(2024, 6, 1)
+                              << 119000.0;
+}
+
+void TstRoutines::rowsStampedWithATime() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, stamp);
+    QFETCH(QDate, day);
+    QFETCH(double, balance);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    history(conn);
+    conn.execute(stamp, {QDateTime(day, QTime(17, 45, 10))});
+    conn.callProcedure(QStringLiteral("SPInstallmentBalances"), {day});
+    QCOMPARE(conn.scalar(QStringLiteral("SELECT Balance FROM InstallmentBalances "
+                                        "WHERE InsCustomerID = 'M03 7'"))
+                 .toDouble(),
+             balance);
+
+    // An account sold at a time of the pay month's first day is open then.
+    conn.execute(QStringLiteral("UPDATE InsCustomerHeader SET SaleDate = ? WHERE AreaCode = 'M03'"),
+                 {QDateTime(day, QTime(9, 0))});
+    conn.callProcedure(QStringLiteral("spRecoveryPrize"), {day, QStringLiteral("M03")});
+    QCOMPARE(conn.scalar(QStringLiteral("SELECT Balance FROM InstallmentBalances "
+                                        "WHERE InsCustomerID = 'M03 7'"))
+                 .toDouble(),
+             balance);
 }
 
 QTEST_GUILESS_MAIN(TstRoutines)
