@@ -98,8 +98,9 @@ void FrmStockIn::buildControls() {
     const int row1 = 600, row2 = 1260, row3 = 1920, row4 = 2580, captionsTop = 3300, lineRow = 3660;
     const int captionLeft = 10080, boxLeft = 8760, boxWidth = 1260, dotsLeft = 8400,
               nameLeft = 5160, nameWidth = 3180;
-    auto caption = [](const char* keys, int left, int top, int width) {
-        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width}};
     };
     auto dots = [](QPushButton** slot, const char* name, int left, int top, int tab,
                    bool validates = true) {
@@ -132,7 +133,7 @@ void FrmStockIn::buildControls() {
     };
     core::layOut(*this, this,
                  {
-                     caption("stak nmbr", captionLeft, row1, 1260),
+                     caption("sTak nmbr", u"سٹاک نمبر", captionLeft, row1, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtID,
                       .name = "TxtID",
@@ -140,14 +141,14 @@ void FrmStockIn::buildControls() {
                       .tabIndex = 0,
                       .required = true,
                       .rightAlign = true},
-                     caption("tariK", 7440, row1, 900),
+                     caption("tariK", u"تاریخ", 7440, row1, 900),
                      {.kind = K::Date,
                       .slot = &DtpDate,
                       .name = "DtpDate",
                       .at = {5160, row1, 1800},
                       .tabIndex = 1},
 
-                     caption("brancN", captionLeft, row2, 1260),
+                     caption("branc", u"برانچ", captionLeft, row2, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtBranchID,
                       .name = "TxtBranchID",
@@ -160,7 +161,7 @@ void FrmStockIn::buildControls() {
                      dots(&BtnBranch, "BtnBranch", dotsLeft, row2, 20),
                      nameBox(&TxtBranchName, "TxtBranchName", nameLeft, row2, nameWidth),
 
-                     caption("akawnT", captionLeft, row3, 1260),
+                     caption("akawnT", u"اکاونٹ", captionLeft, row3, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtAccountNo,
                       .name = "TxtAccountNo",
@@ -170,7 +171,7 @@ void FrmStockIn::buildControls() {
                      dots(&BtnSearch, "BtnSearch", dotsLeft, row3, 21, false),
                      nameBox(&TxtAccountName, "TxtAccountName", nameLeft, row3, nameWidth),
 
-                     caption("tfsil", captionLeft, row4, 1260),
+                     caption("tfSil", u"تفصیل", captionLeft, row4, 1260),
                      {.kind = K::UTxt,
                       .slot = &TxtDescription,
                       .name = "TxtDescription",
@@ -178,18 +179,20 @@ void FrmStockIn::buildControls() {
                       .tabIndex = 4,
                       .maxLength = 100},
 
-                     caption("kwD", CodeLeft, captionsTop, CodeWidth),
-                     caption("prwDkT", NameLeft, captionsTop, NameWidth),
-                     caption("tEdad", QtyLeft, captionsTop, QtyWidth),
+                     caption("kwD", u"کوڈ", CodeLeft, captionsTop, CodeWidth),
+                     caption("prwDkT", u"پروڈکٹ", NameLeft, captionsTop, NameWidth),
+                     caption("tedad", u"تعداد", QtyLeft, captionsTop, QtyWidth),
                      {.kind = K::UrduLabel,
                       .slot = &Label8,
                       .name = "Label8",
                       .caption = "qimt",
+                      .word = u"قیمت",
                       .at = {PriceLeft, captionsTop, PriceWidth}},
                      {.kind = K::UrduLabel,
                       .slot = &Label15,
                       .name = "Label15",
                       .caption = "rqm",
+                      .word = u"رقم",
                       .at = {AmountLeft, captionsTop, AmountWidth}},
                      {.kind = K::Txt,
                       .slot = &TxtProductID,
@@ -226,26 +229,26 @@ void FrmStockIn::buildControls() {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
         {.key = ID,
-         .caption = core::urduCaption("kwD"),
+         .caption = core::urduCaption("kwD", u"کوڈ"),
          .widthTwips = CodeWidth + 330,
          .urduCaption = true},
         {.key = Name,
-         .caption = core::urduCaption("prwDkT"),
+         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
          .widthTwips = NameWidth,
          .urdu = true,
          .urduCaption = true},
         {.key = Qty,
-         .caption = core::urduCaption("tEdad"),
+         .caption = core::urduCaption("tedad", u"تعداد"),
          .widthTwips = QtyWidth,
          .urduCaption = true,
          .alignment = right},
         {.key = Price,
-         .caption = core::urduCaption("qimt"),
+         .caption = core::urduCaption("qimt", u"قیمت"),
          .widthTwips = PriceWidth,
          .urduCaption = true,
          .alignment = right},
         {.key = Amount,
-         .caption = core::urduCaption("rqm"),
+         .caption = core::urduCaption("rqm", u"رقم"),
          .widthTwips = AmountWidth,
          .urduCaption = true,
          .alignment = right},

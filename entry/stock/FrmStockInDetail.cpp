@@ -70,8 +70,9 @@ void FrmStockInDetail::buildControls() {
     const int codeLeft = gridRight - codeWidth, dotsLeft = codeLeft - 330;
     const int nameLeft = dotsLeft - nameWidth, engineLeft = nameLeft - numberWidth,
               chasisLeft = engineLeft - numberWidth;
-    auto caption = [](const char* keys, int left, int top, int width) {
-        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width}};
     };
     auto numberBox = [](inkfield::Txt** slot, const char* name, int left, int width, int tab) {
         return core::ControlDef{.kind = K::Txt,
@@ -84,7 +85,7 @@ void FrmStockInDetail::buildControls() {
     };
     core::layOut(*this, this,
                  {
-                     caption("stak nmbr", captionLeft, row1, 1260),
+                     caption("sTak nmbr", u"سٹاک نمبر", captionLeft, row1, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtID,
                       .name = "TxtID",
@@ -92,14 +93,14 @@ void FrmStockInDetail::buildControls() {
                       .tabIndex = 0,
                       .required = true,
                       .rightAlign = true},
-                     caption("tariK", 7440, row1, 900),
+                     caption("tariK", u"تاریخ", 7440, row1, 900),
                      {.kind = K::Date,
                       .slot = &DtpDate,
                       .name = "DtpDate",
                       .at = {5160, row1, 1800},
                       .tabIndex = 1},
 
-                     caption("wswl knndo", captionLeft, row2, 1260),
+                     caption("wSwl knndo", u"وصول کنندہ", captionLeft, row2, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtReceivingCode,
                       .name = "TxtReceivingCode",
@@ -117,7 +118,7 @@ void FrmStockInDetail::buildControls() {
                       .at = {5160, row2, 3180},
                       .disabled = true},
 
-                     caption("tfsil", captionLeft, row3, 1260),
+                     caption("tfSil", u"تفصیل", captionLeft, row3, 1260),
                      {.kind = K::UTxt,
                       .slot = &TxtDescription,
                       .name = "TxtDescription",
@@ -125,10 +126,10 @@ void FrmStockInDetail::buildControls() {
                       .tabIndex = 3,
                       .maxLength = 100},
 
-                     caption("kwD", codeLeft, captionsTop, codeWidth),
-                     caption("prwDkT", nameLeft, captionsTop, nameWidth),
-                     caption("anjn nmbr", engineLeft, captionsTop, numberWidth),
-                     caption("chesis nmbr", chasisLeft, captionsTop, numberWidth),
+                     caption("kwD", u"کوڈ", codeLeft, captionsTop, codeWidth),
+                     caption("prwDkT", u"پروڈکٹ", nameLeft, captionsTop, nameWidth),
+                     caption("anjn nmbr", u"انجن نمبر", engineLeft, captionsTop, numberWidth),
+                     caption("ciss nmbr", u"چیسس نمبر", chasisLeft, captionsTop, numberWidth),
                      {.kind = K::Txt,
                       .slot = &TxtProductID,
                       .name = "TxtProductID",
@@ -168,20 +169,20 @@ void FrmStockInDetail::buildControls() {
     Grid->setLayoutDirection(Qt::RightToLeft);
     Grid->setColumns({
         {.key = ID,
-         .caption = core::urduCaption("kwD"),
+         .caption = core::urduCaption("kwD", u"کوڈ"),
          .widthTwips = codeWidth + 330,
          .urduCaption = true},
         {.key = Name,
-         .caption = core::urduCaption("prwDkT"),
+         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
          .widthTwips = nameWidth,
          .urdu = true,
          .urduCaption = true},
         {.key = EngineNo,
-         .caption = core::urduCaption("anjn nmbr"),
+         .caption = core::urduCaption("anjn nmbr", u"انجن نمبر"),
          .widthTwips = numberWidth,
          .urduCaption = true},
         {.key = ChasisNo,
-         .caption = core::urduCaption("chesis nmbr"),
+         .caption = core::urduCaption("ciss nmbr", u"چیسس نمبر"),
          .widthTwips = numberWidth,
          .urduCaption = true},
     });
