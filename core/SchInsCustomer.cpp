@@ -74,8 +74,8 @@ SchInsCustomer::SchInsCustomer()
 
     // Two rows of boxes under their captions, right to left as the Urdu
     // labels read; the list below.
-    const int row1 = ui::px(720);
-    const int row2 = ui::px(1620);
+    const int row1 = ui::px(960);
+    const int row2 = ui::px(1860);
     m_txtReceiving->setGeometry(ui::px(240), row1, ui::px(2700), ui::px(480));
     m_txtFrenchiser->setGeometry(ui::px(3060), row1, ui::px(2700), ui::px(480));
     m_txtFName->setGeometry(ui::px(5880), row1, ui::px(2700), ui::px(480));
@@ -93,7 +93,7 @@ SchInsCustomer::SchInsCustomer()
     captionAbove(DtpTo(), "tk", u"تک");
     captionAbove(m_txtFilter, "karD nmbr", u"کارڈ نمبر");
     captionAbove(m_txtAreaCode, "elaqo", u"علاقہ");
-    placeGrid(ui::px(240), ui::px(2220), width() - ui::px(480), height() - ui::px(3120));
+    placeGrid(ui::px(240), ui::px(2460), width() - ui::px(480), height() - ui::px(3360));
 
     int tab = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -352,10 +352,11 @@ void FrmInstallmentCustomer::buildPage2() {
     // The line row, right to left as the grid's columns run: product, its
     // name, engine and chassis on the first line; vehicle, colour, price,
     // quantity and amount on the second.
-    const int cap1 = 480, row1 = 840, cap2 = 1440, row2 = 1800;
+    // Each caption fills the room between the row above and its box.
+    const int cap1 = 420, row1 = 840, cap2 = 1380, row2 = 1800;
     auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width}};
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, 420}};
     };
     core::layOut(*this, Pic[2],
                  {

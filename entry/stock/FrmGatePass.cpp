@@ -98,15 +98,19 @@ void FrmGatePass::buildControls() {
     // Right to left, as the captions read: each caption stands right of its
     // box. The line row's boxes stand over the grid columns of their values.
     const int row1 = 480, row2 = 1260, row3 = 2040, captionsTop = 2760, lineRow = 3180;
+    const int captionsHeight = lineRow - captionsTop;
     const int gridLeft = 405;
     const int retNewX = gridLeft, retNewW = 1440;
     const int retOldX = retNewX + retNewW, retOldW = 1695;
     const int outNewX = retOldX + retOldW, outNewW = 1425;
     const int nameX = outNewX + outNewW, nameW = 5430;
     const int dotsX = nameX + nameW, codeX = dotsX + 330, codeW = 1185 - 330;
-    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
+    // A caption beside its box takes the box's height; one above the line
+    // row, the room between the row above and the boxes.
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width,
+                      int height = 0) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width}};
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, height}};
     };
     auto codeBox = [](inkfield::Txt** slot, const char* name, int left, int top, int width,
                       int tab) {
@@ -193,11 +197,11 @@ void FrmGatePass::buildControls() {
              .word = u"سٹاک",
              .at = {900, row3, 600}},
 
-            caption("kwD", u"کوڈ", codeX, captionsTop, codeW),
-            caption("prwDkT", u"پروڈکٹ", nameX, captionsTop, nameW),
-            caption("nia baor", u"نیا باہر", outNewX, captionsTop, outNewW),
-            caption("prana waps", u"پرانا واپس", retOldX, captionsTop, retOldW),
-            caption("nia waps", u"نیا واپس", retNewX, captionsTop, retNewW),
+            caption("kwD", u"کوڈ", codeX, captionsTop, codeW, captionsHeight),
+            caption("prwDkT", u"پروڈکٹ", nameX, captionsTop, nameW, captionsHeight),
+            caption("nia baor", u"نیا باہر", outNewX, captionsTop, outNewW, captionsHeight),
+            caption("prana waps", u"پرانا واپس", retOldX, captionsTop, retOldW, captionsHeight),
+            caption("nia waps", u"نیا واپس", retNewX, captionsTop, retNewW, captionsHeight),
             codeBox(&TxtProductID, "TxtProductID", codeX, lineRow, codeW, 8),
             dots(&BtnProduct, "BtnProduct", dotsX, lineRow, 19),
             nameBox(&TxtProductName, "TxtProductName", nameX, lineRow, nameW),

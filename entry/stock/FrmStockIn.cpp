@@ -95,12 +95,16 @@ void FrmStockIn::buildControls() {
     using K = core::ControlKind;
     // Right to left, as the captions read: each caption stands right of its
     // box; the line row's boxes stand over the grid columns of their values.
-    const int row1 = 600, row2 = 1260, row3 = 1920, row4 = 2580, captionsTop = 3300, lineRow = 3660;
+    const int row1 = 600, row2 = 1260, row3 = 1920, row4 = 2580, captionsTop = 3240, lineRow = 3660;
+    const int captionsHeight = lineRow - captionsTop;
     const int captionLeft = 10080, boxLeft = 8760, boxWidth = 1260, dotsLeft = 8400,
               nameLeft = 5160, nameWidth = 3180;
-    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
+    // A caption beside its box takes the box's height; one above the line
+    // row, the room between the row above and the boxes.
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width,
+                      int height = 0) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width}};
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, height}};
     };
     auto dots = [](QPushButton** slot, const char* name, int left, int top, int tab,
                    bool validates = true) {
@@ -179,21 +183,21 @@ void FrmStockIn::buildControls() {
                       .tabIndex = 4,
                       .maxLength = 100},
 
-                     caption("kwD", u"کوڈ", CodeLeft, captionsTop, CodeWidth),
-                     caption("prwDkT", u"پروڈکٹ", NameLeft, captionsTop, NameWidth),
-                     caption("tedad", u"تعداد", QtyLeft, captionsTop, QtyWidth),
+                     caption("kwD", u"کوڈ", CodeLeft, captionsTop, CodeWidth, captionsHeight),
+                     caption("prwDkT", u"پروڈکٹ", NameLeft, captionsTop, NameWidth, captionsHeight),
+                     caption("tedad", u"تعداد", QtyLeft, captionsTop, QtyWidth, captionsHeight),
                      {.kind = K::UrduLabel,
                       .slot = &Label8,
                       .name = "Label8",
                       .caption = "qimt",
                       .word = u"قیمت",
-                      .at = {PriceLeft, captionsTop, PriceWidth}},
+                      .at = {PriceLeft, captionsTop, PriceWidth, captionsHeight}},
                      {.kind = K::UrduLabel,
                       .slot = &Label15,
                       .name = "Label15",
                       .caption = "rqm",
                       .word = u"رقم",
-                      .at = {AmountLeft, captionsTop, AmountWidth}},
+                      .at = {AmountLeft, captionsTop, AmountWidth, captionsHeight}},
                      {.kind = K::Txt,
                       .slot = &TxtProductID,
                       .name = "TxtProductID",

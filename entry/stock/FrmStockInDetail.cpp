@@ -64,15 +64,19 @@ void FrmStockInDetail::buildControls() {
     using K = core::ControlKind;
     // Right to left, as the captions read; the line row's boxes stand over
     // the grid columns of their values.
-    const int row1 = 600, row2 = 1260, row3 = 1920, captionsTop = 2700, lineRow = 3060;
+    const int row1 = 600, row2 = 1260, row3 = 1920, captionsTop = 2640, lineRow = 3060;
+    const int captionsHeight = lineRow - captionsTop;
     const int captionLeft = 10080, boxLeft = 8760, boxWidth = 1260;
     const int gridRight = 10995, codeWidth = 1005, nameWidth = 4440, numberWidth = 1600;
     const int codeLeft = gridRight - codeWidth, dotsLeft = codeLeft - 330;
     const int nameLeft = dotsLeft - nameWidth, engineLeft = nameLeft - numberWidth,
               chasisLeft = engineLeft - numberWidth;
-    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
+    // A caption beside its box takes the box's height; one above the line
+    // row, the room between the row above and the boxes.
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width,
+                      int height = 0) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width}};
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, height}};
     };
     auto numberBox = [](inkfield::Txt** slot, const char* name, int left, int width, int tab) {
         return core::ControlDef{.kind = K::Txt,
@@ -126,10 +130,12 @@ void FrmStockInDetail::buildControls() {
                       .tabIndex = 3,
                       .maxLength = 100},
 
-                     caption("kwD", u"کوڈ", codeLeft, captionsTop, codeWidth),
-                     caption("prwDkT", u"پروڈکٹ", nameLeft, captionsTop, nameWidth),
-                     caption("anjn nmbr", u"انجن نمبر", engineLeft, captionsTop, numberWidth),
-                     caption("ciss nmbr", u"چیسس نمبر", chasisLeft, captionsTop, numberWidth),
+                     caption("kwD", u"کوڈ", codeLeft, captionsTop, codeWidth, captionsHeight),
+                     caption("prwDkT", u"پروڈکٹ", nameLeft, captionsTop, nameWidth, captionsHeight),
+                     caption("anjn nmbr", u"انجن نمبر", engineLeft, captionsTop, numberWidth,
+                             captionsHeight),
+                     caption("ciss nmbr", u"چیسس نمبر", chasisLeft, captionsTop, numberWidth,
+                             captionsHeight),
                      {.kind = K::Txt,
                       .slot = &TxtProductID,
                       .name = "TxtProductID",

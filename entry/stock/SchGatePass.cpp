@@ -89,7 +89,7 @@ SchGatePass::SchGatePass()
     captionAbove(m_txtReceiving, "wSwl knndo", u"وصول کنندہ");
     captionAbove(m_txtDriverName, "Drauiwr", u"ڈرائیور");
     captionAbove(m_txtAreaCode, "elaqo", u"علاقہ");
-    captionAbove(m_txtFilter, "giT pas nmbr", u"گیٹ پاس نمبر");
+    captionAbove(m_txtFilter, "nmbr", u"نمبر");
     setCellDisplay(QStringLiteral("GatePassDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     int tab = 0;

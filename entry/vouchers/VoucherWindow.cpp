@@ -89,8 +89,9 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
             .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, 420}};
     };
     // Right to left as the captions read: codes at the right, their names
-    // beside them; the date and the number at the left.
-    const int row1 = 1080, row2 = 1800, row3 = 2520, lineRow = 3480;
+    // beside them; the date and the number at the left. Each caption stands
+    // in the room between the row above and its box.
+    const int row1 = 780, row2 = 1680, row3 = 2580, lineRow = 3480;
     QList<core::ControlDef> rows = {
         caption("elaqo", u"علاقہ", 10080, row1 - 420, 1140),
         {.kind = K::Txt,

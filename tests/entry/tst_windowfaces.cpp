@@ -6,6 +6,7 @@
 #include "ui/FrameWindow.h"
 #include "ui/ModalService.h"
 #include "ui/ScriptedMessageBoxes.h"
+#include "urdu/UrduFont.h"
 #include "urdu/UrduText.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 // Every window the library opens, and every search those windows show, as
@@ -27,7 +29,7 @@ namespace {
 using WindowCheck = std::function<void(QWidget* window)>;
 
 // Shows each search the walk reaches, lets the check look at it and closes
-// it again; a search it opens in turn is walked the same way.
+// it again; a search shown from it in turn is checked the same way.
 class WalkingModal final : public ui::ModalService {
 public:
     explicit WalkingModal(WindowCheck check)
@@ -52,6 +54,74 @@ public:
 private:
     WindowCheck m_check;
 };
+
+QString nameOf(const QWidget* w) {
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    QString text;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    else if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->font().family() == QLatin1String(urdu::FontFamily) ? urdu::toUnicode(l->text())
+                                                                     : l->text();
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('"') + text +
+           QLatin1Char('"');
+}
+
+// Where a control draws: a caption whose text is wider than its label runs
+// on past the label's edge, on the side its alignment leaves open.
+QRect drawnRect(const QWidget* w) {
+    QRect r = w->geometry();
+    auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->text().isEmpty() || label->wordWrap() ||
+        label->textFormat() == Qt::RichText)
+        return r;
+    const int extra =
+        label->fontMetrics().horizontalAdvance(label->text()) - label->contentsRect().width();
+    if (extra <= 0)
+        return r;
+    const Qt::Alignment a = label->alignment();
+    if (a & Qt::AlignRight)
+        r.setLeft(r.left() - extra);
+    else if (a & Qt::AlignHCenter)
+        r.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        r.setRight(r.right() + extra);
+    return r;
+}
+
+// A page: a plain area that holds controls of its own (a window's page or
+// framed panel), as against a control whose parts are its own business.
+bool isPage(const QWidget* w) {
+    const QByteArray kind = w->metaObject()->className();
+    return kind == "QFrame" || kind == "QWidget";
+}
+
+// The pairs of shown controls of one page that draw over each other, for the
+// page and every page inside it (hidden pages too: each is shown in its
+// turn). A page is the background of the controls stacked above it.
+void findOverlaps(const QWidget* page, const QString& where, QStringList& out) {
+    QList<const QWidget*> shown;
+    for (const QObject* o : page->children()) {
+        auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (!w->isHidden())
+            shown << w;
+        if (isPage(w))
+            findOverlaps(w, where + QLatin1Char('/') + nameOf(w), out);
+    }
+    // Children stand in stacking order, the lowest first.
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            if (isPage(shown[i]))
+                continue;
+            if (drawnRect(shown[i]).intersects(drawnRect(shown[j])))
+                out << QStringLiteral("%1: %2 and %3")
+                           .arg(where, nameOf(shown[i]), nameOf(shown[j]));
+        }
+    }
+}
 
 // What leads from an entry window to a search: the "..." buttons and Open.
 bool leadsToSearch(const QPushButton* b) {
@@ -101,14 +171,50 @@ void walk(const QString& opener, const WindowCheck& check) {
 class TstWindowFaces : public QObject {
     Q_OBJECT
 private slots:
-    // Each caption typed through the keyboard gives its word; a caption given
-    // as glyph codes shows it.
-    void captionsSpellTheirWords() {
+    // Captions are measured in the font they are drawn in.
+    void initTestCase() { QVERIFY(urdu::registerFont()); }
+
+    void controlsApart_data() {
+        QTest::addColumn<QString>("opener");
         for (const QString& opener : dealdesk::Forms::availableOpeners())
-            walk(opener, [](QWidget*) {});
+            QTest::newRow(qPrintable(opener)) << opener;
+    }
+    void controlsApart() {
+        QFETCH(QString, opener);
+        QStringList overlaps;
+        QSet<QString> walked;
+        walk(opener, [&](QWidget* window) {
+            walked << QString::fromLatin1(window->metaObject()->className());
+            findOverlaps(window, QString::fromLatin1(window->metaObject()->className()), overlaps);
+        });
+        QVERIFY2(walked.size() > 1, "no search was reached from the window");
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+    }
+
+    // Each caption typed through the keyboard gives its word; a caption given
+    // as glyph codes shows it. An Urdu caption on a window that was declared
+    // without its word is a caption nobody checks.
+    void captionsSpellTheirWords() {
+        QStringList shownCaptions;
+        for (const QString& opener : dealdesk::Forms::availableOpeners()) {
+            walk(opener, [&](QWidget* window) {
+                for (const QLabel* l : window->findChildren<QLabel*>()) {
+                    if (l->font().family() == QLatin1String(urdu::FontFamily) &&
+                        !l->text().isEmpty())
+                        shownCaptions << l->text();
+                }
+            });
+        }
         const QList<core::DeclaredCaption> captions = core::declaredCaptions();
         QVERIFY(captions.size() > 50);
         QStringList wrong;
+        for (const QString& text : shownCaptions) {
+            const bool declared = std::any_of(captions.begin(), captions.end(),
+                                              [&](const auto& c) { return c.glyphs == text; });
+            if (!declared)
+                wrong << QStringLiteral("%1 was declared without its word")
+                             .arg(urdu::toUnicode(text));
+        }
         for (const core::DeclaredCaption& c : captions) {
             const QString shown = c.keys.isEmpty() ? c.glyphs : urdu::type(c.keys);
             if (urdu::toUnicode(shown) != c.word)
