@@ -18,8 +18,8 @@ CodeNameSearch::CodeNameSearch(FindRule idRule, std::optional<FindRule> nameRule
     m_txtName->setObjectName(QStringLiteral("TxtName"));
     m_txtID->setGeometry(ui::px(240), ui::px(960), ui::px(1800), ui::px(480));
     m_txtName->setGeometry(ui::px(2160), ui::px(960), ui::px(4200), ui::px(480));
-    addCaption(m_txtID, urduCaption("kwD"));
-    addCaption(m_txtName, urduCaption("nam"));
+    addCaption(m_txtID, urduCaption("kwD", u"کوڈ"));
+    addCaption(m_txtName, urduCaption("nam", u"نام"));
     focus().add(m_txtID, 0);
     focus().add(m_txtName, 1);
     focus().add(Grid(), 2);

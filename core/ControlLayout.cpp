@@ -56,6 +56,17 @@ QFont urduFont(double points) {
     return f;
 }
 
+// The caption of a label or an option, checked to carry its word; a label
+// the window fills itself starts empty.
+QString captionOf(const ControlDef& row) {
+    if (!row.caption && !row.glyphs)
+        return {};
+    if (!row.word)
+        throw std::logic_error(std::string("the caption of ") + row.name + " gives no word");
+    return row.glyphs ? core::urduGlyphCaption(row.glyphs, row.word)
+                      : core::urduCaption(row.caption, row.word);
+}
+
 template <class T> void store(const ControlDef& row, T* control) {
     if (std::holds_alternative<std::monostate>(row.slot))
         return;
@@ -128,7 +139,7 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
         case ControlKind::Option: {
             auto* o = new QRadioButton(page);
             place(o, {row.at.left, row.at.top, 270, 270}, 270);
-            auto* caption = new OptionCaption(core::urduCaption(row.caption), o, page);
+            auto* caption = new OptionCaption(captionOf(row), o, page);
             if (row.captionName)
                 caption->setObjectName(QString::fromLatin1(row.captionName));
             if (row.captionSlot)
@@ -143,9 +154,7 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
             break;
         }
         case ControlKind::UrduLabel: {
-            auto* l = new QLabel(row.glyphs ? QString::fromLatin1(row.glyphs)
-                                            : core::urduCaption(row.caption),
-                                 page);
+            auto* l = new QLabel(captionOf(row), page);
             l->setFont(urduFont(row.fontPoints));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             place(l, row.at, BoxHeight);

@@ -60,6 +60,9 @@ struct ControlDef {
     // Urdu labels given as the display font's glyph codes themselves (bytes
     // as the window stores them), in place of `caption`.
     const char* glyphs = nullptr;
+    // The word `caption` or `glyphs` must show, in Unicode: every Urdu caption
+    // gives it, so that a slip of a key shows.
+    const char16_t* word = nullptr;
     TwipsRect at;
     int tabIndex = -1; // -1: not in the tab order
     int masked = 0;
@@ -79,7 +82,8 @@ struct ControlDef {
 // Creates the controls of one page (a window or a page widget inside it):
 // each control is made, named, placed, given its font, registered with the
 // window's focus rule and stored where its row says. A row whose slot does
-// not fit its kind is a fault of the table and throws std::logic_error.
+// not fit its kind, or an Urdu caption without its word, is a fault of the
+// table and throws std::logic_error.
 void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& rows);
 
 // Whether the user could type into or press a control: a text box's own

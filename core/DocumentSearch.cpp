@@ -235,8 +235,8 @@ std::int32_t DocumentSearch::documentNumber(const QString& column) const {
     return std::int32_t(id);
 }
 
-QLabel* DocumentSearch::captionAbove(QWidget* box, const char* keys) {
-    auto* label = new QLabel(urduCaption(keys), this);
+QLabel* DocumentSearch::captionAbove(QWidget* box, const char* keys, const char16_t* word) {
+    auto* label = new QLabel(urduCaption(keys, word), this);
     QFont f(QString::fromLatin1(ui::UrduFontFamily));
     f.setPointSizeF(12);
     label->setFont(f);

@@ -132,7 +132,7 @@ protected:
     std::int32_t documentNumber(const QString& column) const;
 
     // An Urdu caption standing directly above a box, as wide as the box.
-    QLabel* captionAbove(QWidget* box, const char* keys);
+    QLabel* captionAbove(QWidget* box, const char* keys, const char16_t* word);
     // Sets a grid's columns, each at least as wide as its caption needs.
     static void setFittedColumns(ui::LineGrid* grid, QList<ui::LineGridColumn> columns);
 

@@ -28,7 +28,7 @@ SchAccounts::SchAccounts()
                          .urdu = true}});
     addDownToGrid(TxtID());
     SetTitle(QStringLiteral("Account Search"));
-    captionOf(TxtID())->setText(urduCaption("khato nmbr"));
+    captionOf(TxtID())->setText(urduCaption("khato nmbr", u"کھاتہ نمبر"));
 }
 
 void SchAccounts::Form_Load() {

@@ -79,8 +79,8 @@ SchCustomer::SchCustomer()
                          .urdu = true}});
     addDownToGrid(TxtID());
     SetTitle(QStringLiteral("Customer Search"));
-    captionOf(TxtID())->setText(urduCaption("kard nmbr"));
-    addCaption(m_txtFName, urduCaption("wld"));
+    captionOf(TxtID())->setText(urduCaption("karD nmbr", u"کارڈ نمبر"));
+    addCaption(m_txtFName, urduCaption("wld", u"ولد"));
     connect(m_btnFilter, &QPushButton::clicked, this,
             [this] { guarded([this] { ApplyFilter(); }); });
     connect(Grid(), &ui::LineGrid::RowChange, this, [this] { guarded([this] { ShowBalance(); }); });

@@ -74,8 +74,8 @@ SchInsCustomer::SchInsCustomer()
 
     // Two rows of boxes under their captions, right to left as the Urdu
     // labels read; the list below.
-    const int row1 = ui::px(720);
-    const int row2 = ui::px(1620);
+    const int row1 = ui::px(960);
+    const int row2 = ui::px(1860);
     m_txtReceiving->setGeometry(ui::px(240), row1, ui::px(2700), ui::px(480));
     m_txtFrenchiser->setGeometry(ui::px(3060), row1, ui::px(2700), ui::px(480));
     m_txtFName->setGeometry(ui::px(5880), row1, ui::px(2700), ui::px(480));
@@ -85,15 +85,15 @@ SchInsCustomer::SchInsCustomer()
     m_btnFilter->setGeometry(ui::px(3700), row2, ui::px(1200), ui::px(420));
     m_txtFilter->setGeometry(ui::px(7200), row2, ui::px(1800), ui::px(480));
     m_txtAreaCode->setGeometry(ui::px(9600), row2, ui::px(1800), ui::px(480));
-    captionAbove(m_txtReceiving, "wSwl knndo");
-    captionAbove(m_txtFrenchiser, "frncauzr");
-    captionAbove(m_txtFName, "wldit");
-    captionAbove(m_txtName, "nam");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
-    captionAbove(m_txtFilter, "karD nmbr");
-    captionAbove(m_txtAreaCode, "elaqo");
-    placeGrid(ui::px(240), ui::px(2220), width() - ui::px(480), height() - ui::px(3120));
+    captionAbove(m_txtReceiving, "wSwl knndo", u"وصول کنندہ");
+    captionAbove(m_txtFrenchiser, "frncauzr", u"فرنچائزر");
+    captionAbove(m_txtFName, "wldit", u"ولدیت");
+    captionAbove(m_txtName, "nam", u"نام");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
+    captionAbove(m_txtFilter, "karD nmbr", u"کارڈ نمبر");
+    captionAbove(m_txtAreaCode, "elaqo", u"علاقہ");
+    placeGrid(ui::px(240), ui::px(2460), width() - ui::px(480), height() - ui::px(3360));
 
     int tab = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -101,40 +101,44 @@ SchInsCustomer::SchInsCustomer()
              DtpTo(), m_btnFilter, m_txtFilter, Grid(), BtnSelect(), BtnClose()})
         focus().add(w, tab++);
 
-    auto column = [](const char* key, const char* keys, int width, const char* field) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width,
+                     const char* field) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = urduCaption(keys),
+                                  .caption = urduCaption(keys, word),
                                   .widthTwips = width,
                                   .dataField = QString::fromLatin1(field),
                                   .urduCaption = true};
     };
-    auto amount = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
+    auto amount = [&](const char* key, const char* keys, const char16_t* word, int width,
+                      const char* field) {
+        ui::LineGridColumn c = column(key, keys, word, width, field);
         c.alignment = Qt::AlignRight | Qt::AlignVCenter;
         return c;
     };
-    auto urduText = [&](const char* key, const char* keys, int width, const char* field) {
-        ui::LineGridColumn c = column(key, keys, width, field);
+    auto urduText = [&](const char* key, const char* keys, const char16_t* word, int width,
+                        const char* field) {
+        ui::LineGridColumn c = column(key, keys, word, width, field);
         c.urdu = true;
         return c;
     };
-    setFittedColumns(Grid(), {
-                                 amount("TotalAmount", "kl rqm", 1200, "TotalAmount"),
-                                 amount("TotalItems", "tedad", 700, "TotalItems"),
-                                 column("Promise", "wedo", 600, "PromiseDate"),
-                                 column("Date", "tariK", 1200, "SaleDate"),
-                                 urduText("Receiving", "wSwl knndo", 1400, "Receiving"),
-                                 urduText("Frenchiser", "frncauzr", 1400, "Frenchiser"),
-                                 urduText("FName", "wldit", 1400, "FName"),
-                                 urduText("CustomerName", "nam", 1400, "Name"),
-                                 column("ID", "karD", 700, "CardNo"),
-                                 urduText("AreaName", "elaqo", 1300, "AreaName"),
-                                 {.key = QStringLiteral("CusID"),
-                                  .caption = QStringLiteral("CusID"),
-                                  .widthTwips = 0,
-                                  .dataField = QStringLiteral("InsCustomerID"),
-                                  .hidden = true},
-                             });
+    setFittedColumns(Grid(),
+                     {
+                         amount("TotalAmount", "kl rqm", u"کل رقم", 1200, "TotalAmount"),
+                         amount("TotalItems", "tedad", u"تعداد", 700, "TotalItems"),
+                         column("Promise", "wedo", u"وعدہ", 600, "PromiseDate"),
+                         column("Date", "tariK", u"تاریخ", 1200, "SaleDate"),
+                         urduText("Receiving", "wSwl knndo", u"وصول کنندہ", 1400, "Receiving"),
+                         urduText("Frenchiser", "frncauzr", u"فرنچائزر", 1400, "Frenchiser"),
+                         urduText("FName", "wldit", u"ولدیت", 1400, "FName"),
+                         urduText("CustomerName", "nam", u"نام", 1400, "Name"),
+                         column("ID", "karD", u"کارڈ", 700, "CardNo"),
+                         urduText("AreaName", "elaqo", u"علاقہ", 1300, "AreaName"),
+                         {.key = QStringLiteral("CusID"),
+                          .caption = QStringLiteral("CusID"),
+                          .widthTwips = 0,
+                          .dataField = QStringLiteral("InsCustomerID"),
+                          .hidden = true},
+                     });
     setCellDisplay(QStringLiteral("SaleDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     // The five filters are taken from their boxes when the list loads,

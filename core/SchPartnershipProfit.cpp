@@ -59,10 +59,10 @@ SchPartnershipProfit::SchPartnershipProfit()
     m_txtFilter->setGeometry(ui::px(5340), ui::px(960), ui::px(1500), ui::px(480));
     SetTitle(QStringLiteral("Partnership Profit Search"));
     // The months from and to, the area code and the voucher number.
-    addCaption(m_dtpFrom, urduCaption("sy"));
-    addCaption(m_dtpTo, urduCaption("tk"));
-    addCaption(m_txtAreaCode, urduCaption("elaqo kwD"));
-    addCaption(m_txtFilter, urduCaption("nmbr"));
+    addCaption(m_dtpFrom, urduCaption("sy", u"سے"));
+    addCaption(m_dtpTo, urduCaption("tk", u"تک"));
+    addCaption(m_txtAreaCode, urduCaption("elaqo kwD", u"علاقہ کوڈ"));
+    addCaption(m_txtFilter, urduCaption("nmbr", u"نمبر"));
     focus().add(m_dtpFrom, 0);
     focus().add(m_dtpTo, 1);
     focus().add(m_txtAreaCode, 2);

@@ -60,8 +60,8 @@ int rowTop(int row) {
 using K = core::ControlKind;
 
 // A caption and its box on one line of a page.
-core::ControlDef label(const char* keys, int left, int row, int width) {
-    return {.kind = K::UrduLabel, .caption = keys, .at = {left, rowTop(row), width}};
+core::ControlDef label(const char* keys, const char16_t* word, int left, int row, int width) {
+    return {.kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, rowTop(row), width}};
 }
 
 // The page pictures: a soft wash, each page its own tint, so the user sees
@@ -124,10 +124,11 @@ void FrmInstallmentCustomer::buildPage0() {
     const int labelX = 10740, codeX = 9600, codeW = 1080, dotsX = 9240, nameX = 6300, nameW = 2880,
               labelW = 1140;
     QList<core::ControlDef> rows;
-    auto codeRow = [&](const char* caption, inkfield::Txt** code, const char* codeName,
-                       QPushButton** dots, const char* dotsName, UrduBox** name,
-                       const char* nameName, int row, int tab, int dotsTab, int nameTab, bool nc) {
-        rows << label(caption, labelX, row, labelW)
+    auto codeRow = [&](const char* caption, const char16_t* word, inkfield::Txt** code,
+                       const char* codeName, QPushButton** dots, const char* dotsName,
+                       UrduBox** name, const char* nameName, int row, int tab, int dotsTab,
+                       int nameTab, bool nc) {
+        rows << label(caption, word, labelX, row, labelW)
              << core::ControlDef{.kind = K::Txt,
                                  .slot = code,
                                  .name = codeName,
@@ -148,26 +149,26 @@ void FrmInstallmentCustomer::buildPage0() {
                                  .nc = nc,
                                  .disabled = true};
     };
-    codeRow("elaqh", &TxtAreaCode, "TxtAreaCode", &BtnArea, "BtnArea", &TxtAreaName, "TxtAreaName",
-            0, 0, 50, 60, true);
-    codeRow("sikTr", &TxtSectorID, "TxtSectorID", &BtnSector, "BtnSector", &TxtSectorName,
+    codeRow("elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &BtnArea, "BtnArea", &TxtAreaName,
+            "TxtAreaName", 0, 0, 50, 60, true);
+    codeRow("sikTr", u"سیکٹر", &TxtSectorID, "TxtSectorID", &BtnSector, "BtnSector", &TxtSectorName,
             "TxtSectorName", 1, 1, 51, 61, false);
-    codeRow("frncayzr", &TxtFrenchiserCode, "TxtFrenchiserCode", &BtnFrenchiser, "BtnFrenchiser",
-            &TxtFrenchiserName, "TxtFrenchiserName", 2, 2, 52, 62, false);
-    codeRow("wswl knndo", &TxtReceivingCode, "TxtReceivingCode", &BtnReceiving, "BtnReceiving",
-            &TxtReceivingName, "TxtReceivingName", 3, 3, 53, 63, false);
-    codeRow("ay aim", &TxtAMCode, "TxtAMCode", &BtnAM, "BtnAM", &TxtAMStaffName, "TxtAMStaffName",
-            4, 4, 54, 64, false);
-    codeRow("ays ay aim", &TxtSAMCode, "TxtSAMCode", &BtnSAM, "BtnSAM", &TxtSAMStaffName,
-            "TxtSAMStaffName", 5, 5, 55, 65, false);
-    codeRow("si aim", &TxtCMCode, "TxtCMCode", &BtnCM, "BtnCM", &TxtCMStaffName, "TxtCMStaffName",
-            6, 6, 56, 66, true);
-    codeRow("Draiwr", &TxtDriverCode, "TxtDriverCode", &BtnDriver, "BtnDriver", &TxtDriverName,
-            "TxtDriverName", 8, 10, 57, 67, true);
+    codeRow("frncauzr", u"فرنچائزر", &TxtFrenchiserCode, "TxtFrenchiserCode", &BtnFrenchiser,
+            "BtnFrenchiser", &TxtFrenchiserName, "TxtFrenchiserName", 2, 2, 52, 62, false);
+    codeRow("wSwl knndo", u"وصول کنندہ", &TxtReceivingCode, "TxtReceivingCode", &BtnReceiving,
+            "BtnReceiving", &TxtReceivingName, "TxtReceivingName", 3, 3, 53, 63, false);
+    codeRow("ay aim", u"اے ایم", &TxtAMCode, "TxtAMCode", &BtnAM, "BtnAM", &TxtAMStaffName,
+            "TxtAMStaffName", 4, 4, 54, 64, false);
+    codeRow("ais ay aim", u"ایس اے ایم", &TxtSAMCode, "TxtSAMCode", &BtnSAM, "BtnSAM",
+            &TxtSAMStaffName, "TxtSAMStaffName", 5, 5, 55, 65, false);
+    codeRow("si aim", u"سی ایم", &TxtCMCode, "TxtCMCode", &BtnCM, "BtnCM", &TxtCMStaffName,
+            "TxtCMStaffName", 6, 6, 56, 66, true);
+    codeRow("Drauiwr", u"ڈرائیور", &TxtDriverCode, "TxtDriverCode", &BtnDriver, "BtnDriver",
+            &TxtDriverName, "TxtDriverName", 8, 10, 57, 67, true);
 
     // Left half: the customer.
     const int lLabelX = 4800, lBoxX = 300, lBoxW = 4440, lLabelW = 1200;
-    rows << label("kard nmbr", lLabelX, 0, lLabelW)
+    rows << label("karD nmbr", u"کارڈ نمبر", lLabelX, 0, lLabelW)
          << core::ControlDef{.kind = K::Txt,
                              .slot = &TxtID,
                              .name = "TxtID",
@@ -175,34 +176,34 @@ void FrmInstallmentCustomer::buildPage0() {
                              .tabIndex = 13,
                              .maxLength = 5,
                              .required = true}
-         << label("nam", lLabelX, 1, lLabelW)
+         << label("nam", u"نام", lLabelX, 1, lLabelW)
          << core::ControlDef{.kind = K::UTxt,
                              .slot = &TxtName,
                              .name = "TxtName",
                              .at = {lBoxX, rowTop(1), lBoxW},
                              .tabIndex = 14,
                              .maxLength = 100}
-         << label("wld", lLabelX, 2, lLabelW)
+         << label("wld", u"ولد", lLabelX, 2, lLabelW)
          << core::ControlDef{.kind = K::UTxt,
                              .slot = &TxtFName,
                              .name = "TxtFName",
                              .at = {lBoxX, rowTop(2), lBoxW},
                              .tabIndex = 15,
                              .maxLength = 100}
-         << label("qwm", lLabelX, 3, lLabelW)
+         << label("qwm", u"قوم", lLabelX, 3, lLabelW)
          << core::ControlDef{.kind = K::UTxt,
                              .slot = &TxtCast,
                              .name = "TxtCast",
                              .at = {lBoxX, rowTop(3), lBoxW},
                              .tabIndex = 16,
                              .maxLength = 100}
-         << label("tariK pidaux", lLabelX, 4, lLabelW)
+         << label("tariK pidaux", u"تاریخ پیدائش", lLabelX, 4, lLabelW)
          << core::ControlDef{.kind = K::Date,
                              .slot = &DtpDOB,
                              .name = "DtpDOB",
                              .at = {lBoxX, rowTop(4), 1800},
                              .tabIndex = 17}
-         << label("xnaKti kard", lLabelX, 5, lLabelW)
+         << label("xnaKti karD", u"شناختی کارڈ", lLabelX, 5, lLabelW)
          << core::ControlDef{.kind = K::Txt,
                              .slot = &TxtNICNew,
                              .name = "TxtNICNew",
@@ -210,14 +211,14 @@ void FrmInstallmentCustomer::buildPage0() {
                              .tabIndex = 18,
                              .maxLength = 15,
                              .required = true}
-         << label("pto", lLabelX, 6, lLabelW)
+         << label("pto", u"پتہ", lLabelX, 6, lLabelW)
          << core::ControlDef{.kind = K::UTxt,
                              .slot = &TxtPAddress,
                              .name = "TxtPAddress",
                              .at = {lBoxX, rowTop(6), lBoxW},
                              .tabIndex = 19,
                              .maxLength = 200}
-         << label("dwsra pto", lLabelX, 7, lLabelW)
+         << label("dwsra pto", u"دوسرا پتہ", lLabelX, 7, lLabelW)
          << core::ControlDef{.kind = K::UTxt,
                              .slot = &TxtTAddress,
                              .name = "TxtTAddress",
@@ -243,12 +244,14 @@ void FrmInstallmentCustomer::buildPage0() {
                                 .back = frameColour};
     };
     core::layOut(*this, p, {frame(&Frame2, "Frame2", 7), frame(&Frame1, "Frame1", 9)});
-    auto option = [](QRadioButton** slot, const char* name, const char* caption, int left, int tab,
-                     QLabel** captionSlot, const char* captionName) {
+    auto option = [](QRadioButton** slot, const char* name, const char* caption,
+                     const char16_t* word, int left, int tab, QLabel** captionSlot,
+                     const char* captionName) {
         return core::ControlDef{.kind = K::Option,
                                 .slot = slot,
                                 .name = name,
                                 .caption = caption,
+                                .word = word,
                                 .at = {left, 150},
                                 .tabIndex = tab,
                                 .captionName = captionName,
@@ -256,22 +259,23 @@ void FrmInstallmentCustomer::buildPage0() {
     };
     // The kind of account.
     core::layOut(*this, Frame2,
-                 {option(&OptOrder, "OptOrder", "awrDr", 3900, 7, &Label13, "Label13"),
-                  option(&OptSale, "OptSale", "sil", 2100, 8, &Label12, "Label12"),
-                  option(&OptOld, "OptOld", "prana", 300, 9, &Label14, "Label14")});
+                 {option(&OptOrder, "OptOrder", "ArDr", u"آرڈر", 3900, 7, &Label13, "Label13"),
+                  option(&OptSale, "OptSale", "sil", u"سیل", 2100, 8, &Label12, "Label12"),
+                  option(&OptOld, "OptOld", "prana", u"پرانا", 300, 9, &Label14, "Label14")});
     OptSale->setChecked(true);
     // The vehicle the goods went in.
-    core::layOut(
-        *this, Frame1,
-        {option(&OptSmallVehicle, "OptSmallVehicle", "cwTi gaRi", 3900, 11, &Label11, "Label11"),
-         option(&OptLargeVehicle, "OptLargeVehicle", "bRi gaRi", 2100, 12, &Label10, "Label10")});
+    core::layOut(*this, Frame1,
+                 {option(&OptSmallVehicle, "OptSmallVehicle", "chwTi gaRi", u"چھوٹی گاڑی", 3900, 11,
+                         &Label11, "Label11"),
+                  option(&OptLargeVehicle, "OptLargeVehicle", "bRi gaRi", u"بڑی گاڑی", 2100, 12,
+                         &Label10, "Label10")});
 }
 
 void FrmInstallmentCustomer::buildPage1() {
     const int labelX = 9000, labelW = 1800, boxX = 3000, boxW = 5900;
     core::layOut(*this, Pic[1],
                  {
-                     label("xor", labelX, 0, labelW),
+                     label("xor", u"شہر", labelX, 0, labelW),
                      {.kind = K::UTxt,
                       .slot = &TxtCity,
                       .name = "TxtCity",
@@ -279,41 +283,41 @@ void FrmInstallmentCustomer::buildPage1() {
                       .tabIndex = 21,
                       .maxLength = 50,
                       .nc = true},
-                     label("dftr ka pto", labelX, 1, labelW),
+                     label("dftr ka pto", u"دفتر کا پتہ", labelX, 1, labelW),
                      {.kind = K::UTxt,
                       .slot = &TxtJAddress,
                       .name = "TxtJAddress",
                       .at = {boxX, rowTop(1), boxW},
                       .tabIndex = 22,
                       .maxLength = 200},
-                     label("fwn ghr", labelX, 2, labelW),
+                     label("fwn ghr", u"فون گھر", labelX, 2, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtPhoneHouse,
                       .name = "TxtPhoneHouse",
                       .at = {boxX, rowTop(2), 2700},
                       .tabIndex = 23,
                       .required = true},
-                     label("fwn dftr", labelX, 3, labelW),
+                     label("fwn dftr", u"فون دفتر", labelX, 3, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtPhoneJob,
                       .name = "TxtPhoneJob",
                       .at = {boxX, rowTop(3), 2700},
                       .tabIndex = 24,
                       .required = true},
-                     label("mwbail", labelX, 4, labelW),
+                     label("mwbaul", u"موبائل", labelX, 4, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtMobile,
                       .name = "TxtMobile",
                       .at = {boxX, rowTop(4), 2700},
                       .tabIndex = 25,
                       .required = true},
-                     label("tariK frwKt", labelX, 5, labelW),
+                     label("tariK frwKt", u"تاریخ فروخت", labelX, 5, labelW),
                      {.kind = K::Date,
                       .slot = &DtpSaleDate,
                       .name = "DtpSaleDate",
                       .at = {boxX, rowTop(5), 1800},
                       .tabIndex = 26},
-                     label("wedo tariK", labelX, 6, labelW),
+                     label("wedo tariK", u"وعدہ تاریخ", labelX, 6, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtPromiseDate,
                       .name = "TxtPromiseDate",
@@ -321,7 +325,7 @@ void FrmInstallmentCustomer::buildPage1() {
                       .tabIndex = 27,
                       .nc = true,
                       .required = true},
-                     label("maoano qsv", labelX, 7, labelW),
+                     label("maoano qsv", u"ماہانہ قسط", labelX, 7, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtMonthlyInstallment,
                       .name = "TxtMonthlyInstallment",
@@ -329,13 +333,13 @@ void FrmInstallmentCustomer::buildPage1() {
                       .tabIndex = 28,
                       .nc = true,
                       .required = true},
-                     label("pchla khato", labelX, 8, labelW),
+                     label("pchla khato", u"پچھلا کھاتہ", labelX, 8, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtPreviousAccount,
                       .name = "TxtPreviousAccount",
                       .at = {boxX, rowTop(8), 2700},
                       .tabIndex = 45},
-                     label("tbdili tariK", labelX, 9, labelW),
+                     label("tbdili tariK", u"تبدیلی تاریخ", labelX, 9, labelW),
                      {.kind = K::Date,
                       .slot = &DtpChangeDate,
                       .name = "DtpChangeDate",
@@ -348,13 +352,15 @@ void FrmInstallmentCustomer::buildPage2() {
     // The line row, right to left as the grid's columns run: product, its
     // name, engine and chassis on the first line; vehicle, colour, price,
     // quantity and amount on the second.
-    const int cap1 = 480, row1 = 840, cap2 = 1440, row2 = 1800;
-    auto caption = [](const char* keys, int left, int top, int width) {
-        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    // Each caption fills the room between the row above and its box.
+    const int cap1 = 420, row1 = 840, cap2 = 1380, row2 = 1800;
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, 420}};
     };
     core::layOut(*this, Pic[2],
                  {
-                     caption("kwD", 10500, cap1, 1200),
+                     caption("kwD", u"کوڈ", 10500, cap1, 1200),
                      {.kind = K::Txt,
                       .slot = &TxtProductID,
                       .name = "TxtProductID",
@@ -366,14 +372,14 @@ void FrmInstallmentCustomer::buildPage2() {
                       .name = "BtnProduct",
                       .at = {10140, row1},
                       .tabIndex = 120},
-                     caption("prwDkT", 7500, cap1, 2550),
+                     caption("prwDkT", u"پروڈکٹ", 7500, cap1, 2550),
                      {.kind = K::UTxt,
                       .slot = &TxtProductName,
                       .name = "TxtProductName",
                       .at = {7500, row1, 2550},
                       .tabIndex = 121,
                       .disabled = true},
-                     caption("anjn nmbr", 5400, cap1, 2000),
+                     caption("anjn nmbr", u"انجن نمبر", 5400, cap1, 2000),
                      {.kind = K::Txt,
                       .slot = &TxtEngineNo,
                       .name = "TxtEngineNo",
@@ -381,7 +387,7 @@ void FrmInstallmentCustomer::buildPage2() {
                       .tabIndex = 111,
                       .maxLength = 15,
                       .rightAlign = true},
-                     caption("cisi nmbr", 3300, cap1, 2000),
+                     caption("ciss nmbr", u"چیسس نمبر", 3300, cap1, 2000),
                      {.kind = K::Txt,
                       .slot = &TxtChasisNo,
                       .name = "TxtChasisNo",
@@ -389,21 +395,21 @@ void FrmInstallmentCustomer::buildPage2() {
                       .tabIndex = 112,
                       .maxLength = 15,
                       .rightAlign = true},
-                     caption("gaRi nmbr", 9600, cap2, 2100),
+                     caption("gaRi nmbr", u"گاڑی نمبر", 9600, cap2, 2100),
                      {.kind = K::Txt,
                       .slot = &TxtVehicleNo,
                       .name = "TxtVehicleNo",
                       .at = {9600, row2, 2100},
                       .tabIndex = 113,
                       .maxLength = 11},
-                     caption("rng", 7800, cap2, 1700),
+                     caption("rng", u"رنگ", 7800, cap2, 1700),
                      {.kind = K::UTxt,
                       .slot = &TxtColour,
                       .name = "TxtColour",
                       .at = {7800, row2, 1700},
                       .tabIndex = 114,
                       .maxLength = 10},
-                     caption("qimt", 6000, cap2, 1700),
+                     caption("qimt", u"قیمت", 6000, cap2, 1700),
                      {.kind = K::Txt,
                       .slot = &TxtPrice,
                       .name = "TxtPrice",
@@ -411,7 +417,7 @@ void FrmInstallmentCustomer::buildPage2() {
                       .tabIndex = 115,
                       .masked = 1,
                       .maxLength = 8},
-                     caption("tedad", 4800, cap2, 1100),
+                     caption("tedad", u"تعداد", 4800, cap2, 1100),
                      {.kind = K::Txt,
                       .slot = &TxtQty,
                       .name = "TxtQty",
@@ -419,7 +425,7 @@ void FrmInstallmentCustomer::buildPage2() {
                       .tabIndex = 116,
                       .masked = 1,
                       .maxLength = 3},
-                     caption("rqm", 3000, cap2, 1700),
+                     caption("rqm", u"رقم", 3000, cap2, 1700),
                      {.kind = K::Txt,
                       .slot = &TxtAmount,
                       .name = "TxtAmount",
@@ -431,7 +437,7 @@ void FrmInstallmentCustomer::buildPage2() {
                       .name = "Grid",
                       .at = {300, 2520, 11400, 4920},
                       .tabIndex = 118},
-                     caption("kl rqm", 2250, 7620, 1300),
+                     caption("kl rqm", u"کل رقم", 2250, 7620, 1300),
                      {.kind = K::Txt,
                       .slot = &TxtTotalAmount,
                       .name = "TxtTotalAmount",
@@ -443,45 +449,45 @@ void FrmInstallmentCustomer::buildPage2() {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
         {.key = QStringLiteral("ID"),
-         .caption = core::urduCaption("kwD"),
+         .caption = core::urduCaption("kwD", u"کوڈ"),
          .widthTwips = 900,
          .urduCaption = true},
         {.key = QStringLiteral("Name"),
-         .caption = core::urduCaption("prwDkT"),
+         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
          .widthTwips = 2400,
          .urdu = true,
          .urduCaption = true},
         {.key = QStringLiteral("EngineNo"),
-         .caption = core::urduCaption("anjn nmbr"),
+         .caption = core::urduCaption("anjn nmbr", u"انجن نمبر"),
          .widthTwips = 1500,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("ChasisNo"),
-         .caption = core::urduCaption("cisi nmbr"),
+         .caption = core::urduCaption("ciss nmbr", u"چیسس نمبر"),
          .widthTwips = 1500,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("VehicleNo"),
-         .caption = core::urduCaption("gaRi nmbr"),
+         .caption = core::urduCaption("gaRi nmbr", u"گاڑی نمبر"),
          .widthTwips = 1200,
          .urduCaption = true},
         {.key = QStringLiteral("Colour"),
-         .caption = core::urduCaption("rng"),
+         .caption = core::urduCaption("rng", u"رنگ"),
          .widthTwips = 900,
          .urdu = true,
          .urduCaption = true},
         {.key = QStringLiteral("Price"),
-         .caption = core::urduCaption("qimt"),
+         .caption = core::urduCaption("qimt", u"قیمت"),
          .widthTwips = 1000,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("Qty"),
-         .caption = core::urduCaption("tedad"),
+         .caption = core::urduCaption("tedad", u"تعداد"),
          .widthTwips = 600,
          .urduCaption = true,
          .alignment = right},
         {.key = QStringLiteral("Amount"),
-         .caption = core::urduCaption("rqm"),
+         .caption = core::urduCaption("rqm", u"رقم"),
          .widthTwips = 1100,
          .urduCaption = true,
          .alignment = right},
@@ -505,36 +511,36 @@ void FrmInstallmentCustomer::buildPage3() {
     };
     core::layOut(*this, Pic[3],
                  {
-                     label("Jamn ka nam", labelX, 0, labelW),
+                     label("Jamn ka nam", u"ضامن کا نام", labelX, 0, labelW),
                      utxt(&TxtGName, "TxtGName", 0, 30, 100),
-                     label("wld", labelX, 1, labelW),
+                     label("wld", u"ولد", labelX, 1, labelW),
                      utxt(&TxtGFName, "TxtGFName", 1, 31, 100),
-                     label("qwm", labelX, 2, labelW),
+                     label("qwm", u"قوم", labelX, 2, labelW),
                      utxt(&TxtGCast, "TxtGCast", 2, 32, 100),
-                     label("xnaKti kard", labelX, 3, labelW),
+                     label("xnaKti karD", u"شناختی کارڈ", labelX, 3, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtGNICNew,
                       .name = "TxtGNICNew",
                       .at = {boxX, rowTop(3), 2400},
                       .tabIndex = 33,
                       .maxLength = 15},
-                     label("tariK pidaux", labelX, 4, labelW),
+                     label("tariK pidaux", u"تاریخ پیدائش", labelX, 4, labelW),
                      {.kind = K::Date,
                       .slot = &DtpGDOB,
                       .name = "DtpGDOB",
                       .at = {boxX, rowTop(4), 1800},
                       .tabIndex = 34},
-                     label("fwn", labelX, 5, labelW),
+                     label("fwn", u"فون", labelX, 5, labelW),
                      {.kind = K::Txt,
                       .slot = &TxtGPhoneNo,
                       .name = "TxtGPhoneNo",
                       .at = {boxX, rowTop(5), 2700},
                       .tabIndex = 35},
-                     label("xor", labelX, 6, labelW),
+                     label("xor", u"شہر", labelX, 6, labelW),
                      utxt(&TxtGCity, "TxtGCity", 6, 36, 50),
-                     label("pto", labelX, 7, labelW),
+                     label("pto", u"پتہ", labelX, 7, labelW),
                      utxt(&TxtGHAddress, "TxtGHAddress", 7, 37, 200),
-                     label("dftr ka pto", labelX, 8, labelW),
+                     label("dftr ka pto", u"دفتر کا پتہ", labelX, 8, labelW),
                      utxt(&TxtGJAddress, "TxtGJAddress", 8, 38, 200),
                  });
 }

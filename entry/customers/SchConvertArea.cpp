@@ -78,11 +78,11 @@ SchConvertArea::SchConvertArea()
     m_txtName->setGeometry(ui::px(4500), boxTop, ui::px(3960), ui::px(480));
     DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
     DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
-    captionAbove(m_txtPrevAreaCode, "prana elaqo");
-    captionAbove(m_txtPrevCardNo, "prana karD");
-    captionAbove(m_txtName, "nam");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtPrevAreaCode, "prana elaqo", u"پرانا علاقہ");
+    captionAbove(m_txtPrevCardNo, "prana karD", u"پرانا کارڈ");
+    captionAbove(m_txtName, "nam", u"نام");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
     core::setBoxMaxLength(m_txtPrevAreaCode, 5);
     core::setBoxMaxLength(m_txtPrevCardNo, 5);
 
@@ -96,29 +96,29 @@ SchConvertArea::SchConvertArea()
     focus().add(BtnClose(), 7);
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    auto column = [](const char* key, const char* keys, int width) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
-    auto amount = [&](const char* key, const char* keys, int width) {
-        ui::LineGridColumn c = column(key, keys, width);
+    auto amount = [&](const char* key, const char* keys, const char16_t* word, int width) {
+        ui::LineGridColumn c = column(key, keys, word, width);
         c.alignment = right;
         return c;
     };
-    ui::LineGridColumn name = column("Name", "nam", 3000);
+    ui::LineGridColumn name = column("Name", "nam", u"نام", 3000);
     name.urdu = true;
     setFittedColumns(Grid(), {
-                                 amount("Remain", "baqi rqm", 1100),
-                                 column("ToDate", "tariK", 1200),
-                                 column("NewCardNo", "nia karD", 1000),
-                                 column("NewAreaCode", "nia elaqo", 1000),
-                                 amount("Previous", "wSwl xdo", 1100),
-                                 amount("Total", "kl rqm", 1100),
+                                 amount("Remain", "baqi rqm", u"باقی رقم", 1100),
+                                 column("ToDate", "tariK", u"تاریخ", 1200),
+                                 column("NewCardNo", "nia karD", u"نیا کارڈ", 1000),
+                                 column("NewAreaCode", "nia elaqo", u"نیا علاقہ", 1000),
+                                 amount("Previous", "wSwl xdo", u"وصول شدہ", 1100),
+                                 amount("Total", "kl rqm", u"کل رقم", 1100),
                                  name,
-                                 column("PrevCardNo", "prana karD", 1000),
-                                 column("PrevAreaCode", "prana elaqo", 1000),
+                                 column("PrevCardNo", "prana karD", u"پرانا کارڈ", 1000),
+                                 column("PrevAreaCode", "prana elaqo", u"پرانا علاقہ", 1000),
                              });
     setCellDisplay(QStringLiteral("ToDate"), dateDisplay(QStringLiteral("dd-MM-yyyy")));
 

@@ -9,6 +9,7 @@
 #include "core/DocumentSave.h"
 #include "core/NumberText.h"
 #include "core/SchStaff.h"
+#include "core/UrduCaption.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "entry/pay/CrpFrenchiserSalary.h"
@@ -129,13 +130,13 @@ FrmFrenchiserSalary::~FrmFrenchiserSalary() = default;
 
 void FrmFrenchiserSalary::buildControls() {
     using K = core::ControlKind;
-    auto caption = [](const char* glyphs, int left, int top, int width) {
+    auto caption = [](const char* glyphs, const char16_t* word, int left, int top, int width) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .glyphs = glyphs, .at = {left, top, width, 400}};
+            .kind = K::UrduLabel, .glyphs = glyphs, .word = word, .at = {left, top, width, 400}};
     };
     const int cap1 = 500, row1 = 900, cap2 = 1500, row2 = 1900;
     QList<core::ControlDef> rows = {
-        caption("\x94\xCC\xBA", 9300, cap1, 1200),
+        caption("\x94\xCC\xBA", u"کوڈ", 9300, cap1, 1200),
         {.kind = K::Txt,
          .slot = &TxtStaffID,
          .name = "TxtStaffID",
@@ -147,27 +148,27 @@ void FrmFrenchiserSalary::buildControls() {
          .name = "BtnArea",
          .at = {8880, row1, 360},
          .tabIndex = 1},
-        caption("\xBF\x42\xC6", 5700, cap1, 3000),
+        caption("\xBF\x42\xC6", u"نام", 5700, cap1, 3000),
         {.kind = K::UTxt,
          .slot = &TxtStaffName,
          .name = "TxtStaffName",
          .at = {5700, row1, 3000},
          .disabled = true},
-        caption("\x4E\xD0\x66\xBE\xCB", 2800, cap1, 2800),
+        caption("\x4E\xD0\x66\xBE\xCB", u"ولدیت", 2800, cap1, 2800),
         {.kind = K::UTxt,
          .slot = &TxtFName,
          .name = "TxtFName",
          .at = {2800, row1, 2800},
          .maxLength = 100,
          .disabled = true},
-        caption("\xC7\x66\xC9\xAA", 300, cap1, 2400),
+        caption("\xC7\x66\xC9\xAA", u"عہدہ", 300, cap1, 2400),
         {.kind = K::UTxt,
          .slot = &TxtDesignation,
          .name = "TxtDesignation",
          .at = {300, row1, 2400},
          .maxLength = 50,
          .disabled = true},
-        caption("\x62\xD0\x69\x42\x50", 8400, cap2, 2100),
+        caption("\x62\xD0\x69\x42\x50", u"تاریخ", 8400, cap2, 2100),
         {.kind = K::Date,
          .slot = &DtpMonth,
          .name = "DtpMonth",
@@ -179,7 +180,7 @@ void FrmFrenchiserSalary::buildControls() {
          .name = "Grid",
          .at = {4700, 2500, 5800, 4200},
          .tabIndex = 4},
-        caption("\xC0\xB6\x69\x20\xBC\x93\xCC\x93", 7300, 6850, 3200),
+        caption("\xC0\xB6\x69\x20\xBC\x93\xCC\x93", u"ٹوٹل رقم", 7300, 6850, 3200),
         {.kind = K::Txt,
          .slot = &TxtTotalAmount,
          .name = "TxtTotalAmount",
@@ -192,19 +193,23 @@ void FrmFrenchiserSalary::buildControls() {
         inkfield::Txt** slot;
         const char* name;
         const char* glyphs;
+        const char16_t* word;
         int tabIndex; // -1: shown only
         int masked;
     };
     const QList<AmountBox> amounts = {
-        {&TxtPay, "TxtPay", "\x20\xC7\x41\xCC\x63\xC5\x50", -1, 0},
-        {&TxtOthers, "TxtOthers", "\x6A\xEE\xD0\x65", 5, 0},
-        {&TxtAdvance, "TxtAdvance", "\x6E\xC6\x41\xCB\x95\xD0\x41", 6, 1},
-        {&TxtLess, "TxtLess", "\xCE\x50\xCC\x92\xBA", 7, 1},
-        {&TxtTotal, "TxtTotal", "\xBC\x93\xCC\x93", -1, 0},
-        {&TxtGPFound, "TxtGPFound", "\x95\xC5\xB2\x20\xCE\x85\x20\xCE\x58", -1, 0},
-        {&TxtKFFound, "TxtKFFound", "\x95\xC5\xB2\x20\xB0\xD0\x41\x20\x9B\xBA", -1, 0},
-        {&TxtRecoveryLoan, "TxtRecoveryLoan", "\x79\x6A\xB6\x20\xCE\xBE\xCC\x78\xCB", 8, 0},
-        {&TxtRemaining, "TxtRemaining", "\xC0\xB6\x69\x20\x42\xD0\x20\x42\xB5\x4C", -1, 0},
+        {&TxtPay, "TxtPay", "\x20\xC7\x41\xCC\x63\xC5\x50", u"تنخواہ ", -1, 0},
+        {&TxtOthers, "TxtOthers", "\x6A\xEE\xD0\x65", u"دیگر", 5, 0},
+        {&TxtAdvance, "TxtAdvance", "\x6E\xC6\x41\xCB\x95\xD0\x41", u"ایڈوانس", 6, 1},
+        {&TxtLess, "TxtLess", "\xCE\x50\xCC\x92\xBA", u"کٹوتی", 7, 1},
+        {&TxtTotal, "TxtTotal", "\xBC\x93\xCC\x93", u"ٹوٹل", -1, 0},
+        {&TxtGPFound, "TxtGPFound", "\x95\xC5\xB2\x20\xCE\x85\x20\xCE\x58", u"جی پی فنڈ", -1, 0},
+        {&TxtKFFound, "TxtKFFound", "\x95\xC5\xB2\x20\xB0\xD0\x41\x20\x9B\xBA", u"کے ایف فنڈ", -1,
+         0},
+        {&TxtRecoveryLoan, "TxtRecoveryLoan", "\x79\x6A\xB6\x20\xCE\xBE\xCC\x78\xCB", u"وصولی قرض",
+         8, 0},
+        {&TxtRemaining, "TxtRemaining", "\xC0\xB6\x69\x20\x42\xD0\x20\x42\xB5\x4C", u"بقا یا رقم",
+         -1, 0},
     };
     int top = 2500;
     for (const AmountBox& a : amounts) {
@@ -216,35 +221,37 @@ void FrmFrenchiserSalary::buildControls() {
                      .masked = a.masked,
                      .disabled = a.tabIndex < 0,
                      .rightAlign = true});
-        rows.append(caption(a.glyphs, 2200, top, 2300));
+        rows.append(caption(a.glyphs, a.word, 2200, top, 2300));
         top += 480;
     }
     core::layOut(*this, this, rows);
 
     Grid->setLayoutDirection(Qt::RightToLeft);
-    auto column = [](const QString& key, const char* glyphs, int width) {
+    auto column = [](const QString& key, const char* glyphs, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = key,
-                                  .caption = QString::fromLatin1(glyphs),
+                                  .caption = core::urduGlyphCaption(glyphs, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
     ui::LineGridColumn name =
-        column(QStringLiteral("Name"), "\xBF\x42\xC6\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", 1900);
+        column(QStringLiteral("Name"), "\xBF\x42\xC6\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41",
+               u"اشیائ کا نام", 1900);
     name.urdu = true;
-    ui::LineGridColumn type = column(Type, "", 800);
+    ui::LineGridColumn type = column(Type, "", u"", 800);
     type.urdu = true;
-    auto right = [&column](const QString& key, const char* glyphs, int width) {
-        ui::LineGridColumn c = column(key, glyphs, width);
+    auto right = [&column](const QString& key, const char* glyphs, const char16_t* word,
+                           int width) {
+        ui::LineGridColumn c = column(key, glyphs, word, width);
         c.alignment = Qt::AlignRight | Qt::AlignVCenter;
         return c;
     };
     Grid->setColumns({
-        right(Amount, "\xC0\xB6\x69", 1000),
-        right(Qty, "\x65\x41\x66\xA9\x50", 600),
-        right(Commision, "\xC4\x73\xCF\xC1\xBA", 800),
+        right(Amount, "\xC0\xB6\x69", u"رقم", 1000),
+        right(Qty, "\x65\x41\x66\xA9\x50", u"تعداد", 600),
+        right(Commision, "\xC4\x73\xCF\xC1\xBA", u"کمیشن", 800),
         type,
         name,
-        column(ID, "\x94\xCC\xBA\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", 700),
+        column(ID, "\x94\xCC\xBA\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", u"اشیائ کا کوڈ", 700),
     });
 
     addGenerateButton(*this, QStringLiteral("Generate"), 6900, row2);

@@ -74,7 +74,10 @@ void FrmSalary::buildControls() {
     // the right end of its box.
     const int cap1 = 600, row1 = 1000, cap2 = 1560, row2 = 1960, cap3 = 2520, row3 = 2920;
     QList<core::ControlDef> rows = {
-        {.kind = K::UrduLabel, .glyphs = "\x94\xCC\xBA", .at = {10200, cap1, 1500, 400}},
+        {.kind = K::UrduLabel,
+         .glyphs = "\x94\xCC\xBA",
+         .word = u"کوڈ",
+         .at = {10200, cap1, 1500, 400}},
         {.kind = K::Txt,
          .slot = &TxtStaffID,
          .name = "TxtStaffID",
@@ -86,34 +89,49 @@ void FrmSalary::buildControls() {
          .name = "BtnArea",
          .at = {9780, row1, 360},
          .tabIndex = 1},
-        {.kind = K::UrduLabel, .glyphs = "\xBF\x42\xC6", .at = {5900, cap1, 3700, 400}},
+        {.kind = K::UrduLabel,
+         .glyphs = "\xBF\x42\xC6",
+         .word = u"نام",
+         .at = {5900, cap1, 3700, 400}},
         {.kind = K::UTxt,
          .slot = &TxtStaffName,
          .name = "TxtStaffName",
          .at = {5900, row1, 3700},
          .disabled = true},
-        {.kind = K::UrduLabel, .glyphs = "\x4E\xD0\x66\xBE\xCB", .at = {1800, cap1, 3900, 400}},
+        {.kind = K::UrduLabel,
+         .glyphs = "\x4E\xD0\x66\xBE\xCB",
+         .word = u"ولدیت",
+         .at = {1800, cap1, 3900, 400}},
         {.kind = K::UTxt,
          .slot = &TxtFName,
          .name = "TxtFName",
          .at = {1800, row1, 3900},
          .maxLength = 100,
          .disabled = true},
-        {.kind = K::UrduLabel, .glyphs = "\xC7\x66\xC9\xAA", .at = {8100, cap2, 3600, 400}},
+        {.kind = K::UrduLabel,
+         .glyphs = "\xC7\x66\xC9\xAA",
+         .word = u"عہدہ",
+         .at = {8100, cap2, 3600, 400}},
         {.kind = K::UTxt,
          .slot = &TxtDesignation,
          .name = "TxtDesignation",
          .at = {8100, row2, 3600},
          .maxLength = 50,
          .disabled = true},
-        {.kind = K::UrduLabel, .glyphs = "\xC8\x4F\x85\x20", .at = {1800, cap2, 6100, 400}},
+        {.kind = K::UrduLabel,
+         .glyphs = "\xC8\x4F\x85\x20",
+         .word = u" پتہ",
+         .at = {1800, cap2, 6100, 400}},
         {.kind = K::UTxt,
          .slot = &TxtAddress,
          .name = "TxtAddress",
          .at = {1800, row2, 6100},
          .maxLength = 200,
          .disabled = true},
-        {.kind = K::UrduLabel, .glyphs = "\x62\xD0\x69\x42\x50", .at = {9600, cap3, 2100, 400}},
+        {.kind = K::UrduLabel,
+         .glyphs = "\x62\xD0\x69\x42\x50",
+         .word = u"تاریخ",
+         .at = {9600, cap3, 2100, 400}},
         {.kind = K::Date,
          .slot = &DtpMonth,
          .name = "DtpMonth",
@@ -127,33 +145,40 @@ void FrmSalary::buildControls() {
         inkfield::Txt** slot;
         const char* name;
         const char* glyphs;
+        const char16_t* word;
         int tabIndex; // -1: shown only
         bool masked;
     };
     const QList<Amount> right = {
-        {&TxtPay, "TxtPay", "\x20\xC7\x41\xCC\x63\xC5\x50", -1, false},
+        {&TxtPay, "TxtPay", "\x20\xC7\x41\xCC\x63\xC5\x50", u"تنخواہ ", -1, false},
         {&TxtRecoveryCommission, "TxtRecoveryCommission",
-         "\xC4\x73\xCF\xC1\xBA\x20\xCE\xBE\xCC\x78\xCB", -1, false},
-        {&TxtRecoveryPrize, "TxtRecoveryPrize", "\xBF\x42\xA9\xC6\x41\x20\xCE\xBE\xCC\x78\xCB", -1,
+         "\xC4\x73\xCF\xC1\xBA\x20\xCE\xBE\xCC\x78\xCB", u"وصولی کمیشن", -1, false},
+        {&TxtRecoveryPrize, "TxtRecoveryPrize", "\xBF\x42\xA9\xC6\x41\x20\xCE\xBE\xCC\x78\xCB",
+         u"وصولی انعام", -1, false},
+        {&TxtSaleCommission, "TxtSaleCommission", "\xC4\x73\xCF\xC1\xBA\x20\xBC\xCF\x70",
+         u"سیل کمیشن", -1, false},
+        {&TxtSalePrize, "TxtSalePrize", "\xBF\x42\xA9\xC6\x41\x20\xBC\xCF\x70", u"سیل انعام", -1,
          false},
-        {&TxtSaleCommission, "TxtSaleCommission", "\xC4\x73\xCF\xC1\xBA\x20\xBC\xCF\x70", -1,
-         false},
-        {&TxtSalePrize, "TxtSalePrize", "\xBF\x42\xA9\xC6\x41\x20\xBC\xCF\x70", -1, false},
-        {&TxtOrderCommission, "TxtOrderCommission", "\xC4\x73\xCF\xC1\xBA\x20\x69\x94\x69\x43", -1,
-         false},
-        {&TxtOrderPrize, "TxtOrderPrize", "\xBF\x42\xA9\xC6\x41\x20\x69\x94\x69\x43", -1, false},
+        {&TxtOrderCommission, "TxtOrderCommission", "\xC4\x73\xCF\xC1\xBA\x20\x69\x94\x69\x43",
+         u"آرڈر کمیشن", -1, false},
+        {&TxtOrderPrize, "TxtOrderPrize", "\xBF\x42\xA9\xC6\x41\x20\x69\x94\x69\x43", u"آرڈر انعام",
+         -1, false},
         {&TxtSupplyCommission, "TxtSupplyCommission",
-         "\xC4\x73\xCF\xC1\xBA\x20\xCE\xD8\xDD\x84\x70", -1, false},
-        {&TxtOthers, "TxtOthers", "\x6A\xEE\xD0\x65", 4, true},
+         "\xC4\x73\xCF\xC1\xBA\x20\xCE\xD8\xDD\x84\x70", u"سپلائی کمیشن", -1, false},
+        {&TxtOthers, "TxtOthers", "\x6A\xEE\xD0\x65", u"دیگر", 4, true},
     };
     const QList<Amount> left = {
-        {&TxtAdvance, "TxtAdvance", "\x6E\xC6\x41\xCB\x95\xD0\x41", 5, true},
-        {&TxtLess, "TxtLess", "\xCE\x50\xCC\x92\xBA", 6, true},
-        {&TxtTotal, "TxtTotal", "\xBC\x93\xCC\x93", -1, false},
-        {&TxtGPFound, "TxtGPFound", "\x95\xC5\xB2\x20\xCE\x85\x20\xCE\x58", -1, false},
-        {&TxtKFFound, "TxtKFFound", "\x95\xC5\xB2\x20\xB0\xD0\x41\x20\x9B\xBA", -1, false},
-        {&TxtRecoveryLoan, "TxtRecoveryLoan", "\x79\x6A\xB6\x20\xCE\xBE\xCC\x78\xCB", 7, true},
-        {&TxtRemaining, "TxtRemaining", "\xC0\xB6\x69\x20\x42\xD0\x20\x42\xB5\x4C", -1, false},
+        {&TxtAdvance, "TxtAdvance", "\x6E\xC6\x41\xCB\x95\xD0\x41", u"ایڈوانس", 5, true},
+        {&TxtLess, "TxtLess", "\xCE\x50\xCC\x92\xBA", u"کٹوتی", 6, true},
+        {&TxtTotal, "TxtTotal", "\xBC\x93\xCC\x93", u"ٹوٹل", -1, false},
+        {&TxtGPFound, "TxtGPFound", "\x95\xC5\xB2\x20\xCE\x85\x20\xCE\x58", u"جی پی فنڈ", -1,
+         false},
+        {&TxtKFFound, "TxtKFFound", "\x95\xC5\xB2\x20\xB0\xD0\x41\x20\x9B\xBA", u"کے ایف فنڈ", -1,
+         false},
+        {&TxtRecoveryLoan, "TxtRecoveryLoan", "\x79\x6A\xB6\x20\xCE\xBE\xCC\x78\xCB", u"وصولی قرض",
+         7, true},
+        {&TxtRemaining, "TxtRemaining", "\xC0\xB6\x69\x20\x42\xD0\x20\x42\xB5\x4C", u"بقا یا رقم",
+         -1, false},
     };
     auto column = [&rows](const QList<Amount>& amounts, int boxLeft) {
         int top = 3600;
@@ -167,8 +192,10 @@ void FrmSalary::buildControls() {
                          .required = true,
                          .disabled = a.tabIndex < 0,
                          .rightAlign = true});
-            rows.append(
-                {.kind = K::UrduLabel, .glyphs = a.glyphs, .at = {boxLeft + 1900, top, 2400, 420}});
+            rows.append({.kind = K::UrduLabel,
+                         .glyphs = a.glyphs,
+                         .word = a.word,
+                         .at = {boxLeft + 1900, top, 2400, 420}});
             top += 500;
         }
     };
@@ -197,12 +224,15 @@ void FrmSalary::buildControls() {
                  {
                      {.kind = K::UrduLabel,
                       .glyphs = "\x94\x69\x42\xBA\x20\xBC\xBA",
+                      .word = u"کل کارڈ",
                       .at = {1350, 7200, 1900, 420}},
                      {.kind = K::UrduLabel,
                       .glyphs = "\x94\x69\x42\xBA\x20\xC8\xC6\x42\xCA\x42\xC2",
+                      .word = u"ماہانہ کارڈ",
                       .at = {4150, 7200, 1900, 420}},
                      {.kind = K::UrduLabel,
                       .glyphs = "\x94\x69\x42\xBA\x20\xCD\x69\xCC\xB9\xD0\x69",
+                      .word = u"ریکوری کارڈ",
                       .at = {1350, 7700, 1900, 420}},
                  });
 

@@ -106,13 +106,13 @@ FrmWorkerPartSalary::~FrmWorkerPartSalary() = default;
 
 void FrmWorkerPartSalary::buildControls() {
     using K = core::ControlKind;
-    auto caption = [](const char* keys, int left, int top, int width) {
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .caption = keys, .at = {left, top, width, 400}};
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, 400}};
     };
     const int cap1 = 500, row1 = 900, cap2 = 1500, row2 = 1900;
     QList<core::ControlDef> rows = {
-        caption("kwD", 9300, cap1, 1200),
+        caption("kwD", u"کوڈ", 9300, cap1, 1200),
         {.kind = K::Txt,
          .slot = &TxtStaffID,
          .name = "TxtStaffID",
@@ -124,25 +124,25 @@ void FrmWorkerPartSalary::buildControls() {
          .name = "BtnArea",
          .at = {8880, row1, 360},
          .tabIndex = 1},
-        caption("nam", 5700, cap1, 3000),
+        caption("nam", u"نام", 5700, cap1, 3000),
         {.kind = K::UTxt,
          .slot = &TxtStaffName,
          .name = "TxtStaffName",
          .at = {5700, row1, 3000},
          .disabled = true},
-        caption("wald ka nam", 2800, cap1, 2800),
+        caption("wald ka nam", u"والد کا نام", 2800, cap1, 2800),
         {.kind = K::UTxt,
          .slot = &TxtFName,
          .name = "TxtFName",
          .at = {2800, row1, 2800},
          .disabled = true},
-        caption("ehdh", 300, cap1, 2400),
+        caption("eodo", u"عہدہ", 300, cap1, 2400),
         {.kind = K::UTxt,
          .slot = &TxtDesignation,
          .name = "TxtDesignation",
          .at = {300, row1, 2400},
          .disabled = true},
-        caption("mhinh", 8400, cap2, 2100),
+        caption("moino", u"مہینہ", 8400, cap2, 2100),
         {.kind = K::Date,
          .slot = &DtpMonth,
          .name = "DtpMonth",
@@ -154,7 +154,7 @@ void FrmWorkerPartSalary::buildControls() {
          .name = "Grid",
          .at = {5400, 2500, 5100, 4200},
          .tabIndex = 4},
-        caption("purzwN ki rqm", 7300, 6850, 3200),
+        caption("przwN ki rqm", u"پرزوں کی رقم", 7300, 6850, 3200),
         {.kind = K::Txt,
          .slot = &TxtTotalAmount,
          .name = "TxtTotalAmount",
@@ -167,19 +167,20 @@ void FrmWorkerPartSalary::buildControls() {
         inkfield::Txt** slot;
         const char* name;
         const char* keys;
+        const char16_t* word;
         int tabIndex; // -1: shown only
         int masked;
     };
     const QList<Amount> amounts = {
-        {&TxtPay, "TxtPay", "bnyadi tnKwah", -1, 0},
-        {&TxtOthers, "TxtOthers", "dygr", 5, 0},
-        {&TxtAdvance, "TxtAdvance", "aiDwans", 6, 1},
-        {&TxtLess, "TxtLess", "ktwti", 7, 1},
-        {&TxtTotal, "TxtTotal", "Twtl", -1, 0},
-        {&TxtGPFound, "TxtGPFound", "ji pi fnD", -1, 0},
-        {&TxtKFFound, "TxtKFFound", "ky af fnD", -1, 0},
-        {&TxtRecoveryLoan, "TxtRecoveryLoan", "qrZ wSwli", 8, 0},
-        {&TxtRemaining, "TxtRemaining", "baqi rqm", -1, 0},
+        {&TxtPay, "TxtPay", "bniadi tnKwao", u"بنیادی تنخواہ", -1, 0},
+        {&TxtOthers, "TxtOthers", "digr", u"دیگر", 5, 0},
+        {&TxtAdvance, "TxtAdvance", "aiDwans", u"ایڈوانس", 6, 1},
+        {&TxtLess, "TxtLess", "kTwti", u"کٹوتی", 7, 1},
+        {&TxtTotal, "TxtTotal", "TwTl", u"ٹوٹل", -1, 0},
+        {&TxtGPFound, "TxtGPFound", "ji pi fnD", u"جی پی فنڈ", -1, 0},
+        {&TxtKFFound, "TxtKFFound", "ky aif fnD", u"کے ایف فنڈ", -1, 0},
+        {&TxtRecoveryLoan, "TxtRecoveryLoan", "qrJ wSwli", u"قرض وصولی", 8, 0},
+        {&TxtRemaining, "TxtRemaining", "baqi rqm", u"باقی رقم", -1, 0},
     };
     int top = 2500;
     for (const Amount& a : amounts) {
@@ -192,23 +193,23 @@ void FrmWorkerPartSalary::buildControls() {
                      .required = true,
                      .disabled = a.tabIndex < 0,
                      .rightAlign = true});
-        rows.append(caption(a.keys, 2200, top, 2400));
+        rows.append(caption(a.keys, a.word, 2200, top, 2400));
         top += 480;
     }
     core::layOut(*this, this, rows);
 
     Grid->setLayoutDirection(Qt::RightToLeft);
-    auto column = [](const char* key, const char* keys, int width) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
-    ui::LineGridColumn name = column("Name", "purzh", 2600);
+    ui::LineGridColumn name = column("Name", "przo", u"پرزہ", 2600);
     name.urdu = true;
-    ui::LineGridColumn amount = column("Amount", "rqm", 1400);
+    ui::LineGridColumn amount = column("Amount", "rqm", u"رقم", 1400);
     amount.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    Grid->setColumns({column("ID", "kwD", 900), name, amount});
+    Grid->setColumns({column("ID", "kwD", u"کوڈ", 900), name, amount});
 
     addGenerateButton(*this, QStringLiteral("Generate"), 6900, row2);
     LblAdvance = advanceLabel(this, 4400, row2);

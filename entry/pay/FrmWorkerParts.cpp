@@ -107,28 +107,28 @@ FrmWorkerParts::~FrmWorkerParts() {
 
 void FrmWorkerParts::buildControls() {
     using K = core::ControlKind;
-    auto caption = [](const char* keys, int left, int top, int width) {
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .caption = keys, .at = {left, top, width, 400}};
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, 400}};
     };
     // Right to left: number and date, the mechanic, then the line row.
     const int cap1 = 500, row1 = 900, cap2 = 1500, row2 = 1900, cap3 = 2500, row3 = 2900;
     core::layOut(*this, this,
                  {
-                     caption("wacr nmbr", 9300, cap1, 1200),
+                     caption("wawcr nmbr", u"واوچر نمبر", 9300, cap1, 1200),
                      {.kind = K::Txt,
                       .slot = &TxtVoucherID,
                       .name = "TxtVoucherID",
                       .at = {9300, row1, 1200},
                       .required = true,
                       .disabled = true},
-                     caption("tariK", 7200, cap1, 1900),
+                     caption("tariK", u"تاریخ", 7200, cap1, 1900),
                      {.kind = K::Date,
                       .slot = &DtpDate,
                       .name = "DtpDate",
                       .at = {7200, row1, 1900},
                       .tabIndex = 0},
-                     caption("mistri", 9300, cap2, 1200),
+                     caption("mstri", u"مستری", 9300, cap2, 1200),
                      {.kind = K::Txt,
                       .slot = &TxtStaffID,
                       .name = "TxtStaffID",
@@ -140,25 +140,25 @@ void FrmWorkerParts::buildControls() {
                       .name = "BtnStaff",
                       .at = {8880, row2, 360},
                       .tabIndex = 2},
-                     caption("nam", 5700, cap2, 3000),
+                     caption("nam", u"نام", 5700, cap2, 3000),
                      {.kind = K::UTxt,
                       .slot = &TxtStaffName,
                       .name = "TxtStaffName",
                       .at = {5700, row2, 3000},
                       .disabled = true},
-                     caption("wald ka nam", 2800, cap2, 2800),
+                     caption("wald ka nam", u"والد کا نام", 2800, cap2, 2800),
                      {.kind = K::UTxt,
                       .slot = &TxtFName,
                       .name = "TxtFName",
                       .at = {2800, row2, 2800},
                       .disabled = true},
-                     caption("ehdh", 300, cap2, 2400),
+                     caption("eodo", u"عہدہ", 300, cap2, 2400),
                      {.kind = K::UTxt,
                       .slot = &TxtDesignation,
                       .name = "TxtDesignation",
                       .at = {300, row2, 2400},
                       .disabled = true},
-                     caption("kwD", 9300, cap3, 1200),
+                     caption("kwD", u"کوڈ", 9300, cap3, 1200),
                      {.kind = K::Txt,
                       .slot = &TxtPartID,
                       .name = "TxtPartID",
@@ -170,13 +170,13 @@ void FrmWorkerParts::buildControls() {
                       .name = "BtnParts",
                       .at = {8880, row3, 360},
                       .tabIndex = 4},
-                     caption("purzh", 5700, cap3, 3000),
+                     caption("przo", u"پرزہ", 5700, cap3, 3000),
                      {.kind = K::UTxt,
                       .slot = &TxtPartName,
                       .name = "TxtPartName",
                       .at = {5700, row3, 3000},
                       .disabled = true},
-                     caption("rit", 4300, cap3, 1300),
+                     caption("riT", u"ریٹ", 4300, cap3, 1300),
                      {.kind = K::Txt,
                       .slot = &TxtPartRate,
                       .name = "TxtPartRate",
@@ -184,7 +184,7 @@ void FrmWorkerParts::buildControls() {
                       .tabIndex = 5,
                       .required = true,
                       .rightAlign = true},
-                     caption("tedad", 3200, cap3, 1000),
+                     caption("tedad", u"تعداد", 3200, cap3, 1000),
                      {.kind = K::Txt,
                       .slot = &TxtQty,
                       .name = "TxtQty",
@@ -192,7 +192,7 @@ void FrmWorkerParts::buildControls() {
                       .tabIndex = 6,
                       .required = true,
                       .rightAlign = true},
-                     caption("rqm", 1600, cap3, 1500),
+                     caption("rqm", u"رقم", 1600, cap3, 1500),
                      {.kind = K::Txt,
                       .slot = &TxtAmount,
                       .name = "TxtAmount",
@@ -206,7 +206,7 @@ void FrmWorkerParts::buildControls() {
                       .at = {300, 3500, 10200, 3300},
                       .tabIndex = 8,
                       .causesValidation = false},
-                     caption("kl rqm", 2300, 6950, 1300),
+                     caption("kl rqm", u"کل رقم", 2300, 6950, 1300),
                      {.kind = K::Txt,
                       .slot = &TxtTotalAmount,
                       .name = "TxtTotalAmount",
@@ -216,21 +216,21 @@ void FrmWorkerParts::buildControls() {
                  });
     Grid->setLayoutDirection(Qt::RightToLeft);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    auto column = [](const char* key, const char* keys, int width) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
-    ui::LineGridColumn name = column("Name", "purzh", 3600);
+    ui::LineGridColumn name = column("Name", "przo", u"پرزہ", 3600);
     name.urdu = true;
-    ui::LineGridColumn rate = column("Rate", "rit", 1600);
+    ui::LineGridColumn rate = column("Rate", "riT", u"ریٹ", 1600);
     rate.alignment = right;
-    ui::LineGridColumn qty = column("Qty", "tedad", 1200);
+    ui::LineGridColumn qty = column("Qty", "tedad", u"تعداد", 1200);
     qty.alignment = right;
-    ui::LineGridColumn amount = column("Amount", "rqm", 1800);
+    ui::LineGridColumn amount = column("Amount", "rqm", u"رقم", 1800);
     amount.alignment = right;
-    Grid->setColumns({column("ID", "kwD", 1200), name, rate, qty, amount});
+    Grid->setColumns({column("ID", "kwD", u"کوڈ", 1200), name, rate, qty, amount});
 
     MnuDelete = new QMenu(QStringLiteral("Delete"), this);
     MnuDelete->setObjectName(QStringLiteral("MnuDelete"));

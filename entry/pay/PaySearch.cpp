@@ -23,10 +23,10 @@ QDate monthOf(const QDate& d) {
 
 } // namespace
 
-ui::LineGridColumn PaySearch::column(const char* key, const char* keys, int widthTwips,
-                                     const char* field, bool urdu) {
+ui::LineGridColumn PaySearch::column(const char* key, const char* keys, const char16_t* word,
+                                     int widthTwips, const char* field, bool urdu) {
     ui::LineGridColumn c{.key = QString::fromLatin1(key),
-                         .caption = core::urduCaption(keys),
+                         .caption = core::urduCaption(keys, word),
                          .widthTwips = widthTwips,
                          .urduCaption = true};
     if (field)
@@ -55,10 +55,10 @@ PaySearch::PaySearch(PaySearchDef def)
     m_txtName->setGeometry(ui::px(5400), boxTop, ui::px(4560), ui::px(480));
     DtpFrom()->setGeometry(ui::px(2700), boxTop, ui::px(1900), ui::px(420));
     DtpTo()->setGeometry(ui::px(600), boxTop, ui::px(1900), ui::px(420));
-    captionAbove(m_txtID, "kwD");
-    captionAbove(m_txtName, "nam");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtID, "kwD", u"کوڈ");
+    captionAbove(m_txtName, "nam", u"نام");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
 
     focus().add(m_txtID, 0);
     focus().add(m_txtName, 1);

@@ -20,13 +20,13 @@ SchFrenchiserSalary::SchFrenchiserSalary()
                  .listSql = listSql(),
                  .columns = {
                      [] {
-                         ui::LineGridColumn total = column("Total", "kl rqm", 1600);
+                         ui::LineGridColumn total = column("Total", "kl rqm", u"کل رقم", 1600);
                          total.alignment = Qt::AlignRight | Qt::AlignVCenter;
                          return total;
                      }(),
-                     column("Month", "mhinh", 1400, "SalaryMonth"),
-                     column("Name", "nam", 3600, nullptr, true),
-                     column("ID", "kwD", 1200, "StaffID"),
+                     column("Month", "moino", u"مہینہ", 1400, "SalaryMonth"),
+                     column("Name", "nam", u"نام", 3600, nullptr, true),
+                     column("ID", "kwD", u"کوڈ", 1200, "StaffID"),
                  }}) {}
 
 } // namespace dealdesk

@@ -19,15 +19,15 @@ SchSalary::SchSalary()
                  .listSql = listSql(),
                  .columns = {
                      [] {
-                         ui::LineGridColumn total = column("Total", "kl rqm", 1500);
+                         ui::LineGridColumn total = column("Total", "kl rqm", u"کل رقم", 1500);
                          total.alignment = Qt::AlignRight | Qt::AlignVCenter;
                          return total;
                      }(),
-                     column("Designation", "ehdh", 1800, nullptr, true),
-                     column("Date", "mhinh", 1200, "SalaryMonth"),
-                     column("FName", "wald ka nam", 3000, nullptr, true),
-                     column("Name", "nam", 3000, nullptr, true),
-                     column("ID", "kwD", 1000, "StaffID"),
+                     column("Designation", "eodo", u"عہدہ", 1800, nullptr, true),
+                     column("Date", "moino", u"مہینہ", 1200, "SalaryMonth"),
+                     column("FName", "wald ka nam", u"والد کا نام", 3000, nullptr, true),
+                     column("Name", "nam", u"نام", 3000, nullptr, true),
+                     column("ID", "kwD", u"کوڈ", 1000, "StaffID"),
                  }}) {}
 
 } // namespace dealdesk

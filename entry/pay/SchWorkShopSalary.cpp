@@ -54,10 +54,10 @@ SchWorkShopSalary::SchWorkShopSalary()
     m_txtName->setGeometry(ui::px(4500), boxTop, ui::px(3500), ui::px(480));
     DtpFrom()->setGeometry(ui::px(2400), boxTop, ui::px(1900), ui::px(420));
     DtpTo()->setGeometry(ui::px(300), boxTop, ui::px(1900), ui::px(420));
-    captionAbove(m_txtID, "kwD");
-    captionAbove(m_txtName, "nam");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtID, "kwD", u"کوڈ");
+    captionAbove(m_txtName, "nam", u"نام");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
 
     focus().add(m_txtID, 0);
     focus().add(m_txtName, 1);
@@ -67,19 +67,19 @@ SchWorkShopSalary::SchWorkShopSalary()
     focus().add(BtnSelect(), 5);
     focus().add(BtnClose(), 6);
 
-    auto column = [](const char* key, const char* keys, int width) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
-    ui::LineGridColumn total = column("Total", "kl rqm", 1600);
+    ui::LineGridColumn total = column("Total", "kl rqm", u"کل رقم", 1600);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn name = column("Name", "nam", 3600);
+    ui::LineGridColumn name = column("Name", "nam", u"نام", 3600);
     name.urdu = true;
-    ui::LineGridColumn month = column("Month", "mhinh", 1400);
+    ui::LineGridColumn month = column("Month", "moino", u"مہینہ", 1400);
     month.dataField = QStringLiteral("SalaryMonth");
-    ui::LineGridColumn id = column("ID", "kwD", 1200);
+    ui::LineGridColumn id = column("ID", "kwD", u"کوڈ", 1200);
     id.dataField = QStringLiteral("StaffID");
     setFittedColumns(Grid(), {total, month, name, id});
     setCellDisplay(QStringLiteral("SalaryMonth"), dateDisplay(QStringLiteral("MMM-yyyy")));

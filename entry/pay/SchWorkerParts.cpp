@@ -36,11 +36,11 @@ SchWorkerParts::SchWorkerParts()
     m_txtStaffName->setGeometry(ui::px(4500), boxTop, ui::px(3800), ui::px(480));
     DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
     DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
-    captionAbove(m_txtFilter, "wacr nmbr");
-    captionAbove(m_txtID, "kwD");
-    captionAbove(m_txtStaffName, "mistri");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtFilter, "wawcr nmbr", u"واوچر نمبر");
+    captionAbove(m_txtID, "kwD", u"کوڈ");
+    captionAbove(m_txtStaffName, "mstri", u"مستری");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
 
     focus().add(m_txtFilter, 0);
     focus().add(m_txtID, 1);
@@ -51,20 +51,21 @@ SchWorkerParts::SchWorkerParts()
     focus().add(BtnSelect(), 6);
     focus().add(BtnClose(), 7);
 
-    auto column = [](const char* key, const char* field, const char* keys, int width) {
+    auto column = [](const char* key, const char* field, const char* keys, const char16_t* word,
+                     int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .dataField = QString::fromLatin1(field),
                                   .urduCaption = true};
     };
-    ui::LineGridColumn total = column("TotalAmount", "TotalAmount", "kl rqm", 1600);
+    ui::LineGridColumn total = column("TotalAmount", "TotalAmount", "kl rqm", u"کل رقم", 1600);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn name = column("StaffName", "Name", "nam", 3600);
+    ui::LineGridColumn name = column("StaffName", "Name", "nam", u"نام", 3600);
     name.urdu = true;
-    setFittedColumns(Grid(), {total, name, column("StaffID", "StaffID", "kwD", 1200),
-                              column("Date", "VoucherDate", "tariK", 1400),
-                              column("ID", "VoucherID", "wacr nmbr", 1200)});
+    setFittedColumns(Grid(), {total, name, column("StaffID", "StaffID", "kwD", u"کوڈ", 1200),
+                              column("Date", "VoucherDate", "tariK", u"تاریخ", 1400),
+                              column("ID", "VoucherID", "wawcr nmbr", u"واوچر نمبر", 1200)});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     addFilter({m_txtStaffName, QStringLiteral("q.Name"), core::FilterMatch::UrduContains,

@@ -98,14 +98,19 @@ void FrmGatePass::buildControls() {
     // Right to left, as the captions read: each caption stands right of its
     // box. The line row's boxes stand over the grid columns of their values.
     const int row1 = 480, row2 = 1260, row3 = 2040, captionsTop = 2760, lineRow = 3180;
+    const int captionsHeight = lineRow - captionsTop;
     const int gridLeft = 405;
     const int retNewX = gridLeft, retNewW = 1440;
     const int retOldX = retNewX + retNewW, retOldW = 1695;
     const int outNewX = retOldX + retOldW, outNewW = 1425;
     const int nameX = outNewX + outNewW, nameW = 5430;
     const int dotsX = nameX + nameW, codeX = dotsX + 330, codeW = 1185 - 330;
-    auto caption = [](const char* keys, int left, int top, int width) {
-        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    // A caption beside its box takes the box's height; one above the line
+    // row, the room between the row above and the boxes.
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width,
+                      int height = 0) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, height}};
     };
     auto codeBox = [](inkfield::Txt** slot, const char* name, int left, int top, int width,
                       int tab) {
@@ -127,12 +132,13 @@ void FrmGatePass::buildControls() {
                                 .at = {left, top, width},
                                 .disabled = true};
     };
-    auto option = [](QRadioButton** slot, const char* name, const char* keys, int left, int tab,
-                     QLabel** captionSlot, const char* captionName) {
+    auto option = [](QRadioButton** slot, const char* name, const char* keys, const char16_t* word,
+                     int left, int tab, QLabel** captionSlot, const char* captionName) {
         return core::ControlDef{.kind = K::Option,
                                 .slot = slot,
                                 .name = name,
                                 .caption = keys,
+                                .word = word,
                                 .at = {left, 540, 900},
                                 .tabIndex = tab,
                                 .captionName = captionName,
@@ -141,7 +147,7 @@ void FrmGatePass::buildControls() {
     core::layOut(
         *this, this,
         {
-            caption("gyT pas nmbr", 10560, row1, 1200),
+            caption("giT pas nmbr", u"گیٹ پاس نمبر", 10560, row1, 1200),
             {.kind = K::Txt,
              .slot = &TxtGatePassID,
              .name = "TxtGatePassID",
@@ -149,30 +155,30 @@ void FrmGatePass::buildControls() {
              .required = true,
              .disabled = true,
              .rightAlign = true},
-            caption("tariK", 8160, row1, 900),
+            caption("tariK", u"تاریخ", 8160, row1, 900),
             {.kind = K::Date,
              .slot = &DtpDate,
              .name = "DtpDate",
              .at = {6300, row1, 1800},
              .tabIndex = 0},
-            option(&OptSale, "OptSale", "sil", 3900, 3, &Label12, "Label12"),
-            option(&OptOrder, "OptOrder", "awrDr", 2400, 2, &Label13, "Label13"),
-            option(&OptSupply, "OptSupply", "splai", 900, 1, &Label8, "Label8"),
+            option(&OptSale, "OptSale", "sil", u"سیل", 3900, 3, &Label12, "Label12"),
+            option(&OptOrder, "OptOrder", "ArDr", u"آرڈر", 2400, 2, &Label13, "Label13"),
+            option(&OptSupply, "OptSupply", "splaui", u"سپلائی", 900, 1, &Label8, "Label8"),
 
-            caption("Draiwr", 10560, row2, 1200),
+            caption("Drauiwr", u"ڈرائیور", 10560, row2, 1200),
             codeBox(&TxtDriverCode, "TxtDriverCode", 9360, row2, 1140, 4),
             dots(&BtnDriver, "BtnDriver", 9000, row2, 20),
             nameBox(&TxtDriverName, "TxtDriverName", 6300, row2, 2640),
-            caption("wswl knndo", 4980, row2, 1260),
+            caption("wSwl knndo", u"وصول کنندہ", 4980, row2, 1260),
             codeBox(&TxtReceivingCode, "TxtReceivingCode", 3780, row2, 1140, 5),
             dots(&BtnReceiving, "BtnReceiving", 3420, row2, 22),
             nameBox(&TxtReceivingName, "TxtReceivingName", 405, row2, 2955),
 
-            caption("elaqh", 10560, row3, 1200),
+            caption("elaqo", u"علاقہ", 10560, row3, 1200),
             codeBox(&TxtAreaCode, "TxtAreaCode", 9360, row3, 1140, 6),
             dots(&BtnArea, "BtnArea", 9000, row3, 21),
             nameBox(&TxtAreaName, "TxtAreaName", 6300, row3, 2640),
-            caption("brancN", 4980, row3, 1260),
+            caption("branc", u"برانچ", 4980, row3, 1260),
             {.kind = K::Txt,
              .slot = &TxtBranchID,
              .name = "TxtBranchID",
@@ -187,14 +193,15 @@ void FrmGatePass::buildControls() {
             {.kind = K::UrduLabel,
              .slot = &LblCaption,
              .name = "LblCaption",
-             .caption = "stak",
+             .caption = "sTak",
+             .word = u"سٹاک",
              .at = {900, row3, 600}},
 
-            caption("kwD", codeX, captionsTop, codeW),
-            caption("prwDkT", nameX, captionsTop, nameW),
-            caption("nia bahr", outNewX, captionsTop, outNewW),
-            caption("prana wapis", retOldX, captionsTop, retOldW),
-            caption("nia wapis", retNewX, captionsTop, retNewW),
+            caption("kwD", u"کوڈ", codeX, captionsTop, codeW, captionsHeight),
+            caption("prwDkT", u"پروڈکٹ", nameX, captionsTop, nameW, captionsHeight),
+            caption("nia baor", u"نیا باہر", outNewX, captionsTop, outNewW, captionsHeight),
+            caption("prana waps", u"پرانا واپس", retOldX, captionsTop, retOldW, captionsHeight),
+            caption("nia waps", u"نیا واپس", retNewX, captionsTop, retNewW, captionsHeight),
             codeBox(&TxtProductID, "TxtProductID", codeX, lineRow, codeW, 8),
             dots(&BtnProduct, "BtnProduct", dotsX, lineRow, 19),
             nameBox(&TxtProductName, "TxtProductName", nameX, lineRow, nameW),
@@ -229,24 +236,27 @@ void FrmGatePass::buildControls() {
     Grid->setLayoutDirection(Qt::RightToLeft);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = ID, .caption = core::urduCaption("kwD"), .widthTwips = 1185, .urduCaption = true},
+        {.key = ID,
+         .caption = core::urduCaption("kwD", u"کوڈ"),
+         .widthTwips = 1185,
+         .urduCaption = true},
         {.key = Name,
-         .caption = core::urduCaption("prwDkT"),
+         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
          .widthTwips = 5430,
          .urdu = true,
          .urduCaption = true},
         {.key = OutNew,
-         .caption = core::urduCaption("nia bahr"),
+         .caption = core::urduCaption("nia baor", u"نیا باہر"),
          .widthTwips = 1425,
          .urduCaption = true,
          .alignment = right},
         {.key = ReturnOld,
-         .caption = core::urduCaption("prana wapis"),
+         .caption = core::urduCaption("prana waps", u"پرانا واپس"),
          .widthTwips = 1695,
          .urduCaption = true,
          .alignment = right},
         {.key = ReturnNew,
-         .caption = core::urduCaption("nia wapis"),
+         .caption = core::urduCaption("nia waps", u"نیا واپس"),
          .widthTwips = 1440,
          .urduCaption = true,
          .alignment = right},

@@ -95,11 +95,16 @@ void FrmStockIn::buildControls() {
     using K = core::ControlKind;
     // Right to left, as the captions read: each caption stands right of its
     // box; the line row's boxes stand over the grid columns of their values.
-    const int row1 = 600, row2 = 1260, row3 = 1920, row4 = 2580, captionsTop = 3300, lineRow = 3660;
+    const int row1 = 600, row2 = 1260, row3 = 1920, row4 = 2580, captionsTop = 3240, lineRow = 3660;
+    const int captionsHeight = lineRow - captionsTop;
     const int captionLeft = 10080, boxLeft = 8760, boxWidth = 1260, dotsLeft = 8400,
               nameLeft = 5160, nameWidth = 3180;
-    auto caption = [](const char* keys, int left, int top, int width) {
-        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    // A caption beside its box takes the box's height; one above the line
+    // row, the room between the row above and the boxes.
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width,
+                      int height = 0) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, height}};
     };
     auto dots = [](QPushButton** slot, const char* name, int left, int top, int tab,
                    bool validates = true) {
@@ -132,7 +137,7 @@ void FrmStockIn::buildControls() {
     };
     core::layOut(*this, this,
                  {
-                     caption("stak nmbr", captionLeft, row1, 1260),
+                     caption("sTak nmbr", u"سٹاک نمبر", captionLeft, row1, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtID,
                       .name = "TxtID",
@@ -140,14 +145,14 @@ void FrmStockIn::buildControls() {
                       .tabIndex = 0,
                       .required = true,
                       .rightAlign = true},
-                     caption("tariK", 7440, row1, 900),
+                     caption("tariK", u"تاریخ", 7440, row1, 900),
                      {.kind = K::Date,
                       .slot = &DtpDate,
                       .name = "DtpDate",
                       .at = {5160, row1, 1800},
                       .tabIndex = 1},
 
-                     caption("brancN", captionLeft, row2, 1260),
+                     caption("branc", u"برانچ", captionLeft, row2, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtBranchID,
                       .name = "TxtBranchID",
@@ -160,7 +165,7 @@ void FrmStockIn::buildControls() {
                      dots(&BtnBranch, "BtnBranch", dotsLeft, row2, 20),
                      nameBox(&TxtBranchName, "TxtBranchName", nameLeft, row2, nameWidth),
 
-                     caption("akawnT", captionLeft, row3, 1260),
+                     caption("akawnT", u"اکاونٹ", captionLeft, row3, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtAccountNo,
                       .name = "TxtAccountNo",
@@ -170,7 +175,7 @@ void FrmStockIn::buildControls() {
                      dots(&BtnSearch, "BtnSearch", dotsLeft, row3, 21, false),
                      nameBox(&TxtAccountName, "TxtAccountName", nameLeft, row3, nameWidth),
 
-                     caption("tfsil", captionLeft, row4, 1260),
+                     caption("tfSil", u"تفصیل", captionLeft, row4, 1260),
                      {.kind = K::UTxt,
                       .slot = &TxtDescription,
                       .name = "TxtDescription",
@@ -178,19 +183,21 @@ void FrmStockIn::buildControls() {
                       .tabIndex = 4,
                       .maxLength = 100},
 
-                     caption("kwD", CodeLeft, captionsTop, CodeWidth),
-                     caption("prwDkT", NameLeft, captionsTop, NameWidth),
-                     caption("tEdad", QtyLeft, captionsTop, QtyWidth),
+                     caption("kwD", u"کوڈ", CodeLeft, captionsTop, CodeWidth, captionsHeight),
+                     caption("prwDkT", u"پروڈکٹ", NameLeft, captionsTop, NameWidth, captionsHeight),
+                     caption("tedad", u"تعداد", QtyLeft, captionsTop, QtyWidth, captionsHeight),
                      {.kind = K::UrduLabel,
                       .slot = &Label8,
                       .name = "Label8",
                       .caption = "qimt",
-                      .at = {PriceLeft, captionsTop, PriceWidth}},
+                      .word = u"قیمت",
+                      .at = {PriceLeft, captionsTop, PriceWidth, captionsHeight}},
                      {.kind = K::UrduLabel,
                       .slot = &Label15,
                       .name = "Label15",
                       .caption = "rqm",
-                      .at = {AmountLeft, captionsTop, AmountWidth}},
+                      .word = u"رقم",
+                      .at = {AmountLeft, captionsTop, AmountWidth, captionsHeight}},
                      {.kind = K::Txt,
                       .slot = &TxtProductID,
                       .name = "TxtProductID",
@@ -226,26 +233,26 @@ void FrmStockIn::buildControls() {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
         {.key = ID,
-         .caption = core::urduCaption("kwD"),
+         .caption = core::urduCaption("kwD", u"کوڈ"),
          .widthTwips = CodeWidth + 330,
          .urduCaption = true},
         {.key = Name,
-         .caption = core::urduCaption("prwDkT"),
+         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
          .widthTwips = NameWidth,
          .urdu = true,
          .urduCaption = true},
         {.key = Qty,
-         .caption = core::urduCaption("tEdad"),
+         .caption = core::urduCaption("tedad", u"تعداد"),
          .widthTwips = QtyWidth,
          .urduCaption = true,
          .alignment = right},
         {.key = Price,
-         .caption = core::urduCaption("qimt"),
+         .caption = core::urduCaption("qimt", u"قیمت"),
          .widthTwips = PriceWidth,
          .urduCaption = true,
          .alignment = right},
         {.key = Amount,
-         .caption = core::urduCaption("rqm"),
+         .caption = core::urduCaption("rqm", u"رقم"),
          .widthTwips = AmountWidth,
          .urduCaption = true,
          .alignment = right},

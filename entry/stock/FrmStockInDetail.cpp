@@ -64,14 +64,19 @@ void FrmStockInDetail::buildControls() {
     using K = core::ControlKind;
     // Right to left, as the captions read; the line row's boxes stand over
     // the grid columns of their values.
-    const int row1 = 600, row2 = 1260, row3 = 1920, captionsTop = 2700, lineRow = 3060;
+    const int row1 = 600, row2 = 1260, row3 = 1920, captionsTop = 2640, lineRow = 3060;
+    const int captionsHeight = lineRow - captionsTop;
     const int captionLeft = 10080, boxLeft = 8760, boxWidth = 1260;
     const int gridRight = 10995, codeWidth = 1005, nameWidth = 4440, numberWidth = 1600;
     const int codeLeft = gridRight - codeWidth, dotsLeft = codeLeft - 330;
     const int nameLeft = dotsLeft - nameWidth, engineLeft = nameLeft - numberWidth,
               chasisLeft = engineLeft - numberWidth;
-    auto caption = [](const char* keys, int left, int top, int width) {
-        return core::ControlDef{.kind = K::UrduLabel, .caption = keys, .at = {left, top, width}};
+    // A caption beside its box takes the box's height; one above the line
+    // row, the room between the row above and the boxes.
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width,
+                      int height = 0) {
+        return core::ControlDef{
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, height}};
     };
     auto numberBox = [](inkfield::Txt** slot, const char* name, int left, int width, int tab) {
         return core::ControlDef{.kind = K::Txt,
@@ -84,7 +89,7 @@ void FrmStockInDetail::buildControls() {
     };
     core::layOut(*this, this,
                  {
-                     caption("stak nmbr", captionLeft, row1, 1260),
+                     caption("sTak nmbr", u"سٹاک نمبر", captionLeft, row1, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtID,
                       .name = "TxtID",
@@ -92,14 +97,14 @@ void FrmStockInDetail::buildControls() {
                       .tabIndex = 0,
                       .required = true,
                       .rightAlign = true},
-                     caption("tariK", 7440, row1, 900),
+                     caption("tariK", u"تاریخ", 7440, row1, 900),
                      {.kind = K::Date,
                       .slot = &DtpDate,
                       .name = "DtpDate",
                       .at = {5160, row1, 1800},
                       .tabIndex = 1},
 
-                     caption("wswl knndo", captionLeft, row2, 1260),
+                     caption("wSwl knndo", u"وصول کنندہ", captionLeft, row2, 1260),
                      {.kind = K::Txt,
                       .slot = &TxtReceivingCode,
                       .name = "TxtReceivingCode",
@@ -117,7 +122,7 @@ void FrmStockInDetail::buildControls() {
                       .at = {5160, row2, 3180},
                       .disabled = true},
 
-                     caption("tfsil", captionLeft, row3, 1260),
+                     caption("tfSil", u"تفصیل", captionLeft, row3, 1260),
                      {.kind = K::UTxt,
                       .slot = &TxtDescription,
                       .name = "TxtDescription",
@@ -125,10 +130,12 @@ void FrmStockInDetail::buildControls() {
                       .tabIndex = 3,
                       .maxLength = 100},
 
-                     caption("kwD", codeLeft, captionsTop, codeWidth),
-                     caption("prwDkT", nameLeft, captionsTop, nameWidth),
-                     caption("anjn nmbr", engineLeft, captionsTop, numberWidth),
-                     caption("chesis nmbr", chasisLeft, captionsTop, numberWidth),
+                     caption("kwD", u"کوڈ", codeLeft, captionsTop, codeWidth, captionsHeight),
+                     caption("prwDkT", u"پروڈکٹ", nameLeft, captionsTop, nameWidth, captionsHeight),
+                     caption("anjn nmbr", u"انجن نمبر", engineLeft, captionsTop, numberWidth,
+                             captionsHeight),
+                     caption("ciss nmbr", u"چیسس نمبر", chasisLeft, captionsTop, numberWidth,
+                             captionsHeight),
                      {.kind = K::Txt,
                       .slot = &TxtProductID,
                       .name = "TxtProductID",
@@ -168,20 +175,20 @@ void FrmStockInDetail::buildControls() {
     Grid->setLayoutDirection(Qt::RightToLeft);
     Grid->setColumns({
         {.key = ID,
-         .caption = core::urduCaption("kwD"),
+         .caption = core::urduCaption("kwD", u"کوڈ"),
          .widthTwips = codeWidth + 330,
          .urduCaption = true},
         {.key = Name,
-         .caption = core::urduCaption("prwDkT"),
+         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
          .widthTwips = nameWidth,
          .urdu = true,
          .urduCaption = true},
         {.key = EngineNo,
-         .caption = core::urduCaption("anjn nmbr"),
+         .caption = core::urduCaption("anjn nmbr", u"انجن نمبر"),
          .widthTwips = numberWidth,
          .urduCaption = true},
         {.key = ChasisNo,
-         .caption = core::urduCaption("chesis nmbr"),
+         .caption = core::urduCaption("ciss nmbr", u"چیسس نمبر"),
          .widthTwips = numberWidth,
          .urduCaption = true},
     });

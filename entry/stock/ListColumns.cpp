@@ -4,22 +4,25 @@
 
 namespace dealdesk {
 
-ui::LineGridColumn listColumn(const char* key, const char* keys, int width, const char* field) {
+ui::LineGridColumn listColumn(const char* key, const char* keys, const char16_t* word, int width,
+                              const char* field) {
     return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                              .caption = core::urduCaption(keys),
+                              .caption = core::urduCaption(keys, word),
                               .widthTwips = width,
                               .dataField = QString::fromLatin1(field),
                               .urduCaption = true};
 }
 
-ui::LineGridColumn amountColumn(const char* key, const char* keys, int width, const char* field) {
-    ui::LineGridColumn c = listColumn(key, keys, width, field);
+ui::LineGridColumn amountColumn(const char* key, const char* keys, const char16_t* word, int width,
+                                const char* field) {
+    ui::LineGridColumn c = listColumn(key, keys, word, width, field);
     c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return c;
 }
 
-ui::LineGridColumn urduColumn(const char* key, const char* keys, int width, const char* field) {
-    ui::LineGridColumn c = listColumn(key, keys, width, field);
+ui::LineGridColumn urduColumn(const char* key, const char* keys, const char16_t* word, int width,
+                              const char* field) {
+    ui::LineGridColumn c = listColumn(key, keys, word, width, field);
     c.urdu = true;
     return c;
 }

@@ -58,14 +58,14 @@ SchGatePass::SchGatePass()
     // Left to right; the boxes stand above the columns they narrow.
     const int left = 240, top = 1380;
     const QList<ui::LineGridColumn> columns = {
-        amountColumn("returnnewstock", "nia wapis", 1200, "returnnew"),
-        amountColumn("returnoldstock", "prana wapis", 1200, "returnold"),
-        amountColumn("outnewstock", "nia bahr", 1200, "outnew"),
-        listColumn("Date", "tariK", 1300, "GatePassDate"),
-        urduColumn("Receiving", "wswl knndo", 2300, "Receiving"),
-        urduColumn("Driver", "Draiwr", 2300, "DriverName"),
-        listColumn("AreaName", "elaqh", 900, "AreaCode"),
-        amountColumn("ID", "nmbr", 1000, "GatePassID"),
+        amountColumn("returnnewstock", "nia waps", u"نیا واپس", 1200, "returnnew"),
+        amountColumn("returnoldstock", "prana waps", u"پرانا واپس", 1200, "returnold"),
+        amountColumn("outnewstock", "nia baor", u"نیا باہر", 1200, "outnew"),
+        listColumn("Date", "tariK", u"تاریخ", 1300, "GatePassDate"),
+        urduColumn("Receiving", "wSwl knndo", u"وصول کنندہ", 2300, "Receiving"),
+        urduColumn("Driver", "Drauiwr", u"ڈرائیور", 2300, "DriverName"),
+        listColumn("AreaName", "elaqo", u"علاقہ", 900, "AreaCode"),
+        amountColumn("ID", "nmbr", u"نمبر", 1000, "GatePassID"),
     };
     setFittedColumns(Grid(), columns);
     placeGrid(ui::px(left), ui::px(top), width() - ui::px(2 * left), height() - ui::px(2280));
@@ -86,10 +86,10 @@ SchGatePass::SchGatePass()
     above(m_txtFilter, 7);
     DtpFrom()->setGeometry(ui::px(left), boxTop, ui::px(1700), ui::px(420));
     DtpTo()->setGeometry(ui::px(left + 1800), boxTop, ui::px(1700), ui::px(420));
-    captionAbove(m_txtReceiving, "wswl knndo");
-    captionAbove(m_txtDriverName, "Draiwr");
-    captionAbove(m_txtAreaCode, "elaqh");
-    captionAbove(m_txtFilter, "gyT pas nmbr");
+    captionAbove(m_txtReceiving, "wSwl knndo", u"وصول کنندہ");
+    captionAbove(m_txtDriverName, "Drauiwr", u"ڈرائیور");
+    captionAbove(m_txtAreaCode, "elaqo", u"علاقہ");
+    captionAbove(m_txtFilter, "nmbr", u"نمبر");
     setCellDisplay(QStringLiteral("GatePassDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     int tab = 0;

@@ -40,18 +40,19 @@ SchStockIn::SchStockIn(const char* windowName, const char* header, const char* b
     const int left = 240, top = 1380, detailWidth = 3180, gap = 120;
     const int listLeft = left + detailWidth + gap;
     const int gridHeight = 9000 - 2280;
-    setFittedColumns(Grid(), {
-                                 amountColumn("TotalItems", "tEdad", 1000, "Qty"),
-                                 listColumn("Date", "tariK", 1300, "Date"),
-                                 urduColumn("AccountName", "akawnT", 2200, "AccountName"),
-                                 urduColumn("BranchName", "brancN", 2200, "BranchName"),
-                                 amountColumn("ID", "nmbr", 1200, "StockID"),
-                             });
+    setFittedColumns(Grid(),
+                     {
+                         amountColumn("TotalItems", "tedad", u"تعداد", 1000, "Qty"),
+                         listColumn("Date", "tariK", u"تاریخ", 1300, "Date"),
+                         urduColumn("AccountName", "akawnT", u"اکاونٹ", 2200, "AccountName"),
+                         urduColumn("BranchName", "branc", u"برانچ", 2200, "BranchName"),
+                         amountColumn("ID", "nmbr", u"نمبر", 1200, "StockID"),
+                     });
     placeGrid(ui::px(listLeft), ui::px(top), width() - ui::px(listLeft + left), ui::px(gridHeight));
     setDetail(
         {
-            amountColumn("Qty", "tEdad", 900, "Qty"),
-            urduColumn("ProductName", "prwDkT", 2000, "ProductName"),
+            amountColumn("Qty", "tedad", u"تعداد", 900, "Qty"),
+            urduColumn("ProductName", "prwDkT", u"پروڈکٹ", 2000, "ProductName"),
         },
         QStringLiteral("SELECT p.ProductName AS ProductName, b.Qty AS Qty FROM %1 b "
                        "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.StockID = ?")
@@ -77,9 +78,9 @@ SchStockIn::SchStockIn(const char* windowName, const char* header, const char* b
     m_txtProductName->setGeometry(ui::px(left + 780), boxTop, ui::px(2400), ui::px(480));
     DtpFrom()->setGeometry(ui::px(left + 3300), boxTop, ui::px(1700), ui::px(420));
     DtpTo()->setGeometry(ui::px(left + 5100), boxTop, ui::px(1700), ui::px(420));
-    captionAbove(m_txtProductName, "prwDkT");
-    captionAbove(m_txtBranchCode, "brancN");
-    captionAbove(m_txtFilter, "stak nmbr");
+    captionAbove(m_txtProductName, "prwDkT", u"پروڈکٹ");
+    captionAbove(m_txtBranchCode, "branc", u"برانچ");
+    captionAbove(m_txtFilter, "sTak nmbr", u"سٹاک نمبر");
     setCellDisplay(QStringLiteral("Date"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     int tab = 0;

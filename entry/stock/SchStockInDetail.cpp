@@ -76,21 +76,22 @@ SchStockInDetail::SchStockInDetail()
     const int left = 240, top = 1380, half = 5700, gap = 120;
     const int listLeft = left + half + gap;
     const int gridHeight = 9000 - 2280;
-    setFittedColumns(Grid(), {
-                                 amountColumn("TotalItems", "tEdad", 900, "Qty"),
-                                 urduColumn("ReceivingName", "wswl knndo", 2200, "ReceivingName"),
-                                 listColumn("Date", "tariK", 1300, "Date"),
-                                 amountColumn("ID", "nmbr", 1100, "StockID"),
-                             });
+    setFittedColumns(
+        Grid(), {
+                    amountColumn("TotalItems", "tedad", u"تعداد", 900, "Qty"),
+                    urduColumn("ReceivingName", "wSwl knndo", u"وصول کنندہ", 2200, "ReceivingName"),
+                    listColumn("Date", "tariK", u"تاریخ", 1300, "Date"),
+                    amountColumn("ID", "nmbr", u"نمبر", 1100, "StockID"),
+                });
     placeGrid(ui::px(listLeft), ui::px(top), width() - ui::px(listLeft + left), ui::px(gridHeight));
-    ui::LineGridColumn chasis = listColumn("ChasisNo", "chesis nmbr", 1600, "ChasisNo");
+    ui::LineGridColumn chasis = listColumn("ChasisNo", "ciss nmbr", u"چیسس نمبر", 1600, "ChasisNo");
     chasis.caption = QStringLiteral("ChasisNo");
     chasis.urduCaption = false;
     setDetail(
         {
             chasis,
-            listColumn("EngineNo", "anjn nmbr", 1600, "EngineNo"),
-            urduColumn("ProductName", "prwDkT", 2300, "ProductName"),
+            listColumn("EngineNo", "anjn nmbr", u"انجن نمبر", 1600, "EngineNo"),
+            urduColumn("ProductName", "prwDkT", u"پروڈکٹ", 2300, "ProductName"),
         },
         DetailSql, QStringLiteral("StockID"));
     GridDetail()->setGeometry(ui::px(left), ui::px(top), ui::px(half), ui::px(gridHeight));
@@ -109,10 +110,10 @@ SchStockInDetail::SchStockInDetail()
     place(DtpFrom(), 1700, 420);
     place(DtpTo(), 1700, 420);
     place(m_txtFilter, 1100, 480);
-    captionAbove(m_txtChasisNo, "chesis nmbr");
-    captionAbove(m_txtEngineNo, "anjn nmbr");
-    captionAbove(m_txtProductName, "prwDkT");
-    captionAbove(m_txtFilter, "stak nmbr");
+    captionAbove(m_txtChasisNo, "ciss nmbr", u"چیسس نمبر");
+    captionAbove(m_txtEngineNo, "anjn nmbr", u"انجن نمبر");
+    captionAbove(m_txtProductName, "prwDkT", u"پروڈکٹ");
+    captionAbove(m_txtFilter, "sTak nmbr", u"سٹاک نمبر");
     setCellDisplay(QStringLiteral("Date"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     int tab = 0;

@@ -87,7 +87,10 @@ FrmReturn::FrmReturn()
     core::layOut(
         *this, this,
         {
-            {.kind = K::UrduLabel, .caption = "wswli", .at = {1860, 3960, 1380, 420}},
+            {.kind = K::UrduLabel,
+             .caption = "wSwli",
+             .word = u"وصولی",
+             .at = {1860, 3960, 1380, 420}},
             {.kind = K::Txt,
              .slot = &TxtTotalRecovery,
              .name = "TxtTotalRecovery",

@@ -52,11 +52,11 @@ SchRecoveryVoucher::SchRecoveryVoucher()
     m_txtFilter->setGeometry(ui::px(4560), boxTop, ui::px(1800), ui::px(480));
     DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
     DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
-    captionAbove(m_txtAreaCode, "elaqo");
-    captionAbove(m_txtStaffName, "wrkr");
-    captionAbove(m_txtFilter, "wawcr nmbr");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtAreaCode, "elaqo", u"علاقہ");
+    captionAbove(m_txtStaffName, "wrkr", u"ورکر");
+    captionAbove(m_txtFilter, "wawcr nmbr", u"واوچر نمبر");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
     core::setBoxMaxLength(m_txtAreaCode, 5);
 
     focus().add(m_txtAreaCode, 0);
@@ -68,21 +68,21 @@ SchRecoveryVoucher::SchRecoveryVoucher()
     focus().add(BtnSelect(), 6);
     focus().add(BtnClose(), 7);
 
-    auto column = [](const char* key, const char* keys, int width) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
-    ui::LineGridColumn area = column("AreaName", "elaqo", 3000);
+    ui::LineGridColumn area = column("AreaName", "elaqo", u"علاقہ", 3000);
     area.urdu = true;
-    ui::LineGridColumn staff = column("Staff", "wrkr", 3000);
+    ui::LineGridColumn staff = column("Staff", "wrkr", u"ورکر", 3000);
     staff.urdu = true;
-    ui::LineGridColumn total = column("TotalAmount", "kl rqm", 1500);
+    ui::LineGridColumn total = column("TotalAmount", "kl rqm", u"کل رقم", 1500);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn date = column("Date", "tariK", 1400);
+    ui::LineGridColumn date = column("Date", "tariK", u"تاریخ", 1400);
     date.dataField = QStringLiteral("VoucherDate");
-    ui::LineGridColumn number = column("ID", "wawcr nmbr", 1200);
+    ui::LineGridColumn number = column("ID", "wawcr nmbr", u"واوچر نمبر", 1200);
     number.dataField = QStringLiteral("VoucherID");
     setFittedColumns(Grid(), {total, date, staff, number, area});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));

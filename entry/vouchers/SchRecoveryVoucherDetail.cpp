@@ -59,12 +59,12 @@ SchRecoveryVoucherDetail::SchRecoveryVoucherDetail()
     DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
     DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
     m_lblTotalCards->setGeometry(ui::px(240), height() - ui::px(700), ui::px(2400), ui::px(420));
-    captionAbove(m_txtAreaCode, "elaqo");
-    captionAbove(m_txtID, "karD");
-    captionAbove(m_txtName, "nam");
-    captionAbove(m_txtFilter, "wawcr nmbr");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtAreaCode, "elaqo", u"علاقہ");
+    captionAbove(m_txtID, "karD", u"کارڈ");
+    captionAbove(m_txtName, "nam", u"نام");
+    captionAbove(m_txtFilter, "wawcr nmbr", u"واوچر نمبر");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
     core::setBoxMaxLength(m_txtAreaCode, 5);
 
     focus().add(m_txtAreaCode, 0);
@@ -77,30 +77,30 @@ SchRecoveryVoucherDetail::SchRecoveryVoucherDetail()
     focus().add(BtnSelect(), 7);
     focus().add(BtnClose(), 8);
 
-    auto column = [](const char* key, const char* keys, int width) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn name = column("Name", "nam", 2600);
+    ui::LineGridColumn name = column("Name", "nam", u"نام", 2600);
     name.urdu = true;
-    ui::LineGridColumn area = column("AreaName", "elaqo", 2000);
+    ui::LineGridColumn area = column("AreaName", "elaqo", u"علاقہ", 2000);
     area.urdu = true;
-    ui::LineGridColumn receipt = column("Receipt", "rsid nmbr", 1100);
+    ui::LineGridColumn receipt = column("Receipt", "rsid nmbr", u"رسید نمبر", 1100);
     receipt.dataField = QStringLiteral("ReceiptNo");
     receipt.alignment = right;
-    ui::LineGridColumn amount = column("Amount", "rqm", 1200);
+    ui::LineGridColumn amount = column("Amount", "rqm", u"رقم", 1200);
     amount.alignment = right;
-    ui::LineGridColumn date = column("Date", "tariK", 1300);
+    ui::LineGridColumn date = column("Date", "tariK", u"تاریخ", 1300);
     date.dataField = QStringLiteral("VoucherDate");
-    ui::LineGridColumn card = column("ID", "karD", 900);
+    ui::LineGridColumn card = column("ID", "karD", u"کارڈ", 900);
     card.dataField = QStringLiteral("CardNo");
-    ui::LineGridColumn voucher = column("VoucherNo", "wawcr nmbr", 1000);
+    ui::LineGridColumn voucher = column("VoucherNo", "wawcr nmbr", u"واوچر نمبر", 1000);
     voucher.dataField = QStringLiteral("VoucherID");
     // The account travels with its receipt to the voucher window unseen.
-    ui::LineGridColumn account = column("CusID", "kata", 1300);
+    ui::LineGridColumn account = column("CusID", "khato", u"کھاتہ", 1300);
     account.dataField = QStringLiteral("InsCustomerID");
     account.hidden = true;
     setFittedColumns(Grid(), {amount, receipt, date, name, card, area, voucher, account});

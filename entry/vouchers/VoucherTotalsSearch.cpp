@@ -31,10 +31,10 @@ VoucherTotalsSearch::VoucherTotalsSearch(const char* objectName, const QString& 
     m_txtFilter->setGeometry(ui::px(4560), boxTop, ui::px(1800), ui::px(480));
     DtpFrom()->setGeometry(ui::px(2340), boxTop, ui::px(1900), ui::px(420));
     DtpTo()->setGeometry(ui::px(240), boxTop, ui::px(1900), ui::px(420));
-    captionAbove(m_txtAreaCode, "elaqo");
-    captionAbove(m_txtFilter, "wawcr nmbr");
-    captionAbove(DtpFrom(), "sy");
-    captionAbove(DtpTo(), "tk");
+    captionAbove(m_txtAreaCode, "elaqo", u"علاقہ");
+    captionAbove(m_txtFilter, "wawcr nmbr", u"واوچر نمبر");
+    captionAbove(DtpFrom(), "sy", u"سے");
+    captionAbove(DtpTo(), "tk", u"تک");
     core::setBoxMaxLength(m_txtAreaCode, 5);
 
     focus().add(m_txtAreaCode, 0);
@@ -45,18 +45,18 @@ VoucherTotalsSearch::VoucherTotalsSearch(const char* objectName, const QString& 
     focus().add(BtnSelect(), 5);
     focus().add(BtnClose(), 6);
 
-    auto column = [](const char* key, const char* keys, int width) {
+    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
         return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys),
+                                  .caption = core::urduCaption(keys, word),
                                   .widthTwips = width,
                                   .urduCaption = true};
     };
-    ui::LineGridColumn area = column("AreaName", "elaqo", 3000);
+    ui::LineGridColumn area = column("AreaName", "elaqo", u"علاقہ", 3000);
     area.urdu = true;
-    ui::LineGridColumn total = column("TotalAmount", "kl rqm", 1500);
+    ui::LineGridColumn total = column("TotalAmount", "kl rqm", u"کل رقم", 1500);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    setFittedColumns(Grid(), {total, column("VoucherDate", "tariK", 1400),
-                              column("VoucherID", "wawcr nmbr", 1200), area});
+    setFittedColumns(Grid(), {total, column("VoucherDate", "tariK", u"تاریخ", 1400),
+                              column("VoucherID", "wawcr nmbr", u"واوچر نمبر", 1200), area});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});

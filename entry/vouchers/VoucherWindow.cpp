@@ -84,15 +84,16 @@ VoucherWindow::~VoucherWindow() = default;
 
 void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
     using K = core::ControlKind;
-    auto caption = [](const char* keys, int left, int top, int width) {
+    auto caption = [](const char* keys, const char16_t* word, int left, int top, int width) {
         return core::ControlDef{
-            .kind = K::UrduLabel, .caption = keys, .at = {left, top, width, 420}};
+            .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, 420}};
     };
     // Right to left as the captions read: codes at the right, their names
-    // beside them; the date and the number at the left.
-    const int row1 = 1080, row2 = 1800, row3 = 2520, lineRow = 3480;
+    // beside them; the date and the number at the left. Each caption stands
+    // in the room between the row above and its box.
+    const int row1 = 780, row2 = 1680, row3 = 2580, lineRow = 3480;
     QList<core::ControlDef> rows = {
-        caption("elaqo", 10080, row1 - 420, 1140),
+        caption("elaqo", u"علاقہ", 10080, row1 - 420, 1140),
         {.kind = K::Txt,
          .slot = &TxtAreaCode,
          .name = "TxtAreaCode",
@@ -108,14 +109,14 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .at = {7080, row1, 2580},
          .nc = true,
          .disabled = true},
-        caption("tariK", 2280, row1 - 420, 1800),
+        caption("tariK", u"تاریخ", 2280, row1 - 420, 1800),
         {.kind = K::Date,
          .slot = &DtpDate,
          .name = "DtpDate",
          .at = {2280, row1, 1800},
          .tabIndex = m_kind.staff ? 4 : 2,
          .format = "dd/MM/yyyy"},
-        caption("wawcr nmbr", 360, row1 - 420, 1500),
+        caption("wawcr nmbr", u"واوچر نمبر", 360, row1 - 420, 1500),
         {.kind = K::Txt,
          .slot = &TxtVoucher,
          .name = "TxtVoucher",
@@ -126,7 +127,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
     };
     if (m_kind.staff) {
         rows += {
-            caption("e m", 10080, row2 - 420, 1140),
+            caption("ay aim", u"اے ایم", 10080, row2 - 420, 1140),
             {.kind = K::Txt,
              .slot = &TxtAMCode,
              .name = "TxtAMCode",
@@ -142,7 +143,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
              .at = {7080, row2, 2580},
              .nc = true,
              .disabled = true},
-            caption("es e m", 5760, row2 - 420, 1140),
+            caption("ais ay aim", u"ایس اے ایم", 5760, row2 - 420, 1140),
             {.kind = K::Txt,
              .slot = &TxtSAMCode,
              .name = "TxtSAMCode",
@@ -158,7 +159,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
              .at = {2760, row2, 2580},
              .nc = true,
              .disabled = true},
-            caption("wrkr", 10080, row3 - 420, 1140),
+            caption("wrkr", u"ورکر", 10080, row3 - 420, 1140),
             {.kind = K::Txt,
              .slot = &TxtStaffID,
              .name = "TxtStaffID",
@@ -177,7 +178,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
         };
     }
     rows += {
-        caption("karD", 10080, lineRow - 420, 1140),
+        caption("karD", u"کارڈ", 10080, lineRow - 420, 1140),
         {.kind = K::Txt,
          .slot = &TxtCID,
          .name = "TxtCID",
@@ -186,19 +187,19 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .maxLength = 5,
          .required = true},
         {.kind = K::Dots, .slot = &BtnCustomer, .name = "BtnCustomer", .at = {9720, lineRow}},
-        caption("nam", 7080, lineRow - 420, 2580),
+        caption("nam", u"نام", 7080, lineRow - 420, 2580),
         {.kind = K::UTxt,
          .slot = &TxtCName,
          .name = "TxtCName",
          .at = {7080, lineRow, 2580},
          .disabled = true},
-        caption("wldit", 4920, lineRow - 420, 2100),
+        caption("wldit", u"ولدیت", 4920, lineRow - 420, 2100),
         {.kind = K::UTxt,
          .slot = &TxtFName,
          .name = "TxtFName",
          .at = {4920, lineRow, 2100},
          .disabled = true},
-        caption("shr", 3300, lineRow - 420, 1560),
+        caption("xor", u"شہر", 3300, lineRow - 420, 1560),
         {.kind = K::UTxt,
          .slot = &TxtCity,
          .name = "TxtCity",
@@ -207,7 +208,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
     };
     if (m_kind.receipts) {
         rows += {
-            caption("rsid nmbr", 1860, lineRow - 420, 1380),
+            caption("rsid nmbr", u"رسید نمبر", 1860, lineRow - 420, 1380),
             {.kind = K::Txt,
              .slot = &TxtReceiptNo,
              .name = "TxtReceiptNo",
@@ -221,7 +222,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
     }
     if (m_kind.remarks) {
         rows += {
-            caption("ryMarks", 1860, lineRow - 420, 1380),
+            caption("rimarks", u"ریمارکس", 1860, lineRow - 420, 1380),
             {.kind = K::UTxt,
              .slot = &TxtRemarks,
              .name = "TxtRemarks",
@@ -230,7 +231,7 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
         };
     }
     rows += {
-        caption("rqm", 360, lineRow - 420, 1440),
+        caption("rqm", u"رقم", 360, lineRow - 420, 1440),
         {.kind = K::Txt,
          .slot = &TxtAmount,
          .name = "TxtAmount",
@@ -244,13 +245,14 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .slot = &LblCaption,
          .name = "LblCaption",
          .caption = "baqi",
+         .word = u"باقی",
          .at = {9000, 3960, 1000, 420}},
         {.kind = K::Grid,
          .slot = &Grid,
          .name = "Grid",
          .at = {360, 4440, 11280, 3060},
          .tabIndex = 8},
-        caption("kl rqm", 2340, 7620, 1200),
+        caption("kl rqm", u"کل رقم", 2340, 7620, 1200),
         {.kind = K::Txt,
          .slot = &TxtTotalAmount,
          .name = "TxtTotalAmount",
