@@ -52,7 +52,8 @@ CREATE TABLE InsCustomerHeader (
     UserNo SMALLINT,
     Product VARCHAR(500),
     ChangeDate DATE,
-    NICOld VARCHAR(50)
+    NICOld VARCHAR(50),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_inscustomerheader_area ON InsCustomerHeader (AreaCode, AutoCard);
 -- The account list runs down the cards and takes the dates from the index.
@@ -152,7 +153,8 @@ CREATE TABLE Tempinscustomerheader (
     UserNo SMALLINT,
     Product VARCHAR(500),
     ChangeDate DATE,
-    NICOld VARCHAR(50)
+    NICOld VARCHAR(50),
+    SaveCount INTEGER
 );
 
 CREATE TABLE TempinscustomerBody (

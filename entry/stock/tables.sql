@@ -15,7 +15,8 @@ CREATE TABLE GatePassHeader (
     Supply SMALLINT NOT NULL DEFAULT 0,
     Sale SMALLINT NOT NULL DEFAULT 0,
     [Order] SMALLINT NOT NULL DEFAULT 0,
-    UserNo SMALLINT
+    UserNo SMALLINT,
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_gatepassheader_date ON GatePassHeader (GatePassDate, GatePassID);
 CREATE INDEX ix_gatepassheader_driver ON GatePassHeader (DriverCode);
@@ -37,7 +38,8 @@ CREATE TABLE StockInHeader (
     [Date] DATE,
     BranchCode INTEGER NOT NULL,
     AccountNo {CODE},
-    Description VARCHAR(100)
+    Description VARCHAR(100),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE StockInBody (
@@ -56,7 +58,8 @@ CREATE TABLE StockOutHeader (
     [Date] DATE,
     BranchCode INTEGER NOT NULL,
     AccountNo {CODE},
-    Description VARCHAR(100)
+    Description VARCHAR(100),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE StockOutBody (
@@ -73,7 +76,8 @@ CREATE TABLE StockInDetailHeader (
     StockID INTEGER NOT NULL PRIMARY KEY,
     [Date] DATE,
     ReceivingCode {CODE},
-    Description VARCHAR(100)
+    Description VARCHAR(100),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 
 -- A unit is its product, engine and chassis number; empty numbers are

@@ -493,6 +493,11 @@ void VoucherWindow::openVoucher(std::int32_t number, const QString& account) {
 void VoucherWindow::LoadVoucher() {
     db::Connection& conn = core::connection();
     const std::int32_t number = voucherNumber();
+    // The header as it stands before anything of it is read: a save made
+    // meanwhile by someone else, if only to the lines, makes the later save
+    // refuse, never overwrite.
+    QVariantHash loaded = core::DocumentSave::snapshot(conn, m_kind.headerTable,
+                                                       {QStringLiteral("VoucherID")}, {number});
     {
         RedrawOff redraw(Grid);
         QString sql = QStringLiteral("SELECT h.*, a.AreaName AS AreaName");
@@ -525,8 +530,7 @@ void VoucherWindow::LoadVoucher() {
         }
     }
     LoadLines();
-    m_loaded = core::DocumentSave::snapshot(conn, m_kind.headerTable, {QStringLiteral("VoucherID")},
-                                            {number});
+    m_loaded = std::move(loaded);
     if (m_loaded->isEmpty())
         m_loaded.reset();
     SetMode(core::Mode::Opened);
