@@ -82,11 +82,12 @@ CREATE TABLE StockInDetailHeader (
 
 -- A unit is its product, engine and chassis number; empty numbers are
 -- stored as empty text. No unit stands in two documents, nor twice in one.
+-- Engine and chassis numbers are codes: te1001 is the unit TE1001.
 CREATE TABLE StockInDetailBody (
     StockID INTEGER NOT NULL,
     ProductID {CODE} NOT NULL,
-    EngineNo VARCHAR(15) NOT NULL DEFAULT '',
-    ChasisNo VARCHAR(15) NOT NULL DEFAULT '',
+    EngineNo {CODE} NOT NULL DEFAULT '',
+    ChasisNo {CODE} NOT NULL DEFAULT '',
     PRIMARY KEY (StockID, ProductID, EngineNo, ChasisNo)
 );
 CREATE UNIQUE INDEX ux_stockindetailbody_unit ON StockInDetailBody (ProductID, EngineNo, ChasisNo);
