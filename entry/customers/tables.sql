@@ -64,8 +64,9 @@ CREATE TABLE InsCustomerBody (
     serialno {IDENTITY},
     InsCustomerID {CODE} NOT NULL,
     ProductID {CODE},
-    EngineNo VARCHAR(15) NOT NULL DEFAULT '',
-    ChasisNo VARCHAR(15),
+    -- Engine and chassis numbers are codes: te1001 finds TE1001.
+    EngineNo {CODE} NOT NULL DEFAULT '',
+    ChasisNo {CODE},
     VehicleNo VARCHAR(11),
     Colour VARCHAR(10),
     Price {AMOUNT},

@@ -1,8 +1,37 @@
 -- Engine and chassis numbers are codes, compared without regard to letter
--- case: a unit's numbers take the code type, so its key and the unit index
--- refuse te1001 beside TE1001. The table is made again under the views that
--- read it. Units stored twice in different letter cases stop the upgrade:
--- which of them is the real one is for the user to decide, not the upgrade.
+-- case: the numbers of a received unit and of an account's line take the
+-- code type, so the unit's key and index refuse te1001 beside TE1001 and an
+-- account is found by its engine number however it is typed. Each table is
+-- made again (under the views that read the units). Units stored twice in
+-- different letter cases stop the upgrade: which of them is the real one is
+-- for the user to decide, not the upgrade. An account's lines keep their
+-- order; the server numbers them afresh.
+CREATE TABLE InsCustomerBodyBeforeCodes AS
+    SELECT serialno, InsCustomerID, ProductID, EngineNo, ChasisNo, VehicleNo, Colour, Price, Qty,
+           Amount
+    FROM InsCustomerBody;
+DROP TABLE InsCustomerBody;
+CREATE TABLE InsCustomerBody (
+    serialno {IDENTITY},
+    InsCustomerID {CODE} NOT NULL,
+    ProductID {CODE},
+    EngineNo {CODE} NOT NULL DEFAULT '',
+    ChasisNo {CODE},
+    VehicleNo VARCHAR(11),
+    Colour VARCHAR(10),
+    Price {AMOUNT},
+    Qty {AMOUNT},
+    Amount {AMOUNT}
+);
+INSERT INTO InsCustomerBody (InsCustomerID, ProductID, EngineNo, ChasisNo, VehicleNo, Colour,
+                             Price, Qty, Amount)
+    SELECT InsCustomerID, ProductID, EngineNo, ChasisNo, VehicleNo, Colour, Price, Qty, Amount
+    FROM InsCustomerBodyBeforeCodes ORDER BY serialno;
+DROP TABLE InsCustomerBodyBeforeCodes;
+CREATE INDEX ix_inscustomerbody_account ON InsCustomerBody (InsCustomerID);
+CREATE INDEX ix_inscustomerbody_engine ON InsCustomerBody (EngineNo);
+CREATE INDEX ix_inscustomerbody_chasis ON InsCustomerBody (ChasisNo);
+
 DROP VIEW VuCurrentStock;
 DROP VIEW VuProductStock;
 CREATE TABLE StockInDetailBodyBeforeCodes AS

@@ -246,6 +246,20 @@ private slots:
                                                    "ProductID, EngineNo, ChasisNo) VALUES (8, "
                                                    "'101', 'te1001', 'ch1')")));
 
+        // An account's lines made again keep their order, the server numbers
+        // the next one after them, and an engine number finds its account
+        // however it is typed.
+        conn.execute(QStringLiteral("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, "
+                                    "EngineNo) VALUES (?, '102', 'TE7')"),
+                     {id});
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT FunGetProduct(?)"), {id}).toString(),
+                 fixtures::MasterData::productName(QStringLiteral("101")) + u',' +
+                     fixtures::MasterData::productName(QStringLiteral("102")));
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT InsCustomerID FROM FunGetCustomer(?)"),
+                             {QStringLiteral("te7")})
+                     .toString(),
+                 id);
+
         // The routines of this program run on the upgraded tables.
         QCOMPARE(conn.scalar(QStringLiteral("SELECT FunCurrentAdvance(?)"), {QStringLiteral("S01")})
                      .toDouble(),
