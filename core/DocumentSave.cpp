@@ -52,6 +52,8 @@ QString keyCondition(const db::Dialect& dialect, const QStringList& keyColumns) 
 struct NumberTaken {};
 // Thrown inside the transaction: the document changed since it was loaded.
 struct ChangedSinceLoad {};
+// Thrown inside the transaction: a line's key was taken by another save.
+struct LineTaken {};
 
 } // namespace
 
@@ -137,6 +139,10 @@ bool DocumentSave::run() const {
     if (isNew && clashAfterChecks && numberTaken())
         return false;
 
+    auto refuse = [this](const char* text) {
+        ui::msgBox(QString::fromLatin1(text), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
+                   QStringLiteral("Alert"), window);
+    };
     const RedrawOn redraw(grid);
     try {
         ui::Hourglass wait;
@@ -152,27 +158,48 @@ bool DocumentSave::run() const {
                    (loaded && snapshot(conn, table, keyColumns, key) != *loaded)) {
             throw ChangedSinceLoad{};
         }
+        const QString counter = QString::fromLatin1(SaveCounter);
+        h.setValue(counter, isNew ? 0 : h.value(counter).toLongLong() + 1);
         if (binding)
             binding->write(h);
         if (stamp)
             stamp(h, isNew);
         h.update();
         h.close();
-        if (lines)
-            lines(conn);
-        if (extra)
-            extra(conn);
+        // The header is written: a key taken from here on is another
+        // user's line, not the document's number.
+        try {
+            if (lines)
+                lines(conn);
+            if (extra)
+                extra(conn);
+        } catch (const db::Error& e) {
+            if (e.isKeyViolation())
+                throw LineTaken{};
+            throw;
+        }
+        std::optional<QVariantHash> written;
+        if (keptAs)
+            written = snapshot(conn, table, keyColumns, key);
         tx.commit();
+        if (keptAs)
+            *keptAs = std::move(written);
     } catch (const NumberTaken&) {
         clash();
         return false;
     } catch (const ChangedSinceLoad&) {
-        ui::msgBox(QString::fromLatin1(ChangedMeanwhile), ui::MsgButtons::Ok,
-                   ui::MsgIcon::Exclamation, QStringLiteral("Alert"), window);
+        refuse(ChangedMeanwhile);
+        return false;
+    } catch (const LineTaken&) {
+        refuse(LineSavedMeanwhile);
         return false;
     } catch (const db::Error& e) {
-        if (!e.isKeyViolation() || !isNew)
+        if (!e.isKeyViolation())
             throw;
+        if (!isNew) {
+            refuse(ChangedMeanwhile);
+            return false;
+        }
         clash();
         return false;
     }

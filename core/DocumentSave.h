@@ -60,8 +60,12 @@ bool passes(EntryWindow& window, const QList<SaveCheck>& checks);
 // window's checks in the window's order. Then, in one transaction: the
 // header inserted (a key violation being the clash again) or, for an
 // existing document, updated only while it is as the window loaded it;
-// the window's stamps; the lines; further statements; commit. Any failure
-// rolls back before it is reported; the grid draws again however it ends.
+// the window's stamps; the lines; further statements; commit. Every save
+// raises the header's save counter, so a save that changed only lines
+// still tells a window that loaded the document before it. A key violation
+// met after the header (a line another user saved meanwhile) is refused in
+// words. Any failure rolls back before it is reported; the grid draws again
+// however it ends.
 struct DocumentSave {
     EntryWindow* window = nullptr;
     QString menuKey;
@@ -81,9 +85,13 @@ struct DocumentSave {
     std::optional<QDate> date; // checked against the user's date window
     QList<SaveCheck> checks;
     const HeaderBinding* binding = nullptr;
-    // The header as the window loaded it (snapshot()); an existing document
-    // is refused when it differs now.
+    // The header as the window loaded it (snapshot(), taken before its
+    // lines were read); an existing document is refused when it differs now,
+    // its save counter included.
     std::optional<QVariantHash> loaded;
+    // For a window that keeps the document open after saving: receives the
+    // header as this save wrote it, for the check of its next save.
+    std::optional<QVariantHash>* keptAs = nullptr;
     // Columns the window sets itself: new is true for a header being added.
     std::function<void(db::HeaderRecord& header, bool isNew)> stamp;
     std::function<void(db::Connection&)> lines;
@@ -101,9 +109,16 @@ struct DocumentSave {
                                  const QStringList& keyColumns, const db::Params& key);
 };
 
+// The column of every document header that each save raises by one.
+inline constexpr const char* SaveCounter = "SaveCount";
+
 inline constexpr const char* ChangedMeanwhile =
     "This record has been changed by another user since it was opened. Nothing was saved; "
     "open it again to see the changes.";
+
+inline constexpr const char* LineSavedMeanwhile =
+    "This line was saved by another user meanwhile. Nothing was saved; open the document again "
+    "to see the changes.";
 
 // A document's removal: the question and the delete right in the window's
 // order, then one transaction with the window's statements (lines before

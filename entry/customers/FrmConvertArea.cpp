@@ -50,8 +50,10 @@ const QString OldHeaderSql =
     QStringLiteral("SELECT * FROM InsCustomerHeader WHERE InsCustomerID = ?");
 const QString BalanceSql = QStringLiteral("SELECT COALESCE(FunCurrentBalance(?), 0)");
 
-const QString LinkOldSql =
-    QStringLiteral("UPDATE InsCustomerHeader SET PreviousAccount = ? WHERE InsCustomerID = ?");
+// Linking and unlinking save the old account: its save counter moves, so an
+// account window that loaded it before saves nothing over the link.
+const QString LinkOldSql = QStringLiteral("UPDATE InsCustomerHeader SET PreviousAccount = ?, "
+                                          "SaveCount = SaveCount + 1 WHERE InsCustomerID = ?");
 // The lines go straight from the old account to the new one; the server
 // numbers them afresh.
 const QString CopyLinesSql = QStringLiteral(
@@ -67,8 +69,8 @@ const QString InsertBalanceSql =
                    "ConvertAccount) VALUES (?, ?, ?, 0, 1)");
 
 // The removal. The link becomes empty text, not null.
-const QString UnlinkOldSql =
-    QStringLiteral("UPDATE InsCustomerHeader SET PreviousAccount = '' WHERE InsCustomerID = ?");
+const QString UnlinkOldSql = QStringLiteral("UPDATE InsCustomerHeader SET PreviousAccount = '', "
+                                            "SaveCount = SaveCount + 1 WHERE InsCustomerID = ?");
 const QString DeleteLinesSql =
     QStringLiteral("DELETE FROM InsCustomerBody WHERE InsCustomerID = ?");
 const QString DeleteHeaderSql =
@@ -473,6 +475,9 @@ void FrmConvertArea::convert() {
                 values << QStringLiteral("0");
             } else if (c == QLatin1String("old")) {
                 values << QStringLiteral("1");
+            } else if (c == QLatin1String("savecount")) {
+                // A new account, never saved since.
+                values << QStringLiteral("0");
             } else if (c == QLatin1String("changedate")) {
                 values << QStringLiteral("?");
                 params << today;

@@ -174,7 +174,8 @@ void FrmInstallmentCustomer::AddLine() {
     const QString engine = TxtEngineNo->Text().trimmed();
     m_lineBatch.setFilter({db::Condition{QStringLiteral("ProductID"), db::Match::Equals, product,
                                          db::Compare::IgnoreCase},
-                           db::Condition{QStringLiteral("EngineNo"), db::Match::Equals, engine}});
+                           db::Condition{QStringLiteral("EngineNo"), db::Match::Equals, engine,
+                                         db::Compare::IgnoreCase}});
     if (m_lineIsNew && m_lineBatch.recordCount() > 0) {
         ui::msgBox(QStringLiteral("The record already exist"), ui::MsgButtons::Ok,
                    ui::MsgIcon::None, QString(), this);
@@ -348,10 +349,11 @@ void FrmInstallmentCustomer::mniRemoveRow_Click() {
         return;
     Grid->clearSelectedRows();
     Grid->addSelectedRow(Grid->bookmark());
-    m_lineBatch.setFilter({db::Condition{QStringLiteral("ProductID"), db::Match::Equals,
-                                         Grid->cellText(ID), db::Compare::IgnoreCase},
-                           db::Condition{QStringLiteral("EngineNo"), db::Match::Equals,
-                                         Grid->cellText(QStringLiteral("EngineNo"))}});
+    m_lineBatch.setFilter(
+        {db::Condition{QStringLiteral("ProductID"), db::Match::Equals, Grid->cellText(ID),
+                       db::Compare::IgnoreCase},
+         db::Condition{QStringLiteral("EngineNo"), db::Match::Equals,
+                       Grid->cellText(QStringLiteral("EngineNo")), db::Compare::IgnoreCase}});
     if (m_lineBatch.recordCount() > 0) {
         m_lineBatch.moveFirst();
         m_lineBatch.deleteCurrent();

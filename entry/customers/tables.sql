@@ -52,7 +52,8 @@ CREATE TABLE InsCustomerHeader (
     UserNo SMALLINT,
     Product VARCHAR(500),
     ChangeDate DATE,
-    NICOld VARCHAR(50)
+    NICOld VARCHAR(50),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_inscustomerheader_area ON InsCustomerHeader (AreaCode, AutoCard);
 -- The account list runs down the cards and takes the dates from the index.
@@ -63,8 +64,9 @@ CREATE TABLE InsCustomerBody (
     serialno {IDENTITY},
     InsCustomerID {CODE} NOT NULL,
     ProductID {CODE},
-    EngineNo VARCHAR(15) NOT NULL DEFAULT '',
-    ChasisNo VARCHAR(15),
+    -- Engine and chassis numbers are codes: te1001 finds TE1001.
+    EngineNo {CODE} NOT NULL DEFAULT '',
+    ChasisNo {CODE},
     VehicleNo VARCHAR(11),
     Colour VARCHAR(10),
     Price {AMOUNT},
@@ -152,7 +154,8 @@ CREATE TABLE Tempinscustomerheader (
     UserNo SMALLINT,
     Product VARCHAR(500),
     ChangeDate DATE,
-    NICOld VARCHAR(50)
+    NICOld VARCHAR(50),
+    SaveCount INTEGER
 );
 
 CREATE TABLE TempinscustomerBody (

@@ -316,6 +316,7 @@ void FrmFrenchiserSalary::modeEntered(core::Mode mode) {
         TxtStaffID->SetEnabled(true);
         BtnArea->setEnabled(true);
         DtpMonth->setEnabled(true);
+        m_loaded.reset();
         focusIfEnabled(TxtStaffID, true);
         break;
     case core::Mode::Changed:
@@ -475,7 +476,10 @@ void FrmFrenchiserSalary::BtnSave_Click() {
     save.table = QStringLiteral("FrenchiserSalaryHeader");
     save.keyColumns = {QStringLiteral("StaffID"), QStringLiteral("SalaryMonth")};
     save.key = key;
-    save.isNew = !exists;
+    // The pay Open showed is written only as it was loaded, its lines
+    // included; removed meanwhile, it is not made again.
+    save.loaded = m_loaded;
+    save.isNew = !exists && !m_loaded;
     save.binding = &m_amounts;
     save.grid = Grid;
     save.lines = [&](db::Connection& c) {
@@ -519,6 +523,10 @@ void FrmFrenchiserSalary::LoadSalary() {
     db::Connection& conn = core::connection();
     const QString staff = staffCode();
     const QDate month = salaryMonth();
+    // The header as it stands before anything of the pay is read.
+    QVariantHash loaded = core::DocumentSave::snapshot(
+        conn, QStringLiteral("FrenchiserSalaryHeader"),
+        {QStringLiteral("StaffID"), QStringLiteral("SalaryMonth")}, {staff, month});
     db::Recordset rs = conn.execute(HeaderSql, {staff, month});
     if (rs.recordCount() <= 0) {
         // Removed by another window since it was listed: nothing of it, or
@@ -538,6 +546,7 @@ void FrmFrenchiserSalary::LoadSalary() {
     m_generated = false;
     CalcTotals();
     SetMode(core::Mode::Opened);
+    m_loaded = std::move(loaded);
 }
 
 void FrmFrenchiserSalary::BtnDelete_Click() {

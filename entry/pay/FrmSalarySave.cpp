@@ -55,13 +55,14 @@ void FrmSalary::BtnSave_Click() {
     save.table = SalaryTable;
     save.keyColumns = SalaryKey;
     save.key = key;
-    save.isNew = !exists;
     save.binding = &m_amounts;
-    // The row Open showed is written only as it was loaded; a pay found
-    // saved by the staff lookup is changed as it stands.
-    if (exists && m_loaded && m_loadedStaff.compare(staff, Qt::CaseInsensitive) == 0 &&
+    // The row Open showed is written only as it was loaded (removed
+    // meanwhile, it is not made again); a pay found saved by the staff
+    // lookup is changed as it stands.
+    if (m_loaded && m_loadedStaff.compare(staff, Qt::CaseInsensitive) == 0 &&
         m_loadedMonth == month)
         save.loaded = m_loaded;
+    save.isNew = !exists && !save.loaded;
     // Another user saved the same staff member and month in between:
     // nothing of this save was written.
     save.clash = [this] {
@@ -106,6 +107,9 @@ bool FrmSalary::LoadSalary() {
     db::Connection& conn = core::connection();
     const QString staff = staffCode();
     const QDate month = salaryMonth();
+    // The row as it stands before it is shown.
+    QVariantHash loaded =
+        core::DocumentSave::snapshot(conn, SalaryTable, SalaryKey, {staff, month});
     db::Recordset rs = conn.execute(StatementSql, {staff, month});
     if (rs.recordCount() == 0) {
         // Removed by another window since it was listed: nothing of it, or
@@ -117,7 +121,7 @@ bool FrmSalary::LoadSalary() {
     }
     m_details.fill(rs);
     m_amounts.fill(rs);
-    m_loaded = core::DocumentSave::snapshot(conn, SalaryTable, SalaryKey, {staff, month});
+    m_loaded = std::move(loaded);
     m_loadedStaff = staff;
     m_loadedMonth = month;
     CalcTotals();

@@ -274,6 +274,7 @@ void FrmWorkerPartSalary::modeEntered(core::Mode mode) {
         TxtStaffID->SetEnabled(true);
         BtnArea->setEnabled(true);
         DtpMonth->setEnabled(true);
+        m_loaded.reset();
         focusIfEnabled(TxtStaffID, true);
         break;
     case core::Mode::Changed:
@@ -438,7 +439,10 @@ void FrmWorkerPartSalary::BtnSave_Click() {
     save.table = QStringLiteral("WorkShopSalaryHeader");
     save.keyColumns = {QStringLiteral("StaffID"), QStringLiteral("SalaryMonth")};
     save.key = key;
-    save.isNew = !exists;
+    // The pay Open showed is written only as it was loaded, its lines
+    // included; removed meanwhile, it is not made again.
+    save.loaded = m_loaded;
+    save.isNew = !exists && !m_loaded;
     save.binding = &m_amounts;
     save.grid = Grid;
     save.lines = [&](db::Connection& c) {
@@ -482,6 +486,10 @@ void FrmWorkerPartSalary::LoadSalary() {
     db::Connection& conn = core::connection();
     const QString staff = staffCode();
     const QDate month = salaryMonth();
+    // The header as it stands before anything of the pay is read.
+    QVariantHash loaded = core::DocumentSave::snapshot(
+        conn, QStringLiteral("WorkShopSalaryHeader"),
+        {QStringLiteral("StaffID"), QStringLiteral("SalaryMonth")}, {staff, month});
     db::Recordset rs = conn.execute(HeaderSql, {staff, month});
     if (rs.recordCount() <= 0) {
         // Removed by another window since it was listed.
@@ -500,6 +508,7 @@ void FrmWorkerPartSalary::LoadSalary() {
     m_generated = false;
     CalcTotals();
     SetMode(core::Mode::Opened);
+    m_loaded = std::move(loaded);
 }
 
 void FrmWorkerPartSalary::BtnDelete_Click() {

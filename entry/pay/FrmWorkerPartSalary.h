@@ -5,8 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantHash>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -126,6 +128,8 @@ private:
     std::unique_ptr<core::CodeRow> m_staffRow;
     core::HeaderBinding m_amounts;
     bool m_generated = false;
+    // The header of the pay Open showed, as it stood when it was read.
+    std::optional<QVariantHash> m_loaded;
 };
 
 } // namespace dealdesk

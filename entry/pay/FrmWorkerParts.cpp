@@ -6,6 +6,7 @@
 #include "core/Common.h"
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
+#include "core/DocumentSave.h"
 #include "core/NumberText.h"
 #include "core/SchParts.h"
 #include "core/SchStaff.h"
@@ -397,6 +398,7 @@ void FrmWorkerParts::modeEntered(core::Mode mode) {
         focusIfEnabled(DtpDate, true);
         openBatch(0, true);
         m_newVoucher = true;
+        m_loaded.reset();
         m_newLine = true;
         break;
     case core::Mode::Changed:
@@ -634,7 +636,12 @@ void FrmWorkerParts::LoadLines() {
 void FrmWorkerParts::LoadVoucher() {
     RedrawOff redraw(Grid);
     const QVariant number = wholeNumber(TxtVoucherID->Text());
-    db::Recordset rs = core::connection().execute(VoucherSql, {number});
+    db::Connection& conn = core::connection();
+    // The header as it stands before anything of the voucher is read: a
+    // save made meanwhile, if only to its parts, makes the later save refuse.
+    QVariantHash loaded = core::DocumentSave::snapshot(conn, QStringLiteral("WorkShopPartsHeader"),
+                                                       {QStringLiteral("VoucherID")}, {number});
+    db::Recordset rs = conn.execute(VoucherSql, {number});
     if (rs.recordCount() <= 0) {
         // Removed by another window since it was listed.
         SetMode(core::Mode::New);
@@ -651,6 +658,7 @@ void FrmWorkerParts::LoadVoucher() {
     TxtDesignation->SetText(rs.text(QStringLiteral("Designation")));
     LoadLines();
     SetMode(core::Mode::Opened);
+    m_loaded = std::move(loaded);
 }
 
 // ---------------------------------------------------------------- keys and commands

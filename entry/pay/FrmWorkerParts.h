@@ -4,7 +4,10 @@
 #include "core/HeaderBinding.h"
 #include "db/LineBatch.h"
 
+#include <QVariantHash>
+
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -131,6 +134,8 @@ private:
     core::HeaderBinding m_header;
     db::LineBatch m_batch;
     bool m_newVoucher = true;
+    // The header of the voucher Open showed, as it stood when it was read.
+    std::optional<QVariantHash> m_loaded;
     bool m_newLine = true;
     bool m_gridHasFocus = false;
 };

@@ -53,6 +53,7 @@ void FrmWorkerParts::BtnSave_Click() {
     save.table = QStringLiteral("WorkShopPartsHeader");
     save.keyColumns = {QStringLiteral("VoucherID")};
     save.isNew = m_newVoucher;
+    save.loaded = m_loaded;
     save.binding = &m_header;
     save.clash = [this] { showNumberClash(); };
     save.grid = Grid;

@@ -19,6 +19,7 @@ CREATE TABLE Salaries (
     Other {AMOUNT},
     Advance {AMOUNT},
     Less {AMOUNT},
+    SaveCount INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (StaffID, SalaryMonth)
 );
 CREATE INDEX ix_salaries_month ON Salaries (SalaryMonth);
@@ -33,6 +34,7 @@ CREATE TABLE WorkShopSalaryHeader (
     Other {AMOUNT},
     Less {AMOUNT},
     Advance {AMOUNT},
+    SaveCount INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (StaffID, SalaryMonth)
 );
 CREATE INDEX ix_workshopsalaryheader_month ON WorkShopSalaryHeader (SalaryMonth);
@@ -55,6 +57,7 @@ CREATE TABLE FrenchiserSalaryHeader (
     Other {AMOUNT},
     Less {AMOUNT},
     Advance {AMOUNT},
+    SaveCount INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (StaffID, SalaryMonth)
 );
 CREATE INDEX ix_frenchisersalaryheader_month ON FrenchiserSalaryHeader (SalaryMonth);
@@ -77,7 +80,8 @@ CREATE TABLE WorkShopPartsHeader (
     VoucherID INTEGER NOT NULL PRIMARY KEY,
     VoucherDate DATE,
     StaffID {CODE},
-    TotalAmount {AMOUNT}
+    TotalAmount {AMOUNT},
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_workshopparts_staff ON WorkShopPartsHeader (StaffID, VoucherDate);
 CREATE INDEX ix_workshopparts_date ON WorkShopPartsHeader (VoucherDate);

@@ -67,11 +67,12 @@ void FrmStockInDetail::ClearLine() {
 bool FrmStockInDetail::findUnit(const QString& product, const QString& engineNo,
                                 const QString& chasisNo) {
     // Every unit of the batch belongs to the document on screen, whatever
-    // number it was added under: the unit alone finds it.
+    // number it was added under: the unit alone finds it. Its numbers are
+    // codes, as the table compares them.
     m_lineBatch.setFilter(QList<db::Condition>{
         {ProductID, db::Match::Equals, product, db::Compare::IgnoreCase},
-        {EngineNo, db::Match::Equals, engineNo, db::Compare::Exact},
-        {ChasisNo, db::Match::Equals, chasisNo, db::Compare::Exact},
+        {EngineNo, db::Match::Equals, engineNo, db::Compare::IgnoreCase},
+        {ChasisNo, db::Match::Equals, chasisNo, db::Compare::IgnoreCase},
     });
     const bool found = m_lineBatch.recordCount() > 0;
     if (found)

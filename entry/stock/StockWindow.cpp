@@ -264,6 +264,11 @@ void StockWindow::BtnOpen_Click() {
 bool StockWindow::loadDocument() {
     const qint64 n = documentNumber();
     db::Connection& conn = core::connection();
+    // The header as it stands before anything of it is read: a save made
+    // meanwhile by someone else, if only to the lines, makes the later save
+    // refuse, never overwrite.
+    QVariantHash loaded =
+        core::DocumentSave::snapshot(conn, m_doc.headerTable, {m_doc.numberColumn}, {n});
     db::Recordset rs = conn.execute(m_doc.loadHeaderSql, {n});
     if (rs.eof()) {
         // Removed meanwhile, or a row it joins is gone: nothing of it is
@@ -287,7 +292,7 @@ bool StockWindow::loadDocument() {
         throw;
     }
     SetMode(core::Mode::Opened);
-    m_loaded = core::DocumentSave::snapshot(conn, m_doc.headerTable, {m_doc.numberColumn}, {n});
+    m_loaded = std::move(loaded);
     return true;
 }
 

@@ -15,7 +15,8 @@ CREATE TABLE GatePassHeader (
     Supply SMALLINT NOT NULL DEFAULT 0,
     Sale SMALLINT NOT NULL DEFAULT 0,
     [Order] SMALLINT NOT NULL DEFAULT 0,
-    UserNo SMALLINT
+    UserNo SMALLINT,
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_gatepassheader_date ON GatePassHeader (GatePassDate, GatePassID);
 CREATE INDEX ix_gatepassheader_driver ON GatePassHeader (DriverCode);
@@ -37,7 +38,8 @@ CREATE TABLE StockInHeader (
     [Date] DATE,
     BranchCode INTEGER NOT NULL,
     AccountNo {CODE},
-    Description VARCHAR(100)
+    Description VARCHAR(100),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE StockInBody (
@@ -56,7 +58,8 @@ CREATE TABLE StockOutHeader (
     [Date] DATE,
     BranchCode INTEGER NOT NULL,
     AccountNo {CODE},
-    Description VARCHAR(100)
+    Description VARCHAR(100),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE StockOutBody (
@@ -73,16 +76,18 @@ CREATE TABLE StockInDetailHeader (
     StockID INTEGER NOT NULL PRIMARY KEY,
     [Date] DATE,
     ReceivingCode {CODE},
-    Description VARCHAR(100)
+    Description VARCHAR(100),
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 
 -- A unit is its product, engine and chassis number; empty numbers are
 -- stored as empty text. No unit stands in two documents, nor twice in one.
+-- Engine and chassis numbers are codes: te1001 is the unit TE1001.
 CREATE TABLE StockInDetailBody (
     StockID INTEGER NOT NULL,
     ProductID {CODE} NOT NULL,
-    EngineNo VARCHAR(15) NOT NULL DEFAULT '',
-    ChasisNo VARCHAR(15) NOT NULL DEFAULT '',
+    EngineNo {CODE} NOT NULL DEFAULT '',
+    ChasisNo {CODE} NOT NULL DEFAULT '',
     PRIMARY KEY (StockID, ProductID, EngineNo, ChasisNo)
 );
 CREATE UNIQUE INDEX ux_stockindetailbody_unit ON StockInDetailBody (ProductID, EngineNo, ChasisNo);

@@ -262,6 +262,8 @@ private:
     void Grid_RowChange();
     void Grid_MouseUp(int button, int shift);
     void Grid_BeforeDelete(bool& cancel, bool& dispPromptMsg);
+    // Shows the sum of the lines' amounts in the total box.
+    void showLinesTotal();
     void showBalance(bool shown);
     bool gridOnBlankRow() const;
     // The batch row of the line row's account (and receipt number); false

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace dealdesk {
@@ -31,6 +32,8 @@ namespace {
 
 const QString ID = QStringLiteral("ID");
 const QString AlertTitle = QStringLiteral("Alert");
+// The largest amount a line takes.
+constexpr double MaxAmount = 999999999999.99;
 
 // The customer of the line row with the balance the server works out; the
 // card is looked up within the voucher's area only.
@@ -202,6 +205,10 @@ void VoucherWindow::AddLine() {
             QStringLiteral("^-?(\\d+(\\.\\d{0,2})?|\\.\\d{1,2})$"));
         if (m_kind.freeAmount && !amountPattern.match(TxtAmount->Text().trimmed()).hasMatch())
             return refuse("Enter the Amount as a number with at most two decimals.", TxtAmount);
+        // Beyond this an amount no longer shows in plain digits, nor adds up
+        // to a total that reads back.
+        if (m_kind.freeAmount && std::abs(TxtAmount->Text().trimmed().toDouble()) > MaxAmount)
+            return refuse("Enter an Amount of at most 999,999,999,999.99.", TxtAmount);
 
         const QString account = TxtInsCustomerID->Text();
         const int receipt = TxtReceiptNo ? TxtReceiptNo->Text().trimmed().toInt() : 0;
@@ -271,15 +278,11 @@ void VoucherWindow::AddLine() {
             m_lineBatch.clearFilter();
         }
 
-        const double total = core::leadingNumber(TxtTotalAmount->Text());
+        showLinesTotal();
         if (m_lineIsNew) {
             Grid->moveLast();
             Grid->setCell(ID, TxtCID->Text().trimmed());
             Grid->setCell(QStringLiteral("InsCustomerID"), account);
-            TxtTotalAmount->SetText(core::plainNumber(total + amount));
-        } else {
-            const double old = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-            TxtTotalAmount->SetText(core::plainNumber(total + amount - old));
         }
         Grid->setCell(QStringLiteral("Name"), TxtCName->Text());
         Grid->setCell(QStringLiteral("FName"), TxtFName->Text());
@@ -471,10 +474,19 @@ void VoucherWindow::mniRemoveRow_Click() {
 
 void VoucherWindow::Grid_BeforeDelete(bool&, bool& dispPromptMsg) {
     dispPromptMsg = false;
-    const double amount = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-    TxtTotalAmount->SetText(
-        core::plainNumber(core::leadingNumber(TxtTotalAmount->Text()) - amount));
+    // The line has left the batch already.
+    showLinesTotal();
     SetMode(core::Mode::Changed);
+}
+
+void VoucherWindow::showLinesTotal() {
+    // Summed from the lines' own amounts, never read back from the text of
+    // a box or a cell: the total is what the save writes.
+    m_lineBatch.clearFilter();
+    double total = 0;
+    for (m_lineBatch.moveFirst(); !m_lineBatch.eof(); m_lineBatch.moveNext())
+        total += m_lineBatch.value(QStringLiteral("Amount")).toDouble();
+    TxtTotalAmount->SetText(core::plainNumber(total));
 }
 
 // ---------------------------------------------------------------- opening
@@ -494,6 +506,11 @@ void VoucherWindow::openVoucher(std::int32_t number, const QString& account) {
 void VoucherWindow::LoadVoucher() {
     db::Connection& conn = core::connection();
     const std::int32_t number = voucherNumber();
+    // The header as it stands before anything of it is read: a save made
+    // meanwhile by someone else, if only to the lines, makes the later save
+    // refuse, never overwrite.
+    QVariantHash loaded = core::DocumentSave::snapshot(conn, m_kind.headerTable,
+                                                       {QStringLiteral("VoucherID")}, {number});
     {
         RedrawOff redraw(Grid);
         QString sql = QStringLiteral("SELECT h.*, a.AreaName AS AreaName");
@@ -526,8 +543,7 @@ void VoucherWindow::LoadVoucher() {
         }
     }
     LoadLines();
-    m_loaded = core::DocumentSave::snapshot(conn, m_kind.headerTable, {QStringLiteral("VoucherID")},
-                                            {number});
+    m_loaded = std::move(loaded);
     if (m_loaded->isEmpty())
         m_loaded.reset();
     SetMode(core::Mode::Opened);

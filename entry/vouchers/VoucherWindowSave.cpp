@@ -79,6 +79,9 @@ void VoucherWindow::save() {
                          QStringLiteral("Enter a Voucher ID from 1 to 2147483647."), TxtVoucher,
                          title});
     s.loaded = m_loaded;
+    // A voucher that stays shown is saved again against what this save wrote.
+    if (m_kind.savedStaysShown)
+        s.keptAs = &m_loaded;
     s.stamp = [this, date](db::HeaderRecord& h, bool isNew) {
         if (isNew && m_kind.stamped) {
             h.setValue(QStringLiteral("EntryDate"), QDateTime::currentDateTime());
@@ -115,8 +118,6 @@ void VoucherWindow::save() {
     TxtAreaCode->SetEnabled(false);
     BtnArea->setEnabled(false);
     m_newVoucher = false;
-    m_loaded =
-        core::DocumentSave::snapshot(core::connection(), m_kind.headerTable, {VoucherID}, {number});
     ui::msgBox(QStringLiteral("Record has been saved"), ui::MsgButtons::Ok,
                ui::MsgIcon::Information, QStringLiteral("Alert"), this);
     saved();

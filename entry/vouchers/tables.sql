@@ -12,7 +12,8 @@ CREATE TABLE RecoveryHeader (
     AMStaffID {CODE},
     SAMStaffID {CODE},
     StaffID {CODE},
-    UserNo SMALLINT
+    UserNo SMALLINT,
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_recoveryheader_date ON RecoveryHeader (VoucherDate, VoucherID);
 
@@ -31,7 +32,8 @@ CREATE INDEX ix_recoverybody_account ON RecoveryBody (InsCustomerID);
 CREATE TABLE ConcessionHeader (
     VoucherID INTEGER NOT NULL PRIMARY KEY,
     VoucherDate DATE,
-    AreaCode {CODE}
+    AreaCode {CODE},
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_concessionheader_date ON ConcessionHeader (VoucherDate, VoucherID);
 
@@ -50,7 +52,8 @@ CREATE INDEX ix_concessionbody_account ON ConcessionBody (InsCustomerID);
 CREATE TABLE ReturnHeader (
     VoucherID INTEGER NOT NULL PRIMARY KEY,
     VoucherDate DATE,
-    AreaCode {CODE}
+    AreaCode {CODE},
+    SaveCount INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_returnheader_date ON ReturnHeader (VoucherDate, VoucherID);
 

@@ -116,8 +116,11 @@ void installPostgres(db::Connection& conn) {
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION FunGetProduct(p1 citext) "
                                 "RETURNS text LANGUAGE sql STABLE AS $$%1$$")
                      .arg(body(productsBody())));
+    // Engine and chassis numbers are codes: the number is taken as one, so
+    // that it compares as the columns do. The earlier text version goes.
+    conn.execute(QStringLiteral("DROP FUNCTION IF EXISTS FunGetCustomer(text)"));
     conn.execute(
-        QStringLiteral("CREATE OR REPLACE FUNCTION FunGetCustomer(p1 text) "
+        QStringLiteral("CREATE OR REPLACE FUNCTION FunGetCustomer(p1 citext) "
                        "RETURNS TABLE (InsCustomerID citext) LANGUAGE sql STABLE AS $$%1$$")
             .arg(body(customerBody())));
     QStringList steps;

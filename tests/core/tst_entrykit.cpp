@@ -107,6 +107,97 @@ private slots:
         QCOMPARE(core::DocumentSave::snapshot(conn, Table, {Key}, {id}), before);
     }
 
+    // A save of an opened document raises its save counter, so a save that
+    // changed only lines refuses a window that loaded before it; a line key
+    // taken meanwhile is told in words. A refused save writes nothing.
+    void saveCounter_data() {
+        QTest::addColumn<bool>("linesSavedMeanwhile");
+        QTest::addColumn<bool>("lineTaken");
+        QTest::addColumn<QString>("refusal"); // empty: saved
+        QTest::newRow("saved") << false << false << QString();
+        QTest::newRow("lines saved meanwhile")
+            << true << false << QString::fromLatin1(core::ChangedMeanwhile);
+        QTest::newRow("line key taken")
+            << false << true << QString::fromLatin1(core::LineSavedMeanwhile);
+    }
+    void saveCounter() {
+        FIXTURE_BACKEND(backend);
+        QFETCH(bool, linesSavedMeanwhile);
+        QFETCH(bool, lineTaken);
+        QFETCH(QString, refusal);
+        fixtures::TestDatabase db(backend);
+        db::Connection& conn = db.connection();
+        rights::ScriptedRights rights;
+        rights.userNumber = 3;
+        rights.modifyKeys = {QStringLiteral("MniStockIn")};
+        core::Declarations::reset();
+        core::Declarations::StoreConnection(&conn);
+        core::Declarations::StoreSecurity(&rights);
+        ui::ScriptedMessageBoxes boxes;
+        core::EntryWindow window;
+        const QString table = QStringLiteral("StockInHeader");
+        const QStringList key = {QStringLiteral("StockID")};
+        fixtures::Documents::addStockIn(conn, 901, QDate(2024, 3, 1), 1,
+                                        {{QStringLiteral("101"), 1, 1}});
+        auto lines = [&] {
+            return conn
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM StockInBody WHERE StockID = 901"))
+                .toInt();
+        };
+        auto counter = [&] {
+            return conn
+                .scalar(QStringLiteral("SELECT SaveCount FROM StockInHeader WHERE StockID = 901"))
+                .toInt();
+        };
+        QCOMPARE(counter(), 0);
+
+        core::DocumentSave save;
+        save.window = &window;
+        save.menuKey = QStringLiteral("MniStockIn");
+        save.table = table;
+        save.keyColumns = key;
+        save.key = {901};
+        save.isNew = false;
+        save.loaded = core::DocumentSave::snapshot(conn, table, key, {901});
+        std::optional<QVariantHash> kept;
+        save.keptAs = &kept;
+        const QString product = lineTaken ? QStringLiteral("101") : QStringLiteral("102");
+        save.lines = [product](db::Connection& c) {
+            c.execute(QStringLiteral("INSERT INTO StockInBody (StockID, ProductID, Qty) "
+                                     "VALUES (901, ?, 1)"),
+                      {product});
+        };
+        if (linesSavedMeanwhile) {
+            // Another window's save that changed only a line.
+            core::DocumentSave other = save;
+            other.loaded = core::DocumentSave::snapshot(conn, table, key, {901});
+            other.keptAs = nullptr;
+            other.lines = [](db::Connection& c) {
+                c.execute(QStringLiteral("UPDATE StockInBody SET Qty = 5 WHERE StockID = 901"));
+            };
+            QVERIFY(other.run());
+            QCOMPARE(counter(), 1);
+        }
+        const int linesBefore = lines();
+        const int counterBefore = counter();
+
+        QCOMPARE(save.run(), refusal.isEmpty());
+        QVERIFY(!conn.inTransaction());
+        if (refusal.isEmpty()) {
+            QVERIFY(boxes.shown().isEmpty());
+            QCOMPARE(counter(), counterBefore + 1);
+            QCOMPARE(lines(), linesBefore + 1);
+            QCOMPARE(kept, std::optional(core::DocumentSave::snapshot(conn, table, key, {901})));
+        } else {
+            QCOMPARE(boxes.shown().size(), 1);
+            QCOMPARE(boxes.last().text, refusal);
+            QCOMPARE(counter(), counterBefore);
+            QCOMPARE(lines(), linesBefore);
+            QVERIFY(!kept);
+        }
+        core::Declarations::reset();
+    }
+
     // A code row limited to the user's branch finds only that branch's
     // rows, unless the user sees every branch; a miss empties what the row
     // says.

@@ -270,9 +270,10 @@ private slots:
                  QStringLiteral("2"));
         // Amount follows price and quantity at once.
         QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("2000"));
-        // The same product and engine again is refused; another engine is not.
+        // The same product and engine again, in other letters too, is
+        // refused; another engine is not.
         s.boxes.answer(ui::MsgAnswer::Ok);
-        typeLine(s, QStringLiteral("101"), QStringLiteral("E1"), QStringLiteral("5"),
+        typeLine(s, QStringLiteral("101"), QStringLiteral("e1"), QStringLiteral("5"),
                  QStringLiteral("1"));
         QCOMPARE(s.boxes.last().text, QStringLiteral("The record already exist"));
         QCOMPARE(w.TxtProductID->Text(), QString());

@@ -4,6 +4,7 @@
 // second user; remove.
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/DocumentSave.h"
 #include "entry/stock/FrmStockIn.h"
 #include "entry/stock/FrmStockOut.h"
 #include "entry/stock/SchStockIn.h"
@@ -375,6 +376,51 @@ private slots:
         QCOMPARE(count(*other, QStringLiteral("SELECT COUNT(*) FROM StockInHeader WHERE "
                                               "StockID = 3 AND BranchCode = 2")),
                  1);
+    }
+
+    // Two windows on one document: the first adds a line and saves, the
+    // second, opened before, changes another line. Its save is refused and
+    // the document keeps the first one's lines, not a mix of both.
+    void linesChangedByTwoWindows() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        s.rights.modifyKeys = {QStringLiteral("MniStockIn")};
+        // Stock In 1 of the fixture: 10 of 101, 5 of 102.
+        FrmStockIn& first = s.open();
+        openStock<dealdesk::SchStockIn>(s, 1);
+        FrmStockIn second;
+        s.drive(&second);
+        openStock<dealdesk::SchStockIn>(s, 1);
+
+        s.drive(&first);
+        s.focusTo(first.TxtProductID);
+        typeLine(s, QStringLiteral("103"), QStringLiteral("3"));
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(first.GetMode(), core::Mode::New);
+
+        s.drive(&second);
+        s.focusTo(second.Grid);
+        second.Grid->setCurrentRow(1);
+        s.enter();
+        second.TxtQty->SetText(QString());
+        s.type(QStringLiteral("7"));
+        s.enter();
+        s.boxes.clear();
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.shown().size(), 1);
+        QCOMPARE(s.boxes.last().text, QString::fromLatin1(core::ChangedMeanwhile));
+        QCOMPARE(second.GetMode(), core::Mode::Changed);
+        QVERIFY(!s.conn().inTransaction());
+        QCOMPARE(
+            count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM StockInBody WHERE StockID = 1 "
+                                           "AND ((ProductID = '101' AND Qty = 10) OR "
+                                           "(ProductID = '102' AND Qty = 5))")),
+            2);
+        QCOMPARE(
+            count(s.conn(), QStringLiteral("SELECT COUNT(*) FROM StockInBody WHERE StockID = 1 "
+                                           "AND ProductID = '103' AND Qty = 3")),
+            1);
     }
 
     void remove_data() {

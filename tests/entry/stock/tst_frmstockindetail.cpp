@@ -4,6 +4,7 @@
 // checks; a renumbered document whose units can still be removed.
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "db/Error.h"
 #include "entry/stock/FrmStockInDetail.h"
 #include "entry/stock/SchStockInDetail.h"
 #include "tests/fixtures/Documents.h"
@@ -147,6 +148,43 @@ private slots:
         QCOMPARE(w.Grid->rowCount(), 4);
         QCOMPARE(w.LineBatch().recordCount(), 3);
         QVERIFY(s.boxes.unexpected().isEmpty());
+    }
+
+    // Engine and chassis numbers are codes: a unit typed in other letters is
+    // the unit already saved, or already in the batch, and the table's key
+    // refuses it too.
+    void unitNumbersIgnoreLetterCase() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        Documents::addStockInDetail(
+            s.conn(), 1, QDate::currentDate(), QStringLiteral("D01"),
+            {{QStringLiteral("101"), QStringLiteral("TE1001"), QStringLiteral("CH1")}});
+        FrmStockInDetail& w = s.open();
+        typeHeader(s);
+
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        typeUnit(s, QStringLiteral("101"), QStringLiteral("te1001"), QStringLiteral("ch1"));
+        QCOMPARE(s.boxes.last().text, UnitTaken);
+        QCOMPARE(w.LineBatch().recordCount(), 0);
+        s.focusTo(w.TxtChasisNo);
+        w.TxtChasisNo->SetText(QString());
+        s.type(QStringLiteral("ch2"));
+        s.enter();
+        QCOMPARE(w.LineBatch().recordCount(), 1);
+
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        typeUnit(s, QStringLiteral("101"), QStringLiteral("TE1001"), QStringLiteral("CH2"));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("The Record Already Exist"));
+        QCOMPARE(w.LineBatch().recordCount(), 1);
+
+        try {
+            s.conn().execute(QStringLiteral("INSERT INTO StockInDetailBody (StockID, ProductID, "
+                                            "EngineNo, ChasisNo) VALUES (1, '101', 'te1001', "
+                                            "'ch1')"));
+            QFAIL("a unit was stored twice in other letters");
+        } catch (const db::Error& e) {
+            QVERIFY(e.isKeyViolation());
+        }
     }
 
     // Another user saves a unit of this batch first, on a connection of

@@ -236,35 +236,75 @@ private slots:
 
     void amountMustBeANumber_data() {
         QTest::addColumn<QString>("amount");
-        QTest::addColumn<bool>("added");
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("three decimals") << "12.345" << false;
-        QTest::newRow("two numbers") << "12 3" << false;
-        QTest::newRow("two decimals") << "12.34" << true;
-        QTest::newRow("whole") << "75" << true;
+        QTest::addColumn<QString>("refusal"); // empty: added
+        const QString notANumber =
+            QStringLiteral("Enter the Amount as a number with at most two decimals.");
+        const QString tooLarge = QStringLiteral("Enter an Amount of at most 999,999,999,999.99.");
+        QTest::newRow("letters") << "abc" << notANumber;
+        QTest::newRow("three decimals") << "12.345" << notANumber;
+        QTest::newRow("two numbers") << "12 3" << notANumber;
+        QTest::newRow("two decimals") << "12.34" << QString();
+        QTest::newRow("whole") << "75" << QString();
+        QTest::newRow("the largest") << "999999999999.99" << QString();
+        QTest::newRow("above the largest") << "1000000000000" << tooLarge;
+        QTest::newRow("far above") << "10000000000000000" << tooLarge;
+        QTest::newRow("far below") << "-10000000000000000" << tooLarge;
     }
     void amountMustBeANumber() {
         FIXTURE_BACKEND(backend);
         QFETCH(QString, amount);
-        QFETCH(bool, added);
+        QFETCH(QString, refusal);
         Driver s(backend);
         addCustomer(s.conn(), QStringLiteral("1"));
         FrmConcession& w = s.open();
         typeHeader(s);
         s.boxes.clear();
         typeLine(s, QStringLiteral("1"), QString(), amount);
-        QCOMPARE(w.LineBatch().recordCount(), added ? 1 : 0);
-        if (added) {
+        QCOMPARE(w.LineBatch().recordCount(), refusal.isEmpty() ? 1 : 0);
+        if (refusal.isEmpty()) {
             QCOMPARE(s.boxes.shown().size(), 0);
-            QCOMPARE(w.TxtTotalAmount->Text(), QString::number(amount.toDouble()));
+            QCOMPARE(w.TxtTotalAmount->Text(), amount);
         } else {
             QCOMPARE(s.boxes.shown().size(), 1);
-            QCOMPARE(s.boxes.last().text,
-                     QStringLiteral("Enter the Amount as a number with at most two decimals."));
+            QCOMPARE(s.boxes.last().text, refusal);
             QCOMPARE(s.focusedControl(), w.TxtAmount);
             QCOMPARE(w.TxtAmount->Text(), amount);
             QCOMPARE(w.Grid->rowCount(), 1);
         }
+    }
+
+    // The total is the sum of the lines' amounts, whatever a cell shows: a
+    // line changed and a line removed leave the other lines' sum.
+    void totalFollowsTheLines() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        addCustomer(s.conn(), QStringLiteral("1"));
+        const QString b = addCustomer(s.conn(), QStringLiteral("2"));
+        FrmConcession& w = s.open();
+        typeHeader(s);
+        typeLine(s, QStringLiteral("1"), QString(), QStringLiteral("999999999999.99"));
+        typeLine(s, QStringLiteral("2"), QString(), QStringLiteral("0.25"));
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("1000000000000.24"));
+
+        // The second line's amount changed from the grid.
+        s.focusTo(w.Grid);
+        w.Grid->setCurrentRow(1);
+        s.settle();
+        QCOMPARE(w.TxtInsCustomerID->Text(), b);
+        s.enter();
+        QCOMPARE(s.focusedControl(), w.TxtAmount);
+        w.TxtAmount->SetText(QString());
+        s.type(QStringLiteral("0.5"));
+        s.enter();
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("1000000000000.49"));
+
+        s.focusTo(w.Grid);
+        w.Grid->setCurrentRow(0);
+        s.settle();
+        w.mniRemoveRow->trigger();
+        s.settle();
+        QCOMPARE(w.LineBatch().recordCount(), 1);
+        QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("0.5"));
     }
 
     void voucherNumber_data() {

@@ -2,6 +2,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/Declarations.h"
+#include "core/DocumentSave.h"
 #include "core/RptReportViewer.h"
 #include "entry/vouchers/FrmRecoveryVoucher.h"
 #include "entry/vouchers/SchConcessionVoucher.h"
@@ -606,6 +607,46 @@ private slots:
         s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(s.boxes.last().text, Saved);
         QCOMPARE(bodyRows(s.conn(), 2), expectedRows(2, QDate::currentDate(), {{a, 101, 500.0}}));
+    }
+
+    // Two windows on one voucher each add a receipt: the first save wins and
+    // the second, though it touched only lines, is refused whole. The first
+    // window, still showing what it saved, saves again.
+    void linesAddedByTwoWindows() {
+        FIXTURE_BACKEND(backend);
+        Driver s(backend);
+        s.rights.modifyKeys = {QStringLiteral("MniRecoveryVoucher")};
+        const QString a = addCustomer(s.conn(), QStringLiteral("1"), 500);
+        Documents::addRecovery(s.conn(), 4, QDate::currentDate(), QStringLiteral("K12"),
+                               QStringLiteral("W01"), {{a, 1, 100}});
+        FrmRecoveryVoucher& first = s.open();
+        openThroughSearch(s, 4);
+        FrmRecoveryVoucher second;
+        s.drive(&second);
+        openThroughSearch(s, 4);
+
+        s.drive(&first);
+        typeLine(s, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("40"));
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.last().text, Saved);
+
+        s.drive(&second);
+        typeLine(s, QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("60"));
+        s.boxes.clear();
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.shown().size(), 1);
+        QCOMPARE(s.boxes.last().text, QString::fromLatin1(core::ChangedMeanwhile));
+        QCOMPARE(second.GetMode(), core::Mode::Changed);
+        QVERIFY(!s.conn().inTransaction());
+        const QList<QVariantList> firstSaved =
+            expectedRows(4, QDate::currentDate(), {{a, 1, 100.0}, {a, 2, 40.0}});
+        QCOMPARE(bodyRows(s.conn(), 4), firstSaved);
+
+        s.drive(&first);
+        typeLine(s, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"));
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.boxes.last().text, Saved);
+        QCOMPARE(bodyRows(s.conn(), 4).size(), 3);
     }
 
     void remove_data() {

@@ -131,6 +131,9 @@ void TstRoutines::customerOfUnit_data() {
                             << QStringList{QStringLiteral("M03 7"), QStringLiteral("K12 45")};
     QTest::newRow("chassis") << QStringLiteral("C1")
                              << QStringList{QStringLiteral("M03 7"), QStringLiteral("K12 45")};
+    // The numbers are codes: typed in other letters they find the same.
+    QTest::newRow("engine in other letters")
+        << QStringLiteral("e2") << QStringList{QStringLiteral("M03 7"), QStringLiteral("K12 45")};
     QTest::newRow("unknown") << "E9" << QStringList{};
     QTest::newRow("empty matches no blank engine") << "" << QStringList{};
 }

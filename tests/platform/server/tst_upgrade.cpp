@@ -204,6 +204,9 @@ private slots:
                                          QDate(2024, 3, 1),
                                          {{QStringLiteral("101"), 1500, 1, {}, {}}}});
         const qint64 areas = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Areas")).toLongLong();
+        Documents::addStockInDetail(
+            conn, 7, QDate(2024, 3, 1), QStringLiteral("D01"),
+            {{QStringLiteral("101"), QStringLiteral("TE1001"), QStringLiteral("CH1")}});
 
         QList<Installer::Upgrade> steps = Installer::upgrades();
         steps << nextUpgrade();
@@ -226,6 +229,36 @@ private slots:
             conn.scalar(QStringLiteral("SELECT Note FROM LaterNotes WHERE InsCustomerID = ?"), {id})
                 .toString(),
             QStringLiteral("kept"));
+
+        // Documents saved before their headers counted saves start at 0; a
+        // unit kept refuses its numbers in other letters.
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT SaveCount FROM InsCustomerHeader WHERE "
+                                            "InsCustomerID = ?"),
+                             {id})
+                     .toInt(),
+                 0);
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM StockInDetailBody WHERE "
+                                            "StockID = 7 AND EngineNo = 'TE1001'"))
+                     .toInt(),
+                 1);
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error, conn.execute(QStringLiteral("INSERT INTO StockInDetailBody (StockID, "
+                                                   "ProductID, EngineNo, ChasisNo) VALUES (8, "
+                                                   "'101', 'te1001', 'ch1')")));
+
+        // An account's lines made again keep their order, the server numbers
+        // the next one after them, and an engine number finds its account
+        // however it is typed.
+        conn.execute(QStringLiteral("INSERT INTO InsCustomerBody (InsCustomerID, ProductID, "
+                                    "EngineNo) VALUES (?, '102', 'TE7')"),
+                     {id});
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT FunGetProduct(?)"), {id}).toString(),
+                 fixtures::MasterData::productName(QStringLiteral("101")) + u',' +
+                     fixtures::MasterData::productName(QStringLiteral("102")));
+        QCOMPARE(conn.scalar(QStringLiteral("SELECT InsCustomerID FROM FunGetCustomer(?)"),
+                             {QStringLiteral("te7")})
+                     .toString(),
+                 id);
 
         // The routines of this program run on the upgraded tables.
         QCOMPARE(conn.scalar(QStringLiteral("SELECT FunCurrentAdvance(?)"), {QStringLiteral("S01")})
