@@ -159,6 +159,12 @@ struct DemoAccount {
 QString urduOf(const char* keys) {
     return urdu::type(QString::fromLatin1(keys));
 }
+
+// Urdu written as it reads, stored as the display font's codes like every
+// Urdu column.
+QString urduWord(const char16_t* word) {
+    return urdu::fromUnicode(QStringView(word));
+}
 } // namespace
 
 void addDemoData(db::Connection& conn) {
@@ -167,28 +173,28 @@ void addDemoData(db::Connection& conn) {
         {InsertBranch, {1, urduOf("lahoR")}},
         {InsertBranch, {2, urduOf("mltan")}},
         {InsertStaff,
-         {QStringLiteral("S01"), urduOf("asLm"), urduOf("krim"), QStringLiteral("AM"), 1, 1, 0, 0,
-          15000.0, 500.0, 300.0, 1000.0}},
+         {QStringLiteral("S01"), urduOf("asLm"), urduOf("krim"), urduWord(u"ایریا مینیجر"), 1, 1, 0,
+          0, 15000.0, 500.0, 300.0, 1000.0}},
         {InsertStaff,
-         {QStringLiteral("S02"), urduOf("jmil"), urduOf("nasr"), QStringLiteral("SAM"), 1, 1, 0, 0,
-          12000.0, 400.0, 200.0, 0.0}},
+         {QStringLiteral("S02"), urduOf("jmil"), urduOf("nasr"), urduWord(u"سیکرٹری ایریا مینیجر"),
+          1, 1, 0, 0, 12000.0, 400.0, 200.0, 0.0}},
         {InsertStaff,
-         {QStringLiteral("S03"), urduOf("kaLd"), urduOf("rSid"), QStringLiteral("Driver"), 1, 1, 0,
-          0, 10000.0, 300.0, 200.0, 500.0}},
+         {QStringLiteral("S03"), urduOf("kaLd"), urduOf("rSid"), urduWord(u"ڈرائیور"), 1, 1, 0, 0,
+          10000.0, 300.0, 200.0, 500.0}},
         {InsertStaff,
-         {QStringLiteral("S04"), urduOf("tariq"), urduOf("aHmd"), QStringLiteral("Mechanic"), 2, 0,
-          1, 0, 9000.0, 300.0, 150.0, 0.0}},
+         {QStringLiteral("S04"), urduOf("tariq"), urduOf("aHmd"), urduWord(u"مکینک"), 2, 0, 1, 0,
+          9000.0, 300.0, 150.0, 0.0}},
         {InsertStaff,
-         {QStringLiteral("F01"), urduOf("naSr"), urduOf("iusf"), QStringLiteral("Frenchiser"), 2, 1,
-          0, 1, 5000.0, 0.0, 0.0, 0.0}},
+         {QStringLiteral("F01"), urduOf("naSr"), urduOf("iusf"), urduWord(u"فرنچائزر"), 2, 1, 0, 1,
+          5000.0, 0.0, 0.0, 0.0}},
         // Manages every franchiser's account: the customer window puts this
         // code in both manager boxes of such an account.
         {InsertStaff,
-         {QStringLiteral("6210"), urduOf("frnCaiz"), urduOf("mnijr"),
-          QStringLiteral("Franchise Manager"), 2, 1, 0, 0, 20000.0, 600.0, 400.0, 0.0}},
+         {QStringLiteral("6210"), urduOf("frnCaiz"), urduOf("mnijr"), urduWord(u"فرنچائز مینیجر"),
+          2, 1, 0, 0, 20000.0, 600.0, 400.0, 0.0}},
         {InsertStaff,
-         {QStringLiteral("C01"), urduOf("Sakr"), urduOf("Hmid"), QStringLiteral("Checking Manager"),
-          1, 0, 0, 0, 14000.0, 450.0, 250.0, 0.0}},
+         {QStringLiteral("C01"), urduOf("Sakr"), urduOf("Hmid"), urduWord(u"چیکنگ مینیجر"), 1, 0, 0,
+          0, 14000.0, 450.0, 250.0, 0.0}},
         {InsertArea,
          {QStringLiteral("K12"), urduOf("kot"), QStringLiteral("S01"), QStringLiteral("S02"), 1}},
         {InsertArea,

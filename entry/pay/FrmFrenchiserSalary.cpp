@@ -245,13 +245,15 @@ void FrmFrenchiserSalary::buildControls() {
         c.alignment = Qt::AlignRight | Qt::AlignVCenter;
         return c;
     };
+    // Right to left: the product code first, at the right, where the grid
+    // starts; the amount last, at the left.
     Grid->setColumns({
-        right(Amount, "\xC0\xB6\x69", u"رقم", 1000),
-        right(Qty, "\x65\x41\x66\xA9\x50", u"تعداد", 600),
-        right(Commision, "\xC4\x73\xCF\xC1\xBA", u"کمیشن", 800),
-        type,
-        name,
         column(ID, "\x94\xCC\xBA\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", u"اشیائ کا کوڈ", 700),
+        name,
+        type,
+        right(Commision, "\xC4\x73\xCF\xC1\xBA", u"کمیشن", 800),
+        right(Qty, "\x65\x41\x66\xA9\x50", u"تعداد", 600),
+        right(Amount, "\xC0\xB6\x69", u"رقم", 1000),
     });
 
     addGenerateButton(*this, QStringLiteral("Generate"), 6900, row2);

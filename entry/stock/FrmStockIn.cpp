@@ -8,6 +8,7 @@
 #include "core/LineRows.h"
 #include "core/NumberText.h"
 #include "core/SchAccounts.h"
+#include "core/TitleLabel.h"
 #include "core/UrduCaption.h"
 #include "entry/stock/SchStockIn.h"
 #include "ui/DatePicker.h"
@@ -216,17 +217,8 @@ void FrmStockIn::buildControls() {
                       .tabIndex = 18,
                       .causesValidation = false},
                  });
-    if (m_tables.titleLabel) {
-        Label2 = new QLabel(QString::fromLatin1(m_tables.title), this);
-        Label2->setObjectName(QStringLiteral("Label2"));
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSizeF(13.5);
-        f.setBold(true);
-        Label2->setFont(f);
-        Label2->setAttribute(Qt::WA_TranslucentBackground);
-        Label2->move(px(2025), px(180));
-        Label2->adjustSize();
-    }
+    if (m_tables.titleLabel)
+        Label2 = core::titleLabel(this, "Label2", QString::fromLatin1(m_tables.title), 2025, 180);
 
     Grid->useFocusRule(focus());
     Grid->setLayoutDirection(Qt::RightToLeft);

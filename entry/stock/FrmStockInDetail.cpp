@@ -6,6 +6,7 @@
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
 #include "core/SchStaff.h"
+#include "core/TitleLabel.h"
 #include "core/UrduCaption.h"
 #include "entry/stock/SchStockInDetail.h"
 #include "ui/DatePicker.h"
@@ -161,15 +162,7 @@ void FrmStockInDetail::buildControls() {
                       .tabIndex = 18,
                       .causesValidation = false},
                  });
-    LblTitle = new QLabel(WindowText, this);
-    LblTitle->setObjectName(QStringLiteral("LblTitle"));
-    QFont titleFont(QStringLiteral("MS Sans Serif"));
-    titleFont.setPointSizeF(13.5);
-    titleFont.setBold(true);
-    LblTitle->setFont(titleFont);
-    LblTitle->setAttribute(Qt::WA_TranslucentBackground);
-    LblTitle->move(px(2025), px(180));
-    LblTitle->adjustSize();
+    LblTitle = core::titleLabel(this, "LblTitle", WindowText, 2025, 180);
 
     Grid->useFocusRule(focus());
     Grid->setLayoutDirection(Qt::RightToLeft);

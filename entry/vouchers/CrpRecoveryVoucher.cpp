@@ -91,18 +91,19 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
         bool urduText;
         bool number;
     };
+    // Side by side, 4 points apart, within the printable width.
     const QList<Column> columns = {
-        {"CardNo", "Card", 50, false, false},      {"Name", "Name", 120, true, false},
-        {"FName", "Father", 110, true, false},     {"City", "City", 80, true, false},
-        {"ReceiptNo", "Receipt", 55, false, true}, {"Amount", "Amount", 55, false, true},
+        {"CardNo", "Card", 45, false, false},      {"Name", "Name", 110, true, false},
+        {"FName", "Father", 100, true, false},     {"City", "City", 70, true, false},
+        {"ReceiptNo", "Receipt", 50, false, true}, {"Amount", "Amount", 60, false, true},
         {"Balance", "Balance", 60, false, true},
     };
     Section& detail = addSection(SectionArea::Detail, 20);
     qreal x = 0;
-    qreal amountX = 0;
+    QRectF amountAt;
     for (const Column& c : columns) {
         if (QString::fromLatin1(c.key) == QLatin1String("Amount"))
-            amountX = x;
+            amountAt = QRectF(x, 6, c.width, 20);
         auto& caption =
             page.add<TextObject>(QStringLiteral("Cap") + QString::fromLatin1(c.key),
                                  QRectF(x, 70, c.width, 20), QString::fromLatin1(c.caption));
@@ -111,13 +112,14 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
             QStringLiteral("Fld") + QString::fromLatin1(c.key) + QStringLiteral("Line"),
             QRectF(x, 0, c.width, 20), FieldObject::Source::Column, QString::fromLatin1(c.key));
         f.setFont(c.urduText ? urdu(11) : plain(9));
-        if (c.number) {
-            caption.setAlignment(right);
-            f.setAlignment(right);
+        // Urdu reads from the right and figures line up at the right; the
+        // caption keeps its value's edge so that the two stand together.
+        const Qt::Alignment edge =
+            c.number || c.urduText ? right : Qt::AlignLeft | Qt::AlignVCenter;
+        caption.setAlignment(edge);
+        f.setAlignment(edge);
+        if (c.number)
             f.setNumberFormat(0);
-        } else if (c.urduText) {
-            f.setAlignment(right);
-        }
         x += c.width + 4;
     }
     page.add<report::LineObject>(QStringLiteral("LinHeader"), QRectF(0, 94, width, 0));
@@ -126,9 +128,8 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
     footer
         .add<TextObject>(QStringLiteral("LblTotal"), QRectF(0, 6, 100, 20), QStringLiteral("Total"))
         .setFont(plain(9, true));
-    auto& total =
-        footer.add<report::SummaryObject>(QStringLiteral("SumAmount"), QRectF(amountX, 6, 55, 20),
-                                          QStringLiteral("Amount"), report::SummaryKind::Sum);
+    auto& total = footer.add<report::SummaryObject>(
+        QStringLiteral("SumAmount"), amountAt, QStringLiteral("Amount"), report::SummaryKind::Sum);
     total.setAlignment(right);
     total.setNumberFormat(0);
     total.setFont(plain(9, true));

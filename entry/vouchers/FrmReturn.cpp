@@ -6,6 +6,7 @@
 #include "core/ControlLayout.h"
 #include "core/Declarations.h"
 #include "core/NumberText.h"
+#include "core/TitleLabel.h"
 #include "db/Connection.h"
 #include "entry/vouchers/SchReturnVoucher.h"
 #include "ui/Guarded.h"
@@ -110,46 +111,27 @@ FrmReturn::FrmReturn()
     TxtTotAmount = TxtTotalAmount;
     TxtTotAmount->setObjectName(QStringLiteral("TxtTotAmount"));
 
+    // The heading, above the gap between the date and the area.
+    LblTitle = core::titleLabel(this, "LblTitle", QStringLiteral("Return"), 5400, 180);
+
     // The lines above, the products of the line row below them.
     Grid->setGeometry(ui::px(360), ui::px(4440), ui::px(11280), ui::px(1800));
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = ID, .caption = QStringLiteral("Card"), .widthTwips = 900},
+        urduHeaded(ID, "karD", u"کارڈ", 900, Cells::Code),
         {.key = InsCustomerID, .hidden = true},
-        {.key = QStringLiteral("Name"),
-         .caption = QStringLiteral("Name"),
-         .widthTwips = 2400,
-         .urdu = true},
-        {.key = QStringLiteral("FName"),
-         .caption = QStringLiteral("Father"),
-         .widthTwips = 2000,
-         .urdu = true},
-        {.key = QStringLiteral("City"),
-         .caption = QStringLiteral("City"),
-         .widthTwips = 1500,
-         .urdu = true},
-        {.key = QStringLiteral("Remarks"),
-         .caption = QStringLiteral("Remarks"),
-         .widthTwips = 1680,
-         .urdu = true},
-        {.key = QStringLiteral("TotalRecovery"),
-         .caption = QStringLiteral("Recovered"),
-         .widthTwips = 1400,
-         .alignment = right},
+        urduHeaded(QStringLiteral("Name"), "nam", u"نام", 2400, Cells::Urdu),
+        urduHeaded(QStringLiteral("FName"), "wldit", u"ولدیت", 2000, Cells::Urdu),
+        urduHeaded(QStringLiteral("City"), "xor", u"شہر", 1500, Cells::Urdu),
+        urduHeaded(QStringLiteral("Remarks"), "rimarks", u"ریمارکس", 1680, Cells::Urdu),
+        urduHeaded(QStringLiteral("TotalRecovery"), "wSwli", u"وصولی", 1400, Cells::Number),
         {.key = QStringLiteral("TotalAmount"), .hidden = true},
-        {.key = QStringLiteral("Amount"),
-         .caption = QStringLiteral("Amount"),
-         .widthTwips = 1400,
-         .alignment = right},
+        urduHeaded(QStringLiteral("Amount"), "rqm", u"رقم", 1400, Cells::Number),
     });
     GridDetail->setLayoutDirection(Qt::RightToLeft);
     GridDetail->setColumns({
-        {.key = ID, .caption = QStringLiteral("Product"), .widthTwips = 1200},
-        {.key = QStringLiteral("Name"),
-         .caption = QStringLiteral("Name"),
-         .widthTwips = 3600,
-         .urdu = true},
-        {.key = Qty, .caption = QStringLiteral("Qty"), .widthTwips = 1200, .alignment = right},
+        urduHeaded(ID, "kwD", u"کوڈ", 1200, Cells::Code),
+        urduHeaded(QStringLiteral("Name"), "prwDkT", u"پروڈکٹ", 3600, Cells::Urdu),
+        urduHeaded(Qty, "tedad", u"تعداد", 1200, Cells::Number),
     });
     GridDetail->hide();
 

@@ -42,6 +42,8 @@ public:
     // The line row's sale total of the account, hidden.
     inkfield::Txt* TxtSaleTotal = nullptr;
     ui::LineGrid* GridDetail = nullptr;
+    // The heading "Return" at the top of the window.
+    QLabel* LblTitle = nullptr;
 
 protected:
     void kindModeEntered(core::Mode mode) override;

@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/SchArea.h"
 #include "core/SchStaff.h"
+#include "core/UrduCaption.h"
 #include "db/Connection.h"
 #include "rights/RightsObject.h"
 #include "ui/CornerImage.h"
@@ -79,6 +80,18 @@ VoucherWindow::VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons)
 }
 
 VoucherWindow::~VoucherWindow() = default;
+
+ui::LineGridColumn VoucherWindow::urduHeaded(const QString& key, const char* captionKeys,
+                                             const char16_t* word, int widthTwips, Cells cells) {
+    ui::LineGridColumn c{.key = key,
+                         .caption = core::urduCaption(captionKeys, word),
+                         .widthTwips = widthTwips,
+                         .urdu = cells == Cells::Urdu,
+                         .urduCaption = true};
+    if (cells == Cells::Number)
+        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return c;
+}
 
 // ---------------------------------------------------------------- layout
 
@@ -278,37 +291,20 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
     LblBalance->setGeometry(px(7080), px(3960), px(1800), px(420));
 
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     QList<ui::LineGridColumn> columns = {
-        {.key = QStringLiteral("ID"), .caption = QStringLiteral("Card"), .widthTwips = 900},
+        urduHeaded(QStringLiteral("ID"), "karD", u"کارڈ", 900, Cells::Code),
         {.key = QStringLiteral("InsCustomerID"), .hidden = true},
-        {.key = QStringLiteral("Name"),
-         .caption = QStringLiteral("Name"),
-         .widthTwips = 2800,
-         .urdu = true},
-        {.key = QStringLiteral("FName"),
-         .caption = QStringLiteral("Father"),
-         .widthTwips = 2400,
-         .urdu = true},
-        {.key = QStringLiteral("City"),
-         .caption = QStringLiteral("City"),
-         .widthTwips = 1800,
-         .urdu = true},
+        urduHeaded(QStringLiteral("Name"), "nam", u"نام", 2800, Cells::Urdu),
+        urduHeaded(QStringLiteral("FName"), "wldit", u"ولدیت", 2400, Cells::Urdu),
+        urduHeaded(QStringLiteral("City"), "xor", u"شہر", 1800, Cells::Urdu),
     };
     if (m_kind.remarks)
-        columns.append({.key = QStringLiteral("Remarks"),
-                        .caption = QStringLiteral("Remarks"),
-                        .widthTwips = 1980,
-                        .urdu = true});
+        columns.append(
+            urduHeaded(QStringLiteral("Remarks"), "rimarks", u"ریمارکس", 1980, Cells::Urdu));
     if (m_kind.receipts)
-        columns.append({.key = QStringLiteral("ReceiptNo"),
-                        .caption = QStringLiteral("Receipt"),
-                        .widthTwips = 1200,
-                        .alignment = right});
-    columns.append({.key = QStringLiteral("Amount"),
-                    .caption = QStringLiteral("Amount"),
-                    .widthTwips = 1400,
-                    .alignment = right});
+        columns.append(urduHeaded(QStringLiteral("ReceiptNo"), "rsid nmbr", u"رسید نمبر", 1200,
+                                  Cells::Number));
+    columns.append(urduHeaded(QStringLiteral("Amount"), "rqm", u"رقم", 1400, Cells::Number));
     Grid->setColumns(columns);
 
     MnuDelete = new QMenu(this);

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -135,13 +136,51 @@ void LineGrid::useFocusRule(FocusCoordinator& focus) {
 
 void LineGrid::applyColumns() {
     const QList<LineGridColumn>& cs = columns();
+    for (int i = 0; i < cs.size(); ++i)
+        setColumnHidden(i, cs.at(i).hidden);
+    fitColumns();
+}
+
+void LineGrid::fitColumns() {
+    const QList<LineGridColumn>& cs = columns();
+    const int room = viewport()->width();
+    m_fittedTo = room;
+    QList<int> width(cs.size(), 0);
+    QList<int> spare(cs.size(), 0); // what a column has beyond its caption
+    int total = 0;
+    int spareTotal = 0;
     for (int i = 0; i < cs.size(); ++i) {
+        if (cs.at(i).hidden)
+            continue;
         // Never narrower than its caption needs: a caption cut off names
         // nothing.
-        setColumnWidth(i,
-                       std::max(px(cs.at(i).widthTwips), horizontalHeader()->sectionSizeHint(i)));
-        setColumnHidden(i, cs.at(i).hidden);
+        const int least = horizontalHeader()->sectionSizeHint(i);
+        width[i] = std::max(px(cs.at(i).widthTwips), least);
+        spare[i] = width[i] - least;
+        total += width[i];
+        spareTotal += spare[i];
     }
+    const int take = std::min(total - room, spareTotal);
+    if (take > 0) {
+        int taken = 0;
+        for (int i = 0; i < cs.size(); ++i) {
+            const int share = int(qint64(spare.at(i)) * take / spareTotal);
+            width[i] -= share;
+            spare[i] -= share;
+            taken += share;
+        }
+        // What rounding left over, a pixel each from the columns that can.
+        for (int i = 0; taken < take; i = (i + 1) % int(cs.size())) {
+            if (spare.at(i) > 0) {
+                --width[i];
+                --spare[i];
+                ++taken;
+            }
+        }
+    }
+    for (int i = 0; i < cs.size(); ++i)
+        if (!cs.at(i).hidden)
+            setColumnWidth(i, width.at(i));
 }
 
 void LineGrid::setColumns(const QList<LineGridColumn>& columns) {
@@ -474,6 +513,14 @@ void LineGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     if (!m_focusRule && movesFocusInWindow(event->reason()))
         emit LostFocus();
+}
+
+void LineGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    // The visible width changes with the grid's size and with the vertical
+    // scroll bar coming and going; widths the user dragged stay otherwise.
+    if (viewport()->width() != m_fittedTo)
+        fitColumns();
 }
 
 void LineGrid::changeEvent(QEvent* event) {

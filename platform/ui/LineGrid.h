@@ -45,7 +45,12 @@ public:
     // grid then stops raising them from its own focus events.
     void useFocusRule(FocusCoordinator& focus);
 
-    // The column design. Setting it empties a filled grid.
+    // The column design. Setting it empties a filled grid. Each shown column
+    // takes its design width, never less than its caption needs; when the
+    // shown columns would run past the grid's visible width (its frame and a
+    // vertical scroll bar taken off), they give up the excess in proportion
+    // to what they have beyond their captions, so a design that fits the
+    // grid never scrolls sideways. Hidden columns take no width.
     void setColumns(const QList<LineGridColumn>& columns);
     const QList<LineGridColumn>& columns() const;
     // The column of a key (without regard to case); -1 when none.
@@ -129,6 +134,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     LineGridModel* rows() const;
@@ -136,6 +142,7 @@ private:
     int keyColumn(const QString& key) const;
     void use(LineGridModel* model);
     void applyColumns();
+    void fitColumns();
     int anchorColumn() const;
     // Moves the current row without touching the selected rows. `quiet`
     // moves raise no RowChange (a fresh set of rows).
@@ -150,6 +157,7 @@ private:
     bool m_quiet = false;
     bool m_redraw = true;
     bool m_focusRule = false; // focus events come from a FocusCoordinator
+    int m_fittedTo = -1;      // the visible width the columns were last fitted to
 };
 
 } // namespace ui

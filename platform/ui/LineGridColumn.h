@@ -21,6 +21,8 @@ struct LineGridColumn {
     bool urdu = false;
     // The caption is an Urdu label, drawn in the Urdu display font.
     bool urduCaption = false;
+    // Left is the grid's leading edge (the right of a right-to-left grid);
+    // right is the right in either direction, where numbers stand.
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Kept in the rows for the window's code, never shown.
     bool hidden = false;

@@ -56,8 +56,14 @@ QVariant LineGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::FontRole:
         return c.urdu ? QVariant(m_urduFont) : QVariant();
-    case Qt::TextAlignmentRole:
-        return QVariant(int(c.alignment));
+    case Qt::TextAlignmentRole: {
+        // Numbers stand at the right whatever way the grid runs; only the
+        // leading edge (left) turns with a right-to-left grid.
+        Qt::Alignment a = c.alignment;
+        if (a & Qt::AlignRight)
+            a |= Qt::AlignAbsolute;
+        return QVariant(int(a));
+    }
     default:
         return {};
     }

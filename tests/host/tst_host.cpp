@@ -1,6 +1,7 @@
 #include "components/CreateObject.h"
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "db/Recordset.h"
 #include "host/FirstStartDialog.h"
 #include "host/LoginDialog.h"
 #include "host/MenuProgram.h"
@@ -13,6 +14,7 @@
 #include "rights/UserStore.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "ui/ScriptedMessageBoxes.h"
+#include "urdu/UrduText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -127,6 +129,17 @@ private slots:
                                                 "WHERE b.InsCustomerID = h.InsCustomerID)"))
                          .toInt(),
                      0);
+            // Designations are Urdu like the names: the codes of the words.
+            QHash<QString, QString> designations;
+            for (db::Recordset rs =
+                     conn.execute(QStringLiteral("SELECT StaffID, Designation FROM Staff"));
+                 !rs.eof(); rs.moveNext())
+                designations.insert(rs.text(QStringLiteral("StaffID")),
+                                    urdu::toUnicode(rs.text(QStringLiteral("Designation"))));
+            QCOMPARE(designations.value(QStringLiteral("S01")), QStringLiteral("ایریا مینیجر"));
+            QCOMPARE(designations.value(QStringLiteral("S03")), QStringLiteral("ڈرائیور"));
+            QCOMPARE(designations.value(QStringLiteral("S04")), QStringLiteral("مکینک"));
+            QCOMPARE(designations.value(QStringLiteral("F01")), QStringLiteral("فرنچائزر"));
             rights::UserStore users(conn, FewIterations);
             QVERIFY(!users.hasUsers());
             users.addUser(QStringLiteral("admin"), QStringLiteral("secret1"), QStringLiteral("0"),

@@ -14,6 +14,7 @@
 #include "report/PrintTarget.h"
 #include "report/Report.h"
 #include "rights/ScriptedRights.h"
+#include "tests/fixtures/GridView.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "tests/fixtures/WindowDriver.h"
 #include "ui/DatePicker.h"
@@ -219,6 +220,11 @@ void TstFrenchiserSalary::generateSaveRegenerate() {
                       QStringLiteral("0")),
     };
     QCOMPARE(s.gridLines(), generated);
+    // Every column in sight, the product code too, without scrolling.
+    QCOMPARE(
+        fixtures::columnsInView(*w.Grid),
+        (QStringList{QStringLiteral("Amount"), QStringLiteral("Qty"), QStringLiteral("Commision"),
+                     QStringLiteral("Type"), QStringLiteral("Name"), QStringLiteral("ID")}));
     QCOMPARE(w.TxtTotalAmount->Text(), QStringLiteral("50"));
     QCOMPARE(w.GetMode(), core::Mode::Changed);
     // 15000 + 50, less 500 and 250 in funds.

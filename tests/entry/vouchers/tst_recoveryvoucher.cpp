@@ -11,6 +11,7 @@
 #include "entry/vouchers/SchReturnVoucher.h"
 #include "report/DataSource.h"
 #include "report/PrintTarget.h"
+#include "report/RenderedDocument.h"
 #include "report/Report.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
@@ -19,6 +20,8 @@
 #include "ui/LineGrid.h"
 #include "urdu/UrduFont.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -38,6 +41,26 @@ const QString Clash = QStringLiteral(
 
 int count(db::Connection& c, const QString& sql, const db::Params& params = {}) {
     return c.scalar(sql, params).toInt();
+}
+
+// Where the letters of a printed text run across the page, in points, as
+// the page painter sets them in the item's box.
+std::pair<qreal, qreal> printedSpan(const report::RenderedItem& item) {
+    QImage points(1, 1, QImage::Format_RGB32);
+    points.setDotsPerMeterX(2835); // 72 dots an inch: a dot is a point
+    points.setDotsPerMeterY(2835);
+    QFont font = item.font;
+    if (item.urdu) {
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setKerning(false);
+    }
+    const qreal width =
+        std::min(QFontMetricsF(font, &points).horizontalAdvance(item.text), item.rect.width());
+    if (item.alignment & Qt::AlignRight)
+        return {item.rect.right() - width, item.rect.right()};
+    if (item.alignment & Qt::AlignHCenter)
+        return {item.rect.center().x() - width / 2, item.rect.center().x() + width / 2};
+    return {item.rect.left(), item.rect.left() + width};
 }
 
 // An account of area K12 with its monthly installment; returns its number.
@@ -873,6 +896,42 @@ private slots:
         QCOMPARE(cell(2, "Amount").toDouble(), 40.0);
         QVERIFY(cell(2, "Name").isNull());
         QVERIFY(cell(2, "Balance").isNull());
+
+        // Each value stands under its own column's caption, the Urdu names
+        // as the Latin codes and figures: its letters run under that caption
+        // and under no other, and all of it inside the margins.
+        const report::RenderedPage page = r->render().page(0);
+        const QStringList columns = {QStringLiteral("CardNo"),    QStringLiteral("Name"),
+                                     QStringLiteral("FName"),     QStringLiteral("City"),
+                                     QStringLiteral("ReceiptNo"), QStringLiteral("Amount"),
+                                     QStringLiteral("Balance")};
+        QList<std::pair<qreal, qreal>> captions;
+        for (const QString& column : columns) {
+            captions << printedSpan(*page.itemsOf(QStringLiteral("Cap") + column).at(0));
+            QVERIFY2(captions.last().second <= page.size().width() - report::Report::Margin,
+                     qPrintable(column));
+        }
+        for (int c = 0; c < columns.size(); ++c) {
+            const auto values =
+                page.itemsOf(QStringLiteral("Fld") + columns.at(c) + QStringLiteral("Line"));
+            QCOMPARE(values.size(), std::size_t(3));
+            for (const report::RenderedItem* value : values) {
+                if (value->text.isEmpty())
+                    continue;
+                const auto [from, to] = printedSpan(*value);
+                QVERIFY(from >= report::Report::Margin &&
+                        to <= page.size().width() - report::Report::Margin);
+                for (int other = 0; other < columns.size(); ++other) {
+                    const bool under =
+                        from < captions.at(other).second && captions.at(other).first < to;
+                    QVERIFY2(under == (other == c),
+                             qPrintable(columns.at(c) + u' ' + value->text +
+                                        (under ? QStringLiteral(" under ")
+                                               : QStringLiteral(" not under ")) +
+                                        columns.at(other)));
+                }
+            }
+        }
 
         QCOMPARE(r->printerSelection(), (report::PrinterSelection{QStringLiteral("Printer Driver"),
                                                                   QStringLiteral("Printer Name"),

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -274,18 +275,24 @@ private slots:
     // A cell of a right-to-left grid draws its text in stored order, as the
     // boxes show it: the same text as the same cell, right-aligned, of a
     // left-to-right grid.
+    // A number stays at the right in a right-to-left grid too.
     void rightToLeftCellsKeepStoredOrder_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("urdu");
+        QTest::addColumn<Qt::Alignment>("rtlAlignment");
+        const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
         QTest::newRow("glyph codes, a neutral word first")
-            << QString::fromLatin1("\xA7\xAF \xC7\xC8") << true;
+            << QString::fromLatin1("\xA7\xAF \xC7\xC8") << true << leading;
         QTest::newRow("glyph codes, a word ending in a neutral glyph")
-            << QString::fromLatin1("\xC7\xC8 \xCD\xAF") << true;
-        QTest::newRow("digits first, not Urdu") << QStringLiteral("12 K") << false;
+            << QString::fromLatin1("\xC7\xC8 \xCD\xAF") << true << leading;
+        QTest::newRow("digits first, not Urdu") << QStringLiteral("12 K") << false << leading;
+        QTest::newRow("a number") << QStringLiteral("1500") << false
+                                  << (Qt::AlignRight | Qt::AlignVCenter);
     }
     void rightToLeftCellsKeepStoredOrder() {
         QFETCH(QString, text);
         QFETCH(bool, urdu);
+        QFETCH(Qt::Alignment, rtlAlignment);
         auto cellImage = [&](Qt::LayoutDirection direction, Qt::Alignment alignment) {
             LineGrid g;
             g.setLayoutDirection(direction);
@@ -302,10 +309,58 @@ private slots:
             return g.viewport()->grab(cell).toImage();
         };
         // The leading edge of a right-to-left grid is its right.
-        const QImage rtl = cellImage(Qt::RightToLeft, Qt::AlignLeft | Qt::AlignVCenter);
+        const QImage rtl = cellImage(Qt::RightToLeft, rtlAlignment);
         const QImage ltr = cellImage(Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter);
         QVERIFY(!ink(ltr).isNull());
         QCOMPARE(ink(rtl), ink(ltr));
+    }
+
+    // The windows size their columns to fill the grid exactly; the frame and
+    // a vertical scroll bar must not push the last of them out of sight, nor
+    // may a hidden column take room.
+    void columnsThatFitNeedNoScrolling_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("scrolls");
+        const QString card = QStringLiteral("Card");
+        QTest::newRow("a few lines") << Qt::LeftToRight << 2 << card << false;
+        QTest::newRow("right to left") << Qt::RightToLeft << 2 << card << false;
+        QTest::newRow("lines past the bottom") << Qt::RightToLeft << 40 << card << false;
+        // Captions are never cut to make room: then the grid scrolls.
+        QTest::newRow("captions wider than the grid")
+            << Qt::LeftToRight << 2 << QString(100, u'W') << true;
+    }
+    void columnsThatFitNeedNoScrolling() {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, lines);
+        QFETCH(QString, caption);
+        QFETCH(bool, scrolls);
+        QWidget window;
+        auto* g = new LineGrid(&window);
+        g->setLayoutDirection(direction);
+        g->setGeometry(0, 0, ui::px(1200 + 1800 + 1500), ui::px(2400));
+        QList<ui::LineGridColumn> columns = lineColumns();
+        columns[0].caption = caption;
+        columns[0].widthTwips = 1200;
+        columns[1].widthTwips = 3000; // hidden
+        columns[2].widthTwips = 1500;
+        columns.insert(
+            1,
+            {.key = QStringLiteral("Name"), .caption = QStringLiteral("Name"), .widthTwips = 1800});
+        g->setColumns(columns);
+        for (int i = 0; i < lines; ++i)
+            g->appendRow({{QStringLiteral("ID"), QStringLiteral("C%1").arg(i)},
+                          {QStringLiteral("Amount"), i * 10.0}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(g->verticalScrollBar()->isVisible(), lines > 10);
+        QCOMPARE(g->horizontalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(g->columnWidth(g->columnIndex(QStringLiteral("InsCustomerID"))), 0);
+        for (int c : {0, 1, 3})
+            QVERIFY(g->columnWidth(c) >= g->horizontalHeader()->sectionSizeHint(c));
+        if (!scrolls)
+            QCOMPARE(g->horizontalHeader()->length(), g->viewport()->width());
     }
 
     void deleteSelected_data() {
