@@ -77,6 +77,9 @@ void EntryWindow::applyViewOnly() {
 }
 
 void EntryWindow::SetMode(Mode mode) {
+    // The focus the mode puts somewhere is the program's doing: the box it
+    // leaves runs no routine of its own over the document now shown.
+    const ui::FocusCoordinator::ProgramMoves programMoves(focus());
     for (const EntryButton& def : std::as_const(m_buttons)) {
         switch (mode) {
         case Mode::New:
@@ -125,11 +128,22 @@ void EntryWindow::Form_KeyDown(int& keyCode, int shift) {
             continue;
         keyCode = 0;
         QPushButton* b = *def.button;
-        const bool usable =
-            b->isVisibleTo(this) && (def.keyWhen == KeyWhen::Visible || b->isEnabled());
-        if (!usable)
+        auto usable = [&] {
+            return b->isVisibleTo(this) && (def.keyWhen == KeyWhen::Visible || b->isEnabled());
+        };
+        if (!usable())
             return;
-        if (def.role == ButtonRole::Save && !focus().checkLeave())
+        // Save never takes a code typed but not yet checked, even where a
+        // click on it leaves the box unchecked.
+        if (def.role == ButtonRole::Save && !def.causesValidation && !focus().checkLeave())
+            return;
+        // As a click would: the focus goes to the button first, so the box
+        // left runs its check (where the button validates) and its leave
+        // routine, a pending line going into the document the button acts
+        // on. A check that refuses stops the key, and so does a button the
+        // leave routine disabled. A key that acts while its button is
+        // disabled (the page keys) is no click: the focus stays.
+        if (def.keyWhen == KeyWhen::VisibleAndEnabled && (!focus().moveFocus(b) || !usable()))
             return;
         def.click();
         return;

@@ -75,9 +75,17 @@ enum class ClearRule { EveryBox, KeepTagged };
 //
 // The Ctrl keys count only with Ctrl alone held; a declared key is consumed
 // whether or not its button acts, and acts only while its button can be
-// used. Before the key of Save acts, the box that has the focus runs its
-// leave check as if the user had left it: a code typed but not yet checked
-// is never saved unchecked, and a check that refuses stops the save.
+// used. A key acts as a click on its button would: the focus goes to the
+// button first, so the box left runs its check (where the button validates)
+// and its leave routine, then the button acts; a check that refuses stops
+// the key, and a line pending in the line row goes into the document being
+// saved. A code typed but not yet checked is never saved unchecked, even by
+// a Save whose click does not validate. A key declared KeyWhen::Visible acts
+// even while its button is disabled, so it is no click: the focus stays.
+//
+// The focus moves SetMode makes (the window's modeEntered included) are the
+// program's: they run no Validate and no LostFocus of the box left, so a
+// new document never gets a routine of the one before.
 class EntryWindow : public ui::FrameWindow {
     Q_OBJECT
 public:

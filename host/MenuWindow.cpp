@@ -76,22 +76,36 @@ void MenuWindow::placeNew(const QList<QWidget*>& before) {
         if (w == this || before.contains(w) || !w->isVisible() || w->isModal())
             continue;
         // Where the window put itself, unless a window opened before it
-        // stands there: then a step further, as long as it stays on the screen.
+        // stands there: then a step further. A step that would leave the
+        // screen starts again at its top left, each time a step further right,
+        // so that even a full screen never gets a window exactly over another.
         m_opened.removeAll(nullptr);
         const QScreen* screen = w->screen() ? w->screen() : QApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect();
-        QPoint at = w->pos();
+        const QSize size = w->frameGeometry().size();
+        auto fits = [&](const QPoint& p) {
+            return !area.isValid() || area.contains(QRect(p, size));
+        };
         auto taken = [this](const QPoint& p) {
             for (const QPointer<QWidget>& o : m_opened)
                 if (o && o->isVisible() && o->pos() == p)
                     return true;
             return false;
         };
-        while (taken(at)) {
-            const QPoint next = at + QPoint(Step, Step);
-            if (area.isValid() && !area.contains(QRect(next, w->frameGeometry().size())))
-                break;
-            at = next;
+        QPoint at = w->pos();
+        int round = 0;
+        // The places tried are distinct but for those of the first run down
+        // from where the window put itself: twice the windows opened before
+        // is enough to find a free one.
+        for (qsizetype tries = 0; taken(at) && tries <= 2 * m_opened.size() + 1; ++tries) {
+            at += QPoint(Step, Step);
+            if (!fits(at)) {
+                at = area.topLeft() + QPoint(round++ * Step, 0);
+                if (!fits(at)) {
+                    round = 0;
+                    at = area.topLeft();
+                }
+            }
         }
         w->move(at);
         m_opened << w;

@@ -143,6 +143,10 @@ void StockWindow::Form_Load() {
 }
 
 void StockWindow::modeEntered(core::Mode mode) {
+    // The grid's leave routine does not run for the mode's focus moves: a
+    // new or opened document starts with no line chosen in it.
+    if (mode != core::Mode::Changed)
+        m_gridHasFocus = false;
     switch (mode) {
     case core::Mode::New: {
         ClearControls();

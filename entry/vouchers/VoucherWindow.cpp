@@ -477,6 +477,10 @@ void VoucherWindow::showBalance(bool shown) {
 }
 
 void VoucherWindow::modeEntered(core::Mode mode) {
+    // The grid's leave routine does not run for the mode's focus moves: a
+    // new or opened voucher starts with no line chosen in it.
+    if (mode != core::Mode::Changed)
+        m_gridHasFocus = false;
     switch (mode) {
     case core::Mode::New:
         m_newVoucher = true;

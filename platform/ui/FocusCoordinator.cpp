@@ -183,12 +183,23 @@ bool FocusCoordinator::tabNext(bool backwards) {
     return moveFocus(next);
 }
 
+FocusCoordinator::ProgramMoves::ProgramMoves(FocusCoordinator& focus)
+    : m_focus(focus) {
+    ++m_focus.m_programMoves;
+}
+
+FocusCoordinator::ProgramMoves::~ProgramMoves() {
+    --m_focus.m_programMoves;
+}
+
 bool FocusCoordinator::moveFocus(QWidget* target) {
     target = controlOf(target);
     if (!target || target == m_active)
         return target != nullptr;
-    if (!validateActive(target))
+    const bool quiet = m_programMoves > 0;
+    if (!quiet && !validateActive(target))
         return false;
+    m_quietArrival = quiet ? target : nullptr;
     // Vetted until the focus arrives: when Validate showed a search, the
     // window may be inactive now, and the focus reaches the target only when
     // the window is activated again.
@@ -199,9 +210,11 @@ bool FocusCoordinator::moveFocus(QWidget* target) {
 
 void FocusCoordinator::activate(QWidget* control) {
     m_vetted = nullptr;
+    const bool quiet = control && control == m_quietArrival;
+    m_quietArrival = nullptr;
     QPointer<QWidget> previous = m_active;
     m_active = control;
-    if (previous) {
+    if (previous && !quiet) {
         auto it = m_info.constFind(previous.data());
         if (it != m_info.cend() && it->lostFocus) {
             Handler h = it->lostFocus;

@@ -59,6 +59,22 @@ public:
     // where it is. False when the check cancelled.
     bool checkLeave();
 
+    // While one lives, the focus moves the program makes run neither
+    // Validate nor LostFocus of the control left (GotFocus still runs): a
+    // window that has just started another document moves the focus about
+    // without the user leaving a box of it. A move made meanwhile that
+    // arrives only once the window is activated again stays quiet too.
+    class ProgramMoves {
+    public:
+        explicit ProgramMoves(FocusCoordinator& focus);
+        ~ProgramMoves();
+        ProgramMoves(const ProgramMoves&) = delete;
+        ProgramMoves& operator=(const ProgramMoves&) = delete;
+
+    private:
+        FocusCoordinator& m_focus;
+    };
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -85,9 +101,11 @@ private:
     QWidget* m_window;
     QHash<const QWidget*, Info> m_info;
     QPointer<QWidget> m_active;
-    QPointer<QWidget> m_vetted; // target already validated by a tab move
-    bool m_busy = false;        // our own focus moves and running Validate
-    bool m_refusePress = false; // drop the press that caused a refused move
+    QPointer<QWidget> m_vetted;       // target already validated by a tab move
+    QPointer<QWidget> m_quietArrival; // a program move's target: no leave routine
+    int m_programMoves = 0;           // ProgramMoves alive
+    bool m_busy = false;              // our own focus moves and running Validate
+    bool m_refusePress = false;       // drop the press that caused a refused move
     bool m_swallowRelease = false;
 };
 

@@ -23,9 +23,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 constexpr int FewIterations = 1000;
@@ -490,6 +493,39 @@ private slots:
         QCOMPARE(openers.made.size(), 2);
         QCOMPARE(openers.made[1]->pos() - openers.made[0]->pos(),
                  QPoint(host::MenuWindow::Step, host::MenuWindow::Step));
+        for (auto& w : openers.made)
+            delete w.data();
+    }
+
+    // Past the screen's edge the steps start again at the top left; no
+    // window ever stands exactly over another, and each stays on the screen.
+    void menuStepsStartAgainAtTheTopLeft() {
+        Openers openers;
+        host::MenuWindow menu(
+            {{QStringLiteral("Dealdesk"), &openers, {QStringLiteral("InstallmentCustomerForm")}}});
+        const QRect area = QApplication::primaryScreen()->availableGeometry();
+        const int diagonal = std::min(area.width(), area.height()) / host::MenuWindow::Step;
+        for (int i = 0; i < diagonal + 3; ++i)
+            QVERIFY(menu.open(QStringLiteral("InstallmentCustomerForm")));
+        QList<QPoint> places;
+        int startedAgain = 0;
+        for (qsizetype i = 0; i < openers.made.size(); ++i) {
+            const QWidget* w = openers.made[i];
+            QVERIFY2(area.contains(w->frameGeometry()), qPrintable(QString::number(i)));
+            QVERIFY2(!places.contains(w->pos()), qPrintable(QString::number(i)));
+            places << w->pos();
+            const QPoint step(host::MenuWindow::Step, host::MenuWindow::Step);
+            if (i > 0 && w->pos() != places[i - 1] + step) {
+                // Starts again at the top left, or a step right of the
+                // places along the top already taken.
+                QPoint expected = area.topLeft();
+                while (places.indexOf(expected) >= 0 && places.indexOf(expected) < i)
+                    expected += QPoint(host::MenuWindow::Step, 0);
+                QCOMPARE(w->pos(), expected);
+                ++startedAgain;
+            }
+        }
+        QVERIFY(startedAgain > 0);
         for (auto& w : openers.made)
             delete w.data();
     }

@@ -176,6 +176,49 @@ private slots:
         QCOMPARE(fx.focused(), QStringLiteral("cancel"));
     }
 
+    // The moves of the program (a window starting its next document) leave
+    // a box without its Validate or LostFocus, also when the move arrives
+    // only once the window is active again; the user's next move runs them.
+    void programMovesRunNoLeaveRoutine_data() {
+        QTest::addColumn<bool>("inactive");
+        QTest::newRow("window active") << false;
+        QTest::newRow("arriving on activation") << true;
+    }
+    void programMovesRunNoLeaveRoutine() {
+        QFETCH(bool, inactive);
+        Fixture fx;
+        QVERIFY(fx.show());
+        int validated = 0;
+        fx.focus.onValidate(fx.a, [&](bool& cancel) {
+            ++validated;
+            cancel = true;
+        });
+        fx.a->setFocus();
+        fx.log.clear();
+        QWidget other;
+        if (inactive) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        {
+            const ui::FocusCoordinator::ProgramMoves programMoves(fx.focus);
+            QVERIFY(fx.focus.moveFocus(fx.b));
+        }
+        if (inactive) {
+            QCOMPARE(fx.focus.activeControl(), fx.a); // not arrived yet
+            other.hide();
+            fx.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fx.window));
+        }
+        QTRY_COMPARE(fx.focus.activeControl(), fx.b);
+        QCOMPARE(validated, 0);
+        QCOMPARE(fx.log, QStringList{QStringLiteral("got b")});
+        QTest::keyClick(fx.b, Qt::Key_Tab);
+        QCOMPARE(fx.log.last(), QStringLiteral("got e"));
+        QVERIFY(fx.log.contains(QStringLiteral("lost b to e")));
+    }
+
     void codeMovingTheFocusIsValidatedToo() {
         Fixture fx;
         QVERIFY(fx.show());
