@@ -2,7 +2,7 @@
 
 #include "controls/InkfieldExport.h"
 #include "controls/TextBoxBase.h"
-#include "controls/UrduKeyboard.h"
+#include "urdu/UrduKeyboard.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #include "entry/Forms.h"
 
-#include "core/Declarations.h"
-#include "core/WindowOpeners.h"
+#include "core/state/Declarations.h"
+#include "core/state/WindowOpeners.h"
 #include "entry/customers/FrmConvertArea.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
 #include "entry/pay/FrmFrenchiserSalary.h"

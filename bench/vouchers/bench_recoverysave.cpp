@@ -10,7 +10,7 @@
 #include "bench/common/BenchSupport.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/Declarations.h"
+#include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "db/LineBatch.h"
 #include "db/Transaction.h"

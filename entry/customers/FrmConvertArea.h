@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/EntryWindow.h"
-#include "core/HeaderBinding.h"
+#include "core/kit/EntryWindow.h"
+#include "core/kit/HeaderBinding.h"
 
-#include "core/AccountNumber.h"
+#include "core/kit/AccountNumber.h"
 
 #include <QPointer>
 #include <QString>

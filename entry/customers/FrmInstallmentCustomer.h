@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/CodeRow.h"
-#include "core/EntryWindow.h"
-#include "core/HeaderBinding.h"
+#include "core/kit/CodeRow.h"
+#include "core/kit/EntryWindow.h"
+#include "core/kit/HeaderBinding.h"
 #include "db/LineBatch.h"
 #include "db/Recordset.h"
 

@@ -1,6 +1,6 @@
 #include "entry/pay/CrpFrenchiserSalary.h"
 
-#include "core/FillReportHeader.h"
+#include "core/report/FillReportHeader.h"
 #include "report/FieldObject.h"
 #include "report/PictureObject.h"
 #include "report/Section.h"

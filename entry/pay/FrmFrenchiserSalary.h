@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EntryWindow.h"
-#include "core/HeaderBinding.h"
+#include "core/kit/EntryWindow.h"
+#include "core/kit/HeaderBinding.h"
 
 #include <QDate>
 #include <QString>

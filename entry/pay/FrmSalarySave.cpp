@@ -1,9 +1,9 @@
 #include "entry/pay/FrmSalary.h"
 
 #include "controls/Txt.h"
-#include "core/Common.h"
-#include "core/Declarations.h"
-#include "core/DocumentSave.h"
+#include "core/kit/DocumentSave.h"
+#include "core/state/Common.h"
+#include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "entry/pay/CrpSalary.h"

@@ -2,8 +2,8 @@
 #include "entry/pay/FrmWorkerParts.h"
 
 #include "controls/Txt.h"
-#include "core/Common.h"
-#include "core/DocumentSave.h"
+#include "core/kit/DocumentSave.h"
+#include "core/state/Common.h"
 #include "db/Connection.h"
 #include "entry/pay/SchWorkerParts.h"
 #include "ui/LineGrid.h"

@@ -1,7 +1,7 @@
 #include "entry/pay/PayStatementPrint.h"
 
-#include "core/RptReportViewer.h"
-#include "core/SchPrint.h"
+#include "core/report/RptReportViewer.h"
+#include "core/search/SchPrint.h"
 #include "db/Recordset.h"
 #include "report/MemoryTable.h"
 #include "report/Report.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/Txt.h"
-#include "core/Common.h"
-#include "core/EntryWindow.h"
-#include "core/HeaderBinding.h"
+#include "core/kit/EntryWindow.h"
+#include "core/kit/HeaderBinding.h"
+#include "core/state/Common.h"
 #include "ui/Twips.h"
 
 #include <QList>

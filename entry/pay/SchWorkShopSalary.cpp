@@ -2,9 +2,9 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/SearchBoxes.h"
-#include "core/SearchQuery.h"
-#include "core/UrduCaption.h"
+#include "core/kit/UrduCaption.h"
+#include "core/search/SearchBoxes.h"
+#include "core/search/SearchQuery.h"
 #include "db/Recordset.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"

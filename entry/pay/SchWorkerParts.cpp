@@ -2,8 +2,8 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/SearchBoxes.h"
-#include "core/UrduCaption.h"
+#include "core/kit/UrduCaption.h"
+#include "core/search/SearchBoxes.h"
 #include "db/Recordset.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"

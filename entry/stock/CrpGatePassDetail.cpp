@@ -1,6 +1,6 @@
 #include "entry/stock/CrpGatePassDetail.h"
 
-#include "core/FillReportHeader.h"
+#include "core/report/FillReportHeader.h"
 #include "report/FieldObject.h"
 #include "report/LineObject.h"
 #include "report/PictureObject.h"

@@ -1,10 +1,10 @@
 // Printing a saved gate pass, without a preview, in the copies chosen.
 #include "entry/stock/FrmGatePass.h"
 
-#include "core/Common.h"
-#include "core/Declarations.h"
-#include "core/RptReportViewer.h"
-#include "core/SchPrint.h"
+#include "core/report/RptReportViewer.h"
+#include "core/search/SchPrint.h"
+#include "core/state/Common.h"
+#include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "entry/stock/CrpGatePassDetail.h"
 #include "report/RowSnapshot.h"

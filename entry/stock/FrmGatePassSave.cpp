@@ -2,9 +2,9 @@
 #include "entry/stock/FrmGatePass.h"
 
 #include "controls/Txt.h"
-#include "core/Common.h"
-#include "core/Declarations.h"
-#include "core/DocumentSave.h"
+#include "core/kit/DocumentSave.h"
+#include "core/state/Common.h"
+#include "core/state/Declarations.h"
 #include "db/HeaderRecord.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"

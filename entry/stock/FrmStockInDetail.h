@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CodeRow.h"
+#include "core/kit/CodeRow.h"
 #include "entry/stock/StockWindow.h"
 
 #include <memory>

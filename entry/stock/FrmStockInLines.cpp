@@ -4,10 +4,10 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/Common.h"
-#include "core/Declarations.h"
-#include "core/LineRows.h"
-#include "core/NumberText.h"
+#include "core/kit/LineRows.h"
+#include "core/kit/NumberText.h"
+#include "core/state/Common.h"
+#include "core/state/Declarations.h"
 #include "ui/LineGrid.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "entry/stock/ListColumns.h"
 
-#include "core/UrduCaption.h"
+#include "core/kit/UrduCaption.h"
 
 namespace dealdesk {
 

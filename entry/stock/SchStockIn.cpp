@@ -1,8 +1,8 @@
 #include "entry/stock/SchStockIn.h"
 
-#include "core/Common.h"
-#include "core/SearchBoxes.h"
-#include "core/SearchQuery.h"
+#include "core/search/SearchBoxes.h"
+#include "core/search/SearchQuery.h"
+#include "core/state/Common.h"
 #include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"

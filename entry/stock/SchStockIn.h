@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DocumentSearch.h"
+#include "core/search/DocumentSearch.h"
 
 #include <cstdint>
 

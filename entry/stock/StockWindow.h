@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CodeRow.h"
-#include "core/DocumentSave.h"
-#include "core/EntryWindow.h"
-#include "core/HeaderBinding.h"
+#include "core/kit/CodeRow.h"
+#include "core/kit/DocumentSave.h"
+#include "core/kit/EntryWindow.h"
+#include "core/kit/HeaderBinding.h"
 #include "db/LineBatch.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "entry/vouchers/CrpRecoveryVoucher.h"
 
-#include "core/FillReportHeader.h"
+#include "core/report/FillReportHeader.h"
 #include "report/FieldObject.h"
 #include "report/LineObject.h"
 #include "report/PictureObject.h"

@@ -3,8 +3,8 @@
 #include "entry/vouchers/FrmRecoveryVoucher.h"
 
 #include "controls/Txt.h"
-#include "core/Declarations.h"
-#include "core/RptReportViewer.h"
+#include "core/report/RptReportViewer.h"
+#include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "entry/vouchers/CrpRecoveryVoucher.h"
 #include "report/MemoryTable.h"

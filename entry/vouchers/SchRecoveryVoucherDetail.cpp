@@ -1,7 +1,7 @@
 #include "entry/vouchers/SchRecoveryVoucherDetail.h"
 
-#include "core/SearchBoxes.h"
-#include "core/UrduCaption.h"
+#include "core/kit/UrduCaption.h"
+#include "core/search/SearchBoxes.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"

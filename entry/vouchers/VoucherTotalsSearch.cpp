@@ -1,8 +1,8 @@
 #include "entry/vouchers/VoucherTotalsSearch.h"
 
-#include "core/SearchBoxes.h"
-#include "core/SearchQuery.h"
-#include "core/UrduCaption.h"
+#include "core/kit/UrduCaption.h"
+#include "core/search/SearchBoxes.h"
+#include "core/search/SearchQuery.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"

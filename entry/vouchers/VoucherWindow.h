@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CodeRow.h"
-#include "core/EntryWindow.h"
+#include "core/kit/CodeRow.h"
+#include "core/kit/EntryWindow.h"
 #include "db/LineBatch.h"
 #include "ui/LineGridColumn.h"
 #include "ui/MessageBoxService.h"

@@ -3,9 +3,9 @@
 #include "entry/vouchers/VoucherWindow.h"
 
 #include "controls/Txt.h"
-#include "core/Declarations.h"
-#include "core/DocumentSave.h"
-#include "core/Guards.h"
+#include "core/kit/DocumentSave.h"
+#include "core/state/Declarations.h"
+#include "core/state/Guards.h"
 #include "db/Connection.h"
 #include "db/HeaderRecord.h"
 #include "ui/DatePicker.h"

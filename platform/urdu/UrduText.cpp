@@ -1,6 +1,6 @@
 #include "urdu/UrduText.h"
 
-#include "controls/UrduKeyboard.h"
+#include "urdu/UrduKeyboard.h"
 
 #include <stdexcept>
 
@@ -18,7 +18,7 @@ struct Letter {
 #define URDU_REFUSED(key)
 #define URDU_EXTRA(code, base)
 constexpr Letter Letters[] = {
-#include "controls/UrduKeys.def"
+#include "urdu/UrduKeys.def"
 };
 #undef URDU_KEY
 #undef URDU_REFUSED

@@ -5,7 +5,7 @@
 
 #include "controls/InnerTextBox.h"
 #include "controls/Txt.h"
-#include "core/Declarations.h"
+#include "core/state/Declarations.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "ui/LineGrid.h"
 #include "ui/ModalService.h"

@@ -2,7 +2,7 @@
 // the date range, the kinds of filter box, the quick find by number, the
 // detail grid following the current row, and the 32-bit result.
 
-#include "core/DocumentSearch.h"
+#include "core/search/DocumentSearch.h"
 #include "db/Connection.h"
 #include "tests/core/SearchTestKit.h"
 #include "tests/fixtures/Documents.h"

@@ -1,5 +1,5 @@
-#include "core/Declarations.h"
-#include "core/Guards.h"
+#include "core/state/Declarations.h"
+#include "core/state/Guards.h"
 #include "rights/ScriptedRights.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "ui/ScriptedMessageBoxes.h"

@@ -1,9 +1,9 @@
 // The customer card search, the partnership profit search and the
 // print-copies choice.
 
-#include "core/SchCustomer.h"
-#include "core/SchPartnershipProfit.h"
-#include "core/SchPrint.h"
+#include "core/search/SchCustomer.h"
+#include "core/search/SchPartnershipProfit.h"
+#include "core/search/SchPrint.h"
 #include "db/Connection.h"
 #include "tests/core/SearchTestKit.h"
 #include "tests/fixtures/Documents.h"

@@ -1,7 +1,7 @@
 // The installment account search: its date range, filters on request, the
 // card finder, and the one window that keeps its list between showings.
 
-#include "core/SchInsCustomer.h"
+#include "core/search/SchInsCustomer.h"
 #include "db/Connection.h"
 #include "tests/core/SearchTestKit.h"
 #include "tests/fixtures/Documents.h"

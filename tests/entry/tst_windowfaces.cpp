@@ -1,5 +1,5 @@
-#include "core/Declarations.h"
-#include "core/UrduCaption.h"
+#include "core/kit/UrduCaption.h"
+#include "core/state/Declarations.h"
 #include "entry/Forms.h"
 #include "rights/ScriptedRights.h"
 #include "tests/fixtures/TestDatabase.h"

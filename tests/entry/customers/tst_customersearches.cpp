@@ -2,7 +2,7 @@
 // texts and captions, and opening an account by each way of choosing it.
 
 #include "controls/InnerTextBox.h"
-#include "core/SchInsCustomer.h"
+#include "core/search/SchInsCustomer.h"
 #include "db/Connection.h"
 #include "entry/customers/FrmInstallmentCustomer.h"
 #include "entry/customers/SchConvertArea.h"

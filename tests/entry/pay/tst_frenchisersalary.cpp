@@ -5,8 +5,8 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/Declarations.h"
-#include "core/RptReportViewer.h"
+#include "core/report/RptReportViewer.h"
+#include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "entry/pay/FrmFrenchiserSalary.h"

@@ -4,7 +4,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/Declarations.h"
+#include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "entry/pay/FrmWorkerParts.h"

@@ -4,9 +4,9 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/Declarations.h"
-#include "core/RptReportViewer.h"
-#include "core/SchPrint.h"
+#include "core/report/RptReportViewer.h"
+#include "core/search/SchPrint.h"
+#include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "entry/pay/FrmWorkerPartSalary.h"

@@ -4,7 +4,7 @@
 // second user; remove.
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/DocumentSave.h"
+#include "core/kit/DocumentSave.h"
 #include "entry/stock/FrmStockIn.h"
 #include "entry/stock/FrmStockOut.h"
 #include "entry/stock/SchStockIn.h"

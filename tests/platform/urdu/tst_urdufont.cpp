@@ -1,5 +1,5 @@
-#include "controls/UrduKeyboard.h"
 #include "urdu/UrduFont.h"
+#include "urdu/UrduKeyboard.h"
 #include "urdu/UrduText.h"
 
 #include <QFontDatabase>
