@@ -45,9 +45,8 @@ const CommissionPass CommissionPasses[] = {
 
 struct PrizePass {
     Earning box;
-    const char* condition; // role and kind, one parameter per ? in it
-    int staffParams;
-    const char* table; // the prize table
+    const char* condition; // role and kind, the staff code at each ?
+    const char* table;     // the prize table
     const char* prize;
 };
 
@@ -56,18 +55,22 @@ struct PrizePass {
 // counts and pays each role apart.
 const PrizePass PrizePasses[] = {
     {Earning::SalePrize, "h.Sale = 1 AND (h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ?)",
-     3, "SalePrize", "Driver"},
-    {Earning::OrderPrize, "h.[Order] = 1 AND h.DriverID = ?", 1, "OrderPrize", "Driver"},
-    {Earning::OrderPrize, "h.[Order] = 1 AND h.AMStaffID = ?", 1, "OrderPrize", "AreaManager"},
-    {Earning::OrderPrize, "h.[Order] = 1 AND h.SAMStaffID = ?", 1, "OrderPrize", "SAreaManager"},
+     "SalePrize", "Driver"},
+    {Earning::OrderPrize, "h.[Order] = 1 AND h.DriverID = ?", "OrderPrize", "Driver"},
+    {Earning::OrderPrize, "h.[Order] = 1 AND h.AMStaffID = ?", "OrderPrize", "AreaManager"},
+    {Earning::OrderPrize, "h.[Order] = 1 AND h.SAMStaffID = ?", "OrderPrize", "SAreaManager"},
 };
 
-// The month's accounts naming the staff member in any role: %1 the roles,
-// each compared with its own parameter.
+// The month's accounts naming the staff member in any role: %1 a further
+// join, %2 the roles, each compared with its own parameter.
 const QString AccountsOfMonth =
     QStringLiteral("FROM InsCustomerHeader h INNER JOIN InsCustomerBody b "
                    "ON b.InsCustomerID = h.InsCustomerID %1"
                    "WHERE h.SaleDate >= ? AND h.SaleDate < ? AND (%2) ");
+// The roles that commissions, and that prizes, are paid for.
+const char* const CommissionRoles =
+    "h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ? OR h.CMStaffID = ?";
+const char* const PrizeRoles = "h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ?";
 
 // Per product the quantity of each commission pass (Q0, Q1, ...) with the
 // rate of each pass (R0, ...) from the product's first row of the pass's
@@ -97,8 +100,7 @@ QString commissionSql() {
     }
     return sql +
            QStringLiteral(" FROM (SELECT b.ProductID AS ProductID, %1 ").arg(sums.join(u", ")) +
-           AccountsOfMonth.arg(QString(), QStringLiteral("h.DriverID = ? OR h.AMStaffID = ? OR "
-                                                         "h.SAMStaffID = ? OR h.CMStaffID = ?")) +
+           AccountsOfMonth.arg(QString(), QLatin1String(CommissionRoles)) +
            QStringLiteral("GROUP BY b.ProductID) t") + joins;
 }
 
@@ -124,7 +126,7 @@ QString prizeSql() {
                .arg(holds.join(u", "), sums.join(u", ")) +
            AccountsOfMonth.arg(
                QStringLiteral("INNER JOIN Products pr ON pr.ProductID = b.ProductID "),
-               QStringLiteral("h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ?")) +
+               QLatin1String(PrizeRoles)) +
            QStringLiteral(
                "GROUP BY pr.GroupID) t INNER JOIN (SELECT 'SalePrize' AS Kind, GroupID, Less, "
                "More, Driver, NULL AS AreaManager, NULL AS SAreaManager FROM SalePrize "
@@ -328,21 +330,23 @@ void payPrizes(db::Recordset& rs, Earning which, SalaryFigures& f) {
 void SalaryCalculator::payOnAccounts(SalaryFigures& f) {
     if (m_staffId.isEmpty())
         return;
+    // The staff code at every ? of a text, the month's bounds between.
     db::Params params;
-    for (int i = 0; i < int(std::size(CommissionPasses)); ++i)
+    auto staffFor = [&](QLatin1String text) {
+        for (qsizetype n = text.count(u'?'); n > 0; --n)
+            params << m_staffId;
+    };
+    for (size_t i = 0; i < std::size(CommissionPasses); ++i) // each pass's sum
         params << m_staffId;
     params << monthStart() << nextMonth();
-    for (int i = 0; i < 4; ++i)
-        params << m_staffId;
+    staffFor(QLatin1String(CommissionRoles));
     db::Recordset commissions = m_conn.execute(commissionSql(), params);
 
     params.clear();
     for (const PrizePass& p : PrizePasses)
-        for (int i = 0; i < p.staffParams; ++i)
-            params << m_staffId;
+        staffFor(QLatin1String(p.condition));
     params << monthStart() << nextMonth();
-    for (int i = 0; i < 3; ++i)
-        params << m_staffId;
+    staffFor(QLatin1String(PrizeRoles));
     db::Recordset prizes = m_conn.execute(prizeSql(), params);
 
     // In the order the window shows them, so that of two empty rates the
