@@ -69,6 +69,27 @@ inline unsigned touch(const char* p, int len) {
 
 volatile unsigned sink = 0;
 
+// A statement prepared on db with the values bound as text, in order; the
+// values must outlive it.
+sqlite3_stmt* prepareBound(sqlite3* db, const QString& sql, const std::vector<QByteArray>& values) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) != SQLITE_OK)
+        die(QString::fromUtf8(sqlite3_errmsg(db)));
+    for (size_t i = 0; i < values.size(); ++i)
+        sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].constData(),
+                          static_cast<int>(values[i].size()), SQLITE_STATIC);
+    return st;
+}
+
+std::vector<const char*> pointers(const std::vector<QByteArray>& values) {
+    std::vector<const char*> out;
+    out.reserve(values.size());
+    for (const QByteArray& v : values)
+        out.push_back(v.constData());
+    return out;
+}
+
 } // namespace
 
 Options parseOptions(int argc, char** argv, const char* what) {
@@ -135,26 +156,19 @@ size_t heapInUse() {
     return mi.uordblks + mi.hblkhd;
 }
 
-void result(const QString& measure, double project, double floor, Goal kind, double goal) {
+void result(const QString& measure, double project, double floor, double ratioGoal) {
     const double ratio = floor > 0 ? project / floor : 0;
-    bool met = false;
-    QString goalText;
-    switch (kind) {
-    case Goal::Ratio:
-        met = ratio <= goal;
-        goalText = QStringLiteral("<=%1x").arg(goal, 0, 'f', 2);
-        break;
-    case Goal::Below:
-        met = project < goal;
-        goalText = QStringLiteral("<%1").arg(goal, 0, 'f', 0);
-        break;
-    case Goal::AtMost:
-        met = project <= goal;
-        goalText = QStringLiteral("<=%1").arg(goal, 0, 'f', 0);
-        break;
-    }
-    std::printf("RESULT %s project=%.1f floor=%.1f ratio=%.2f goal=%s %s\n", qPrintable(measure),
-                project, floor, ratio, qPrintable(goalText), met ? "met" : "MISSED");
+    const bool met = floor > 0 && ratio <= ratioGoal;
+    std::printf("RESULT %s project=%.1f floor=%.1f ratio=%.2f goal=<=%.2fx %s\n",
+                qPrintable(measure), project, floor, ratio, ratioGoal, met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+void result(const QString& measure, double project, Goal kind, double goal) {
+    const bool below = kind == Goal::Below;
+    const bool met = below ? project < goal : project <= goal;
+    std::printf("RESULT %s project=%.1f floor=- goal=%s%.0f %s\n", qPrintable(measure), project,
+                below ? "<" : "<=", goal, met ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -215,13 +229,7 @@ int RawScan::scanWhole(const QString& sql, const QStringList& params) {
     unsigned acc = 0;
     int count = 0;
     if (m_sqlite) {
-        sqlite3_stmt* st = nullptr;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) != SQLITE_OK)
-            die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
-        for (size_t i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].constData(),
-                              static_cast<int>(values[i].size()), SQLITE_STATIC);
+        sqlite3_stmt* st = prepareBound(m_sqlite, sql, values);
         const int n = sqlite3_column_count(st);
         while (sqlite3_step(st) == SQLITE_ROW) {
             for (int c = 0; c < n; ++c) {
@@ -246,9 +254,7 @@ int RawScan::scanWhole(const QString& sql, const QStringList& params) {
         sink = sink + acc;
         return count;
     }
-    std::vector<const char*> ptrs;
-    for (const QByteArray& v : values)
-        ptrs.push_back(v.constData());
+    const std::vector<const char*> ptrs = pointers(values);
     PGresult* res = PQexecParams(m_pg, numbered(sql).constData(), static_cast<int>(ptrs.size()),
                                  nullptr, ptrs.data(), nullptr, nullptr, 0);
     // A command among the steps (a work table's refill) gives no rows.
@@ -268,9 +274,7 @@ int RawScan::scanSingleRow(const QString& sql, const QStringList& params) {
     if (m_sqlite)
         return scanWhole(sql, params);
     const std::vector<QByteArray> values = utf8(params);
-    std::vector<const char*> ptrs;
-    for (const QByteArray& v : values)
-        ptrs.push_back(v.constData());
+    const std::vector<const char*> ptrs = pointers(values);
     if (!PQsendQueryParams(m_pg, numbered(sql).constData(), static_cast<int>(ptrs.size()), nullptr,
                            ptrs.data(), nullptr, nullptr, 0))
         die(QString::fromUtf8(PQerrorMessage(m_pg)));
@@ -293,18 +297,46 @@ int RawScan::scanSingleRow(const QString& sql, const QStringList& params) {
     return count;
 }
 
+std::vector<QStringList> RawScan::rows(const QString& sql, const QStringList& params) {
+    const std::vector<QByteArray> values = utf8(params);
+    std::vector<QStringList> out;
+    if (m_sqlite) {
+        sqlite3_stmt* st = prepareBound(m_sqlite, sql, values);
+        const int n = sqlite3_column_count(st);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < n; ++c)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                         sqlite3_column_bytes(st, c));
+            out.push_back(row);
+        }
+        if (rc != SQLITE_DONE)
+            die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+        sqlite3_finalize(st);
+        return out;
+    }
+    const std::vector<const char*> ptrs = pointers(values);
+    PGresult* res = PQexecParams(m_pg, numbered(sql).constData(), static_cast<int>(ptrs.size()),
+                                 nullptr, ptrs.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(res) != PGRES_TUPLES_OK)
+        die(QString::fromUtf8(PQresultErrorMessage(res)));
+    for (int r = 0; r < PQntuples(res); ++r) {
+        QStringList row;
+        for (int c = 0; c < PQnfields(res); ++c)
+            row << QString::fromUtf8(PQgetvalue(res, r, c), PQgetlength(res, r, c));
+        out.push_back(row);
+    }
+    PQclear(res);
+    return out;
+}
+
 int RawScan::firstRows(const QString& sql, const QStringList& params, int rows) {
     const std::vector<QByteArray> values = utf8(params);
     unsigned acc = 0;
     int count = 0;
     if (m_sqlite) {
-        sqlite3_stmt* st = nullptr;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) != SQLITE_OK)
-            die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
-        for (size_t i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].constData(),
-                              static_cast<int>(values[i].size()), SQLITE_STATIC);
+        sqlite3_stmt* st = prepareBound(m_sqlite, sql, values);
         const int n = sqlite3_column_count(st);
         while (count < rows) {
             const int rc = sqlite3_step(st);
@@ -323,9 +355,7 @@ int RawScan::firstRows(const QString& sql, const QStringList& params, int rows) 
         return count;
     }
     // A cursor, which the server plans for its first rows, fetched once.
-    std::vector<const char*> ptrs;
-    for (const QByteArray& v : values)
-        ptrs.push_back(v.constData());
+    const std::vector<const char*> ptrs = pointers(values);
     PQclear(PQexec(m_pg, "BEGIN"));
     const QByteArray declare = "DECLARE first_rows NO SCROLL CURSOR FOR " + numbered(sql);
     PGresult* declared = PQexecParams(m_pg, declare.constData(), static_cast<int>(ptrs.size()),
@@ -426,46 +456,75 @@ int RawWrite::write(const std::vector<Insert>& inserts) {
     run("BEGIN");
     int named = 0;
     for (const Insert& insert : inserts) {
-        if (m_sqlite) {
-            sqlite3_stmt* st = nullptr;
-            const QByteArray text = insert.sql.toUtf8();
-            if (sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) != SQLITE_OK)
-                die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
-            for (const QStringList& row : insert.rows) {
-                const std::vector<QByteArray> values = utf8(row);
+        if (insert.rows.empty())
+            continue;
+        // As many rows to a statement as the engine takes parameters; the
+        // statement for a full batch is prepared once and run again.
+        const int columns = std::max<int>(1, static_cast<int>(insert.rows.front().size()));
+        const int limit =
+            m_sqlite ? sqlite3_limit(m_sqlite, SQLITE_LIMIT_VARIABLE_NUMBER, -1) : 65535;
+        const int batch = std::clamp(limit / columns, 1, static_cast<int>(insert.rows.size()));
+        const qsizetype values = insert.sql.lastIndexOf(QLatin1String("VALUES "));
+        if (values < 0)
+            die(QStringLiteral("no VALUES in %1").arg(insert.sql));
+        const QString head = insert.sql.left(values + 7);
+        const QString tuple = insert.sql.mid(values + 7);
+
+        sqlite3_stmt* st = nullptr;
+        QByteArray name;
+        int prepared = 0; // rows of the statement prepared
+        auto prepare = [&](int rows) {
+            if (rows == prepared)
+                return;
+            const QString sql = head + QStringList(rows, tuple).join(QLatin1String(", "));
+            if (m_sqlite) {
+                sqlite3_finalize(st);
+                const QByteArray text = sql.toUtf8();
+                if (sqlite3_prepare_v2(m_sqlite, text.constData(), -1, &st, nullptr) != SQLITE_OK)
+                    die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+            } else {
+                if (!name.isEmpty())
+                    run(("DEALLOCATE " + name).constData());
+                name = "w" + QByteArray::number(++named);
+                PGresult* prep = PQprepare(m_pg, name.constData(), numbered(sql).constData(),
+                                           rows * columns, nullptr);
+                if (PQresultStatus(prep) != PGRES_COMMAND_OK)
+                    die(QString::fromUtf8(PQresultErrorMessage(prep)));
+                PQclear(prep);
+            }
+            prepared = rows;
+        };
+        for (size_t first = 0; first < insert.rows.size();) {
+            const int rows = std::min(batch, static_cast<int>(insert.rows.size() - first));
+            prepare(rows);
+            std::vector<QByteArray> values;
+            values.reserve(static_cast<size_t>(rows * columns));
+            for (int r = 0; r < rows; ++r)
+                for (const QString& v : insert.rows[first + static_cast<size_t>(r)])
+                    values.push_back(v.toUtf8());
+            if (m_sqlite) {
                 for (size_t i = 0; i < values.size(); ++i)
                     sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].constData(),
                                       static_cast<int>(values[i].size()), SQLITE_STATIC);
                 if (sqlite3_step(st) != SQLITE_DONE)
                     die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
                 sqlite3_reset(st);
-                ++written;
+            } else {
+                const std::vector<const char*> ptrs = pointers(values);
+                PGresult* res =
+                    PQexecPrepared(m_pg, name.constData(), static_cast<int>(ptrs.size()),
+                                   ptrs.data(), nullptr, nullptr, 0);
+                if (PQresultStatus(res) != PGRES_COMMAND_OK)
+                    die(QString::fromUtf8(PQresultErrorMessage(res)));
+                PQclear(res);
             }
+            first += static_cast<size_t>(rows);
+            written += rows;
+        }
+        if (st)
             sqlite3_finalize(st);
-            continue;
-        }
-        const QByteArray name = "w" + QByteArray::number(++named);
-        const int count = insert.rows.empty() ? 0 : static_cast<int>(insert.rows.front().size());
-        PGresult* prep =
-            PQprepare(m_pg, name.constData(), numbered(insert.sql).constData(), count, nullptr);
-        if (PQresultStatus(prep) != PGRES_COMMAND_OK)
-            die(QString::fromUtf8(PQresultErrorMessage(prep)));
-        PQclear(prep);
-        for (const QStringList& row : insert.rows) {
-            const std::vector<QByteArray> values = utf8(row);
-            std::vector<const char*> ptrs;
-            ptrs.reserve(values.size());
-            for (const QByteArray& v : values)
-                ptrs.push_back(v.constData());
-            PGresult* res = PQexecPrepared(m_pg, name.constData(), static_cast<int>(ptrs.size()),
-                                           ptrs.data(), nullptr, nullptr, 0);
-            if (PQresultStatus(res) != PGRES_COMMAND_OK)
-                die(QString::fromUtf8(PQresultErrorMessage(res)));
-            PQclear(res);
-            ++written;
-        }
-        const QByteArray drop = "DEALLOCATE " + name;
-        run(drop.constData());
+        if (!name.isEmpty())
+            run(("DEALLOCATE " + name).constData());
     }
     run("COMMIT");
     return written;

@@ -49,11 +49,15 @@ std::vector<std::vector<double>> interleaved(int rounds,
 // Bytes the allocator has handed out and not had back.
 size_t heapInUse();
 
-// One measure: prints "RESULT <measure> project=.. floor=.. ratio=.. goal=.."
-// and whether the goal was met. A ratio goal compares project / floor with
-// goal; an absolute goal compares project with goal itself.
-enum class Goal { Ratio, Below, AtMost };
-void result(const QString& measure, double project, double floor, Goal kind, double goal);
+// One measure against its floor: prints "RESULT <measure> project=..
+// floor=.. ratio=.. goal=<=..x" and whether project / floor is within goal.
+void result(const QString& measure, double project, double floor, double ratioGoal);
+
+// One measure with a goal of its own (a time, bytes per row): prints
+// "RESULT <measure> project=.. floor=- goal=.." with no ratio, since no floor
+// bounds it.
+enum class Goal { Below, AtMost };
+void result(const QString& measure, double project, Goal kind, double goal);
 
 // A detail line: the min and median of a case.
 void detail(const QString& measure, const char* what, const Stats& s, const char* unit = "ms");
@@ -83,6 +87,10 @@ public:
     int scanWhole(const QString& sql, const QStringList& params = {});
     int scanSingleRow(const QString& sql, const QStringList& params = {});
 
+    // Every row of the query, each field as text (empty for null), for a
+    // floor that works on what it read.
+    std::vector<QStringList> rows(const QString& sql, const QStringList& params = {});
+
     // The query's first `rows` rows, then stopped: SQLite steps and resets
     // its statement; PostgreSQL declares it as a cursor (planned for its
     // first rows), fetches them once and closes it. Returns the rows read,
@@ -99,9 +107,11 @@ private:
     pg_conn* m_pg = nullptr;
 };
 
-// The engine's own client interface writing, on a connection of its own:
-// each statement prepared once and run for each of its rows, all in one
-// transaction. The floor of a save. Values are text (dates as YYYY-MM-DD).
+// The engine's own client interface writing, on a connection of its own,
+// the fastest way it offers: each insert's rows in one prepared multi-row
+// statement (in batches of as many rows as the engine takes parameters),
+// all in one transaction. The floor of a save. Values are text (dates as
+// YYYY-MM-DD); an insert's text ends in its one VALUES (...) row.
 class RawWrite {
 public:
     struct Insert {

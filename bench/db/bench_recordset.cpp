@@ -1,14 +1,14 @@
 // The read-only list and the keyed lookup of the database layer against the
 // floor of each backend: the engine's own client interface on the same data
-// (one pass of sqlite3_step; libpq's forward fetch) and the command-line
-// program a user would otherwise run (sqlite3, psql), all interleaved round
-// by round in one process.
+// (one pass of sqlite3_step; the faster of libpq's whole-result and
+// single-row fetches) and the command-line program a user would otherwise
+// run (sqlite3, psql), all interleaved round by round in one process.
 //
 // Measures, per backend, at --rows rows of six text columns:
-//  list     the layer's list opened and counted, against the floor;
-//  memory   bytes the open list holds per row;
-//  lookup   keyed lookups of one row each through the layer, against a
-//           statement prepared once.
+//  list     the layer's list opened and counted, at most 1.2x the floor;
+//  memory   bytes the open list holds per row, at most 100;
+//  lookup   keyed lookups of one row each through the layer, at most 1.1x
+//           a statement prepared once.
 
 #include "bench/common/BenchSupport.h"
 #include "db/Connection.h"
@@ -82,8 +82,7 @@ void run(db::Backend backend, const bench::Options& o) {
     if (cli)
         bench::detail(list, backend == db::Backend::Sqlite ? "sqlite3 CLI" : "psql",
                       bench::stats(t[next]));
-    bench::result(list, project.median, floor.median, bench::Goal::Ratio,
-                  backend == db::Backend::Sqlite ? 2.0 : 1.5);
+    bench::result(list, project.median, floor.median, 1.2);
 
     // Memory per row of the open list, against the bytes of the values.
     {
@@ -94,8 +93,9 @@ void run(db::Backend backend, const bench::Options& o) {
         for (int c = 0; c < rs.columnCount(); ++c)
             payload += rs.value(o.rows / 2, c).toString().toUtf8().size();
         const double perRow = static_cast<double>(after - before) / rs.recordCount();
-        bench::result(QStringLiteral("memory.%1.%2").arg(be, rows), perRow, payload,
-                      bench::Goal::AtMost, 200);
+        const QString memory = QStringLiteral("memory.%1.%2").arg(be, rows);
+        std::printf("  %-40s %-22s %9.1f B\n", qPrintable(memory), "values of a row", payload);
+        bench::result(memory, perRow, bench::Goal::AtMost, 100);
     }
 
     // Keyed lookups: the same keys in the same order for both.
@@ -119,7 +119,7 @@ void run(db::Backend backend, const bench::Options& o) {
     const bench::Stats lf = bench::stats(l[1]);
     bench::detail(lookup, "layer, 2000 keys", lp);
     bench::detail(lookup, "prepared once", lf);
-    bench::result(lookup, lp.median, lf.median, bench::Goal::Ratio, 1.2);
+    bench::result(lookup, lp.median, lf.median, 1.1);
 }
 
 } // namespace

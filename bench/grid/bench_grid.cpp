@@ -1,12 +1,16 @@
 // Binding and scrolling a long list in the line grid, against a plain table
-// model over the same rows in a plain table view.
+// model over the same rows in a plain table view (what the toolkit itself
+// gives), interleaved run by run.
 //
-//   QT_QPA_PLATFORM=offscreen bench_grid [rows] [runs]
+//   QT_QPA_PLATFORM=offscreen bench_grid [--rows N] [--rounds N]
 //
 // Two sources of rows: a list held in memory, and the database layer's
 // read-only list over an SQLite table (its query timed apart). Prints, per
-// case, the median time of the grid, of the plain view, and their ratio.
+// case, the median time of the grid and of the plain view, and RESULT lines:
+// the first paint of the bound grid within 100 ms, scrolling, paging and
+// the move to the last row within 1.2 times the plain view.
 
+#include "bench/common/BenchSupport.h"
 #include "db/Connection.h"
 #include "ui/LineGrid.h"
 #include "ui/LineGridList.h"
@@ -70,11 +74,6 @@ private:
     List m_list;
 };
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double timeMs(const std::function<void()>& f) {
     QElapsedTimer t;
     t.start();
@@ -101,12 +100,19 @@ void pageDown(QTableView& v, int pages) {
     }
 }
 
-void report(const char* what, double grid, double raw) {
-    std::printf("  %-34s grid %9.2f ms   raw %9.2f ms   ratio %5.2f\n", what, grid, raw,
-                raw > 0 ? grid / raw : 0.0);
+void report(const QString& measure, const char* what, const std::vector<double>& grid,
+            const std::vector<double>& raw) {
+    const bench::Stats g = bench::stats(grid);
+    const bench::Stats r = bench::stats(raw);
+    const QString m = QStringLiteral("grid.%1").arg(measure);
+    bench::detail(m, what, g);
+    bench::detail(m, "plain view", r);
+    bench::result(m, g.median, r.median, 1.2);
 }
 
-template <class List> void runCase(const char* title, const std::function<List()>& open, int runs) {
+// source names the rows' source in the measures.
+template <class List>
+void runCase(const char* source, const std::function<List()>& open, int rows, int runs) {
     std::vector<double> query, gBind, rBind, gScroll, rScroll, gPage, rPage, gEnd, rEnd;
     for (int run = 0; run < runs; ++run) {
         ui::LineGrid grid;
@@ -160,44 +166,47 @@ template <class List> void runCase(const char* title, const std::function<List()
             raw.viewport()->repaint();
         }));
     }
-    std::printf("%s\n", title);
-    report("bind and first paint", median(gBind), median(rBind));
-    if (median(query) > 0.5) {
-        std::printf("  %-34s %9.2f ms\n", "query (both)", median(query));
-        report("query, bind and first paint", median(query) + median(gBind),
-               median(query) + median(rBind));
-    }
-    report("scroll through, painting", median(gScroll), median(rScroll));
-    report("200 x Page Down, painting", median(gPage), median(rPage));
-    report("move to the last row, painting", median(gEnd), median(rEnd));
+    const QString at = QStringLiteral("%1.%2").arg(QLatin1String(source)).arg(rows);
+    if (bench::stats(query).median > 0.5)
+        bench::detail(QStringLiteral("grid.query.%1").arg(at), "query (both)", bench::stats(query));
+    // The grid's own first paint, however long the list: its growth with the
+    // rows is checked with the searches' first paints.
+    const QString paint = QStringLiteral("paint.grid.%1").arg(at);
+    bench::detail(paint, "bind and first paint", bench::stats(gBind));
+    bench::detail(paint, "plain view", bench::stats(rBind));
+    bench::result(paint, bench::stats(gBind).median, bench::Goal::Below, 100);
+    report(QStringLiteral("scroll.%1").arg(at), "scroll, painting", gScroll, rScroll);
+    report(QStringLiteral("pagedown.%1").arg(at), "200 x Page Down", gPage, rPage);
+    report(QStringLiteral("end.%1").arg(at), "to the last row", gEnd, rEnd);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
-    std::printf("%d rows, median of %d runs\n", count, runs);
+    const bench::Options o = bench::parseOptions(
+        argc, argv,
+        "bench_grid: binding and scrolling a long list in the line grid against a plain "
+        "table view (SQLite only)");
+    const int count = o.rows;
 
     const MemoryList memory(count);
     runCase<MemoryList>(
-        "list in memory", [&] { return memory; }, runs);
+        "memory", [&] { return memory; }, count, o.rounds);
 
     db::Connection conn(QStringLiteral(":memory:"));
     conn.execute(QStringLiteral("CREATE TABLE Areas (AreaCode TEXT, AreaName TEXT, Stock REAL)"));
-    conn.begin();
-    for (int i = 0; i < count; ++i)
-        conn.execute(QStringLiteral("INSERT INTO Areas VALUES (?, ?, ?)"),
-                     {QString(QStringLiteral("A%1")).arg(i, 6, 10, QChar(u'0')),
-                      QString(QStringLiteral("area name %1")).arg(i), i * 1.5});
-    conn.commit();
+    // One statement makes the rows, the same as the list in memory.
+    conn.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < %1) INSERT INTO Areas SELECT printf('A%06d', i), "
+                                "'area name ' || i, i * 1.5 FROM n")
+                     .arg(count - 1));
     runCase<db::Recordset>(
-        "read-only list over an SQLite table",
+        "sqlite",
         [&] {
             return conn.execute(
                 QStringLiteral("SELECT AreaCode, AreaName, Stock FROM Areas ORDER BY AreaCode"));
         },
-        runs);
+        count, o.rounds);
     return 0;
 }

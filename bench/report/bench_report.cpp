@@ -1,5 +1,11 @@
-// Lays out and writes to PDF a 5,000-row receipts report grouped by area and
-// staff member, and prints the pages per second of each step.
+// Lays out and writes to PDF a receipts report grouped by area and staff
+// member (bench/run: 5,000 rows), against the floor: the same rows' texts
+// drawn straight onto Qt's PDF writer, as many to a page, interleaved round
+// by round. Prints the pages per second of each step and a RESULT line:
+// layout and PDF within 1.5 times the floor.
+//
+//   QT_QPA_PLATFORM=offscreen bench_report [--rows N] [--rounds N]
+#include "bench/common/BenchSupport.h"
 #include "report/FieldObject.h"
 #include "report/LineObject.h"
 #include "report/MemoryTable.h"
@@ -12,7 +18,12 @@
 #include <QBuffer>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
 
 using namespace report;
 
@@ -81,38 +92,106 @@ std::shared_ptr<MemoryTable> receipts(int rows) {
 
 } // namespace
 
+// What the toolkit alone would do for the same pages: each row's four
+// values and each group's heading and total drawn where a page's rows
+// stand, a new page every `perPage` rows.
+qint64 drawStraight(const MemoryTable& t, int perPage) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    const qreal scale = writer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    // A font sized in points on a painter already scaled to points, as
+    // the report's own is.
+    QFont font;
+    font.setPointSizeF(font.pointSizeF() * 72.0 / writer.logicalDpiY());
+    painter.setFont(font);
+    const auto text = [&](qreal x, qreal y, const QString& s) {
+        painter.drawText(QPointF(x, y + 11), s);
+    };
+    QVariant area;
+    QVariant staff;
+    double staffSum = 0;
+    for (int r = 0, onPage = 0; r < t.rowCount(); ++r, ++onPage) {
+        if (onPage == perPage) {
+            writer.newPage();
+            onPage = 0;
+        }
+        const qreal y = 60 + onPage * 14;
+        if (t.value(r, 0) != area) {
+            area = t.value(r, 0);
+            text(0, y, area.toString());
+        }
+        if (t.value(r, 1) != staff) {
+            if (staff.isValid())
+                text(380, y, QString::number(staffSum, 'f', 2));
+            staff = t.value(r, 1);
+            staffSum = 0;
+            text(20, y, staff.toString());
+        }
+        staffSum += t.value(r, 5).toDouble();
+        text(0, y, t.value(r, 2).toString());
+        text(70, y, t.value(r, 3).toString());
+        text(280, y, t.value(r, 4).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        text(380, y, QString::number(t.value(r, 5).toDouble(), 'f', 2));
+    }
+    painter.end();
+    return buffer.size();
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int rows = 5000;
-    const int runs = 5;
+    const bench::Options o = bench::parseOptions(
+        argc, argv,
+        "bench_report: a grouped receipts report laid out and written to PDF, against the "
+        "same texts drawn straight onto Qt's PDF writer");
+    const int rows = o.rows;
     auto data = receipts(rows);
-    QTextStream out(stdout);
 
-    qint64 renderMs = 0;
-    qint64 pdfMs = 0;
+    std::vector<double> layout;
+    std::vector<double> pdf;
+    std::vector<double> both;
+    std::vector<double> straight;
     int pages = 0;
     qint64 bytes = 0;
-    for (int run = 0; run < runs; ++run) {
+    qint64 straightBytes = 0;
+    for (int round = 0; round < o.rounds; ++round) {
         ReceiptsReport report;
         report.setDataSource(data);
         report.setReportTitle(QStringLiteral("Receipts"));
         QElapsedTimer timer;
         timer.start();
         const RenderedDocument doc = report.render();
-        renderMs += timer.restart();
+        layout.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         PdfOutput::write(doc, buffer);
-        pdfMs += timer.elapsed();
+        pdf.push_back(double(timer.nsecsElapsed()) / 1e6);
+        both.push_back(layout.back() + pdf.back());
         pages = doc.pageCount();
         bytes = buffer.size();
+
+        const int perPage = int(std::ceil(double(rows) / std::max(pages, 1)));
+        timer.restart();
+        straightBytes = drawStraight(*data, perPage);
+        straight.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    const double totalPages = double(pages) * runs;
-    out << "rows " << rows << ", pages " << pages << ", PDF " << bytes / 1024 << " KiB\n";
-    out << "layout:          " << totalPages * 1000.0 / std::max<qint64>(renderMs, 1)
-        << " pages/s\n";
-    out << "PDF writing:     " << totalPages * 1000.0 / std::max<qint64>(pdfMs, 1) << " pages/s\n";
-    out << "layout + PDF:    " << totalPages * 1000.0 / std::max<qint64>(renderMs + pdfMs, 1)
-        << " pages/s\n";
+    const QString measure = QStringLiteral("report.%1").arg(rows);
+    std::printf("  %-40s rows %d, pages %d, PDF %lld KiB (straight %lld KiB)\n",
+                qPrintable(measure), rows, pages, static_cast<long long>(bytes / 1024),
+                static_cast<long long>(straightBytes / 1024));
+    const auto perSecond = [&](const std::vector<double>& times) {
+        return pages * 1000.0 / std::max(bench::stats(times).median, 0.001);
+    };
+    std::printf("  %-40s layout %.0f, PDF writing %.0f, both %.0f pages/s\n", qPrintable(measure),
+                perSecond(layout), perSecond(pdf), perSecond(both));
+    bench::detail(measure, "layout", bench::stats(layout));
+    bench::detail(measure, "PDF writing", bench::stats(pdf));
+    bench::detail(measure, "layout and PDF", bench::stats(both));
+    bench::detail(measure, "drawn straight", bench::stats(straight));
+    bench::result(measure, bench::stats(both).median, bench::stats(straight).median, 1.5);
     return 0;
 }

@@ -1,12 +1,13 @@
 // Every search window over long tables, interleaved round by round with its
 // query run through the engine's own client interface (sqlite3_step;
-// libpq's forward fetch):
+// libpq's whole-result and single-row fetches):
 //  - paint: from showing the window (its load runs the list query and reads
-//    its first rows) to the end of its first paint, against the query's
+//    its first rows) to the end of its first paint, beside the query's
 //    first 100 rows read raw; the first screen is to be painted within
-//    100 ms at 100,000 rows;
-//  - whole: the same and then the rest of the list read, against the whole
-//    query read raw, within 1.5 times it.
+//    100 ms, at a million rows too;
+//  - whole: the same and then the rest of the list read, within 1.2 times
+//    the whole query read raw (on PostgreSQL the faster of libpq's two
+//    reads).
 //
 //   QT_QPA_PLATFORM=offscreen bench_search [--rows N] [--rounds N] [--backend B]
 
@@ -618,6 +619,8 @@ void run(db::Backend backend, const bench::Options& o) {
         std::vector<double> whole;
         std::vector<double> rawFirst;
         std::vector<double> rawWhole;
+        std::vector<double> rawSingleRow; // PostgreSQL: its other forward read
+        const bool pg = backend == db::Backend::Postgres;
         const auto timed = [](std::vector<double>& into, const std::function<void()>& step) {
             QElapsedTimer t;
             t.start();
@@ -641,7 +644,9 @@ void run(db::Backend backend, const bench::Options& o) {
             shown = s.rowCount();
             s.close();
             timed(rawFirst, [&] { raw.firstRows(sql, w.params, 100); });
-            timed(rawWhole, [&] { floorCount = raw.scan(sql, w.params); });
+            timed(rawWhole, [&] { floorCount = raw.scanWhole(sql, w.params); });
+            if (pg)
+                timed(rawSingleRow, [&] { raw.scanSingleRow(sql, w.params); });
         }
         const QString name = QString::fromLatin1(w.name);
         const QString paintMeasure = QStringLiteral("paint.%1.%2.%3").arg(be, name).arg(o.rows);
@@ -652,13 +657,20 @@ void run(db::Backend backend, const bench::Options& o) {
         const bench::Stats p = bench::stats(paint);
         const bench::Stats pf = bench::stats(rawFirst);
         const bench::Stats wl = bench::stats(whole);
-        const bench::Stats wf = bench::stats(rawWhole);
+        bench::Stats wf = bench::stats(rawWhole);
         bench::detail(paintMeasure, "first paint", p);
         bench::detail(paintMeasure, "first 100 rows, raw", pf);
-        bench::result(paintMeasure, p.median, pf.median, bench::Goal::Below, 100);
+        bench::result(paintMeasure, p.median, bench::Goal::Below, 100);
         bench::detail(wholeMeasure, "whole list", wl);
-        bench::detail(wholeMeasure, "whole query, raw", wf);
-        bench::result(wholeMeasure, wl.median, wf.median, bench::Goal::Ratio, 1.5);
+        bench::detail(wholeMeasure, pg ? "raw, libpq whole" : "whole query, raw", wf);
+        if (pg) {
+            // The floor is the faster of libpq's two ways of reading it all.
+            const bench::Stats single = bench::stats(rawSingleRow);
+            bench::detail(wholeMeasure, "raw, libpq single-row", single);
+            if (single.median < wf.median)
+                wf = single;
+        }
+        bench::result(wholeMeasure, wl.median, wf.median, 1.2);
     }
     core::Declarations::reset();
 }

@@ -1,8 +1,8 @@
 // Saving a recovery voucher of 1,000 lines through the window (checks,
 // header, the line batch written in one call, commit) against the floor: the
-// same header and rows inserted by statements prepared once through the
-// engine's own client interface, in one transaction, on a connection of its
-// own. Rounds interleaved, min and median; SQLite always, PostgreSQL when
+// engine's fastest bulk write of the same header and rows, one prepared
+// multi-row insert in one transaction through its own client interface, on
+// a connection of its own. Rounds interleaved, min and median; SQLite always, PostgreSQL when
 // TEST_PG names a server. The save is to take at most twice the floor.
 //
 //   bench_recoverysave [--rounds N] [--backend ...]
@@ -149,8 +149,8 @@ void run(db::Backend backend, int rounds) {
     const bench::Stats floor = bench::stats(raws);
     bench::detail(measure, "save", save);
     bench::detail(measure, "line batch alone", batch);
-    bench::detail(measure, "prepared insert, raw", floor);
-    bench::result(measure, save.median, floor.median, bench::Goal::Ratio, 2);
+    bench::detail(measure, "multi-row insert, raw", floor);
+    bench::result(measure, save.median, floor.median, 2);
 }
 
 } // namespace
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     const bench::Options o = bench::parseOptions(
         argc, argv,
         "bench_recoverysave: saving a recovery voucher of 1,000 lines against a "
-        "prepared insert of the same rows through the engine's own interface");
+        "multi-row insert of the same rows through the engine's own interface");
     if (o.sqlite)
         run(db::Backend::Sqlite, o.rounds);
     if (o.postgres) {

@@ -5,39 +5,134 @@
 #include "db/Recordset.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace dealdesk {
 
 namespace {
 
-// An account "in the month": its sale date from the month's first day up to,
-// not including, the next month's.
-const QString InMonth = QStringLiteral("h.SaleDate >= ? AND h.SaleDate < ?");
+// The passes on the month's accounts. Each adds, to its box, the quantity
+// of the accounts that name the staff member in a role and are of a kind:
+// a commission pass per product at the rate of the product's first rate
+// row, a prize pass per prize group at every band of the group that holds
+// it. All passes of one sort are summed side by side in one grouped query,
+// a column per pass, so the accounts are read once for them all; a column
+// is null where no account of the pass had the product or group.
+enum class Earning { SaleCommission, SalePrize, OrderCommission, OrderPrize };
 
-// Per product, the quantity of the month's accounts that name the staff
-// member in a role, with the rate of the product's first rate row (none:
-// HasRate 0). %1 role column, %2 kind condition, %3 rate table, %4 rate
-// column.
-const QString CommissionSql = QStringLiteral(
-    "SELECT t.ProductID AS ProductID, t.Qty AS Qty, r.%4 AS Rate, "
-    "CASE WHEN r.serialno IS NULL THEN 0 ELSE 1 END AS HasRate "
-    "FROM (SELECT b.ProductID AS ProductID, SUM(COALESCE(b.Qty, 0)) AS Qty "
-    "FROM InsCustomerHeader h INNER JOIN InsCustomerBody b ON b.InsCustomerID = h.InsCustomerID "
-    "WHERE h.%1 = ? AND %2 AND h.SaleDate >= ? AND h.SaleDate < ? GROUP BY b.ProductID) t "
-    "LEFT JOIN %3 r ON r.serialno = "
-    "(SELECT MIN(r2.serialno) FROM %3 r2 WHERE r2.ProductID = t.ProductID)");
+struct CommissionPass {
+    Earning box;
+    const char* role;
+    const char* kind;
+    const char* table; // the rate table
+    const char* rate;
+};
 
-// Per prize group, the quantity of the month's accounts that meet the role
-// condition, joined with every band of the group that holds it. A null
-// group or bound joins nothing. %1 role condition, %2 kind condition, %3
-// prize table, %4 prize column.
-const QString PrizeSql = QStringLiteral(
-    "SELECT t.GroupID AS GroupID, t.Qty AS Qty, p.%4 AS Prize "
-    "FROM (SELECT pr.GroupID AS GroupID, SUM(COALESCE(b.Qty, 0)) AS Qty "
-    "FROM InsCustomerHeader h INNER JOIN InsCustomerBody b ON b.InsCustomerID = h.InsCustomerID "
-    "INNER JOIN Products pr ON pr.ProductID = b.ProductID "
-    "WHERE (%1) AND %2 AND h.SaleDate >= ? AND h.SaleDate < ? GROUP BY pr.GroupID) t "
-    "INNER JOIN %3 p ON p.GroupID = t.GroupID AND p.Less <= t.Qty AND t.Qty <= p.More");
+// The checking manager is paid on orders only; a driver's order pays by the
+// size of the vehicle, and neither size pays the driver nothing.
+const CommissionPass CommissionPasses[] = {
+    {Earning::SaleCommission, "DriverID", "h.Sale = 1", "SaleCommission", "Driver"},
+    {Earning::SaleCommission, "AMStaffID", "h.Sale = 1", "SaleCommission", "AreaManager"},
+    {Earning::SaleCommission, "SAMStaffID", "h.Sale = 1", "SaleCommission", "SAreaManager"},
+    {Earning::OrderCommission, "DriverID", "h.[Order] = 1 AND h.SmallVehicle = 1",
+     "OrderCommission", "DriverSmall"},
+    {Earning::OrderCommission, "DriverID", "h.[Order] = 1 AND h.LargeVehicle = 1",
+     "OrderCommission", "DriverLarge"},
+    {Earning::OrderCommission, "AMStaffID", "h.[Order] = 1", "OrderCommission", "AreaManager"},
+    {Earning::OrderCommission, "SAMStaffID", "h.[Order] = 1", "OrderCommission", "SAreaManager"},
+    {Earning::OrderCommission, "CMStaffID", "h.[Order] = 1", "OrderCommission", "CheckingManager"},
+};
+
+struct PrizePass {
+    Earning box;
+    const char* condition; // role and kind, the staff code at each ?
+    const char* table;     // the prize table
+    const char* prize;
+};
+
+// One account counts once for the sale prize, whichever of the three roles
+// name the staff member on it, at the driver's prize; the order prize
+// counts and pays each role apart.
+const PrizePass PrizePasses[] = {
+    {Earning::SalePrize, "h.Sale = 1 AND (h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ?)",
+     "SalePrize", "Driver"},
+    {Earning::OrderPrize, "h.[Order] = 1 AND h.DriverID = ?", "OrderPrize", "Driver"},
+    {Earning::OrderPrize, "h.[Order] = 1 AND h.AMStaffID = ?", "OrderPrize", "AreaManager"},
+    {Earning::OrderPrize, "h.[Order] = 1 AND h.SAMStaffID = ?", "OrderPrize", "SAreaManager"},
+};
+
+// The month's accounts naming the staff member in any role: %1 a further
+// join, %2 the roles, each compared with its own parameter.
+const QString AccountsOfMonth =
+    QStringLiteral("FROM InsCustomerHeader h INNER JOIN InsCustomerBody b "
+                   "ON b.InsCustomerID = h.InsCustomerID %1"
+                   "WHERE h.SaleDate >= ? AND h.SaleDate < ? AND (%2) ");
+// The roles that commissions, and that prizes, are paid for.
+const char* const CommissionRoles =
+    "h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ? OR h.CMStaffID = ?";
+const char* const PrizeRoles = "h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ?";
+
+// Per product the quantity of each commission pass (Q0, Q1, ...) with the
+// rate of each pass (R0, ...) from the product's first row of the pass's
+// rate table; HasSaleCommission / HasOrderCommission 0 when the table has
+// no row for the product.
+QString commissionSql() {
+    QStringList sums;
+    QStringList rates;
+    for (int i = 0; i < int(std::size(CommissionPasses)); ++i) {
+        const CommissionPass& p = CommissionPasses[i];
+        sums << QStringLiteral("SUM(CASE WHEN h.%1 = ? AND %2 THEN COALESCE(b.Qty, 0) END) AS Q%3")
+                    .arg(QLatin1String(p.role), QLatin1String(p.kind))
+                    .arg(i);
+        rates << QStringLiteral("t.Q%1 AS Q%1, %2.%3 AS R%1")
+                     .arg(i)
+                     .arg(QLatin1String(p.table), QLatin1String(p.rate));
+    }
+    QString sql = QStringLiteral("SELECT t.ProductID AS ProductID, %1").arg(rates.join(u", "));
+    QString joins;
+    for (const char* table : {"SaleCommission", "OrderCommission"}) {
+        const QLatin1String t(table);
+        sql += QStringLiteral(", CASE WHEN %1.serialno IS NULL THEN 0 ELSE 1 END AS Has%1").arg(t);
+        joins +=
+            QStringLiteral(" LEFT JOIN %1 ON %1.serialno = "
+                           "(SELECT MIN(x.serialno) FROM %1 x WHERE x.ProductID = t.ProductID)")
+                .arg(t);
+    }
+    return sql +
+           QStringLiteral(" FROM (SELECT b.ProductID AS ProductID, %1 ").arg(sums.join(u", ")) +
+           AccountsOfMonth.arg(QString(), QLatin1String(CommissionRoles)) +
+           QStringLiteral("GROUP BY b.ProductID) t") + joins;
+}
+
+// Per prize group and band of either prize table (Kind names the table),
+// whether the band holds the quantity of each prize pass (H0, H1, ...),
+// with the band's prizes. An empty bound, group or quantity holds nothing.
+QString prizeSql() {
+    QStringList sums;
+    QStringList holds;
+    for (int i = 0; i < int(std::size(PrizePasses)); ++i) {
+        const PrizePass& p = PrizePasses[i];
+        sums << QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(b.Qty, 0) END) AS Q%2")
+                    .arg(QLatin1String(p.condition))
+                    .arg(i);
+        holds << QStringLiteral("CASE WHEN p.Kind = '%1' AND p.Less <= t.Q%2 AND t.Q%2 <= p.More "
+                                "THEN 1 ELSE 0 END AS H%2")
+                     .arg(QLatin1String(p.table))
+                     .arg(i);
+    }
+    return QStringLiteral("SELECT t.GroupID AS GroupID, p.Driver AS Driver, p.AreaManager AS "
+                          "AreaManager, p.SAreaManager AS SAreaManager, %1 "
+                          "FROM (SELECT pr.GroupID AS GroupID, %2 ")
+               .arg(holds.join(u", "), sums.join(u", ")) +
+           AccountsOfMonth.arg(
+               QStringLiteral("INNER JOIN Products pr ON pr.ProductID = b.ProductID "),
+               QLatin1String(PrizeRoles)) +
+           QStringLiteral(
+               "GROUP BY pr.GroupID) t INNER JOIN (SELECT 'SalePrize' AS Kind, GroupID, Less, "
+               "More, Driver, NULL AS AreaManager, NULL AS SAreaManager FROM SalePrize "
+               "UNION ALL SELECT 'OrderPrize', GroupID, Less, More, Driver, AreaManager, "
+               "SAreaManager FROM OrderPrize) p ON p.GroupID = t.GroupID");
+}
 
 const QString SupplySql = QStringLiteral(
     "SELECT COUNT(*) AS Lines, SUM(COALESCE(b.OutNewProducts, 0)) AS Qty "
@@ -55,19 +150,27 @@ const QString RoleAreaSql = QStringLiteral(
 // the shared one, so another user's refill cannot change the count.
 const QString OpenAccountsSql =
     QStringLiteral("select count(*) as total from InstallmentBalances where balance<>0");
+// The distinct accounts as a grouped subquery: a server hashes the codes
+// where COUNT(DISTINCT) would sort them.
 const QString CollectedFromSql =
-    QStringLiteral("SELECT COUNT(DISTINCT b.InsCustomerID) FROM RecoveryBody b "
+    QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT b.InsCustomerID FROM RecoveryBody b "
                    "INNER JOIN RecoveryHeader h ON h.VoucherID = b.VoucherID "
-                   "WHERE h.AreaCode = ? AND h.VoucherDate >= ? AND h.VoucherDate < ?");
+                   "WHERE h.AreaCode = ? AND h.VoucherDate >= ? AND h.VoucherDate < ?) d");
+// InsCustomerID is the key: every row is a distinct account.
 const QString NewAccountsSql = QStringLiteral(
-    "SELECT COUNT(DISTINCT h.InsCustomerID) FROM InsCustomerHeader h "
+    "SELECT COUNT(*) FROM InsCustomerHeader h "
     "WHERE h.AreaCode = ? AND h.SaleDate >= ? AND h.SaleDate < ? AND h.Old = 0 "
     "AND EXISTS (SELECT 1 FROM RecoveryBody b WHERE b.InsCustomerID = h.InsCustomerID)");
-// What a role collected in the month. %1 role column.
+// What each role collected in the month, read in one pass over the month's
+// receipts: the lines and the amount of the area manager's vouchers
+// (AMLines, AMAmount), and of the secretary's (SAMLines, SAMAmount).
 const QString CollectedSql = QStringLiteral(
-    "SELECT COUNT(*) AS Lines, SUM(COALESCE(b.Amount, 0)) AS Amount FROM RecoveryBody b "
-    "INNER JOIN RecoveryHeader h ON h.VoucherID = b.VoucherID "
-    "WHERE h.%1 = ? AND h.VoucherDate >= ? AND h.VoucherDate < ?");
+    "SELECT COUNT(CASE WHEN h.AMStaffID = ? THEN 1 END) AS AMLines, "
+    "SUM(CASE WHEN h.AMStaffID = ? THEN COALESCE(b.Amount, 0) END) AS AMAmount, "
+    "COUNT(CASE WHEN h.SAMStaffID = ? THEN 1 END) AS SAMLines, "
+    "SUM(CASE WHEN h.SAMStaffID = ? THEN COALESCE(b.Amount, 0) END) AS SAMAmount "
+    "FROM RecoveryBody b INNER JOIN RecoveryHeader h ON h.VoucherID = b.VoucherID "
+    "WHERE h.VoucherDate >= ? AND h.VoucherDate < ? AND (h.AMStaffID = ? OR h.SAMStaffID = ?)");
 // %1 band table.
 const QString BandsSql = QStringLiteral("SELECT Less, More, AreaManager, SAreaManager FROM %1");
 
@@ -115,12 +218,6 @@ void add(std::optional<double>& box, double amount) {
     box = box.value_or(0) + amount;
 }
 
-struct Pass {
-    const char* role;
-    const char* kind;
-    const char* rate;
-};
-
 struct Band {
     QVariant less;
     QVariant more;
@@ -161,10 +258,7 @@ SalaryFigures SalaryCalculator::calculate() {
         }
     } forget{*this};
     SalaryFigures f;
-    f.saleCommission = CalcSaleCommission();
-    f.salePrize = CalcSalePrize();
-    f.orderCommission = CalcOrderCommission();
-    f.orderPrize = CalcOrderPrize();
+    payOnAccounts(f);
     f.supplyCommission = CalcSupplyCommission();
     f.recoveryCommission = CalcRecoveryCommission();
     f.recoveryPrize = CalcRecoveryPrize(&f.figures);
@@ -172,99 +266,95 @@ SalaryFigures SalaryCalculator::calculate() {
     return f;
 }
 
-// ---------------------------------------------------------------- commissions
+// ---------------------------------------------------------------- accounts
 
 namespace {
 
-std::optional<double> commission(db::Connection& conn, const QString& staff, const QDate& from,
-                                 const QDate& to, const QString& table,
-                                 std::initializer_list<Pass> passes) {
-    std::optional<double> box;
-    if (staff.isEmpty())
-        return box;
-    for (const Pass& p : passes) {
-        const QString rate = QString::fromLatin1(p.rate);
-        db::Recordset rs = conn.execute(
-            CommissionSql.arg(QLatin1String(p.role), QLatin1String(p.kind), table, rate),
-            {staff, from, to});
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (rs.integer(QStringLiteral("HasRate")) == 0)
-                continue;
-            if (rs.isNull(QStringLiteral("Rate")))
-                emptyRate(table, rate,
-                          QStringLiteral("product %1").arg(rs.text(QStringLiteral("ProductID"))));
-            add(box, rs.number(QStringLiteral("Qty")) * rs.number(QStringLiteral("Rate")));
-        }
+std::optional<double>& boxOf(SalaryFigures& f, Earning e) {
+    switch (e) {
+    case Earning::SaleCommission:
+        return f.saleCommission;
+    case Earning::SalePrize:
+        return f.salePrize;
+    case Earning::OrderCommission:
+        return f.orderCommission;
+    case Earning::OrderPrize:
+        return f.orderPrize;
     }
-    return box;
+    return f.saleCommission;
 }
 
-std::optional<double> prize(db::Connection& conn, const QString& staff, const QDate& from,
-                            const QDate& to, const QString& table, const QString& roleCondition,
-                            int staffParams, const QString& kind, const QString& column) {
-    std::optional<double> box;
-    if (staff.isEmpty())
-        return box;
-    db::Params params;
-    for (int i = 0; i < staffParams; ++i)
-        params << staff;
-    params << from << to;
-    db::Recordset rs = conn.execute(PrizeSql.arg(roleCondition, kind, table, column), params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.isNull(QStringLiteral("Prize")))
-            emptyRate(table, column,
-                      QStringLiteral("group %1").arg(rs.text(QStringLiteral("GroupID"))));
-        add(box, rs.number(QStringLiteral("Prize")));
+// Adds the commission passes of one box, pass by pass, each product in the
+// order the rows come.
+void payCommissions(db::Recordset& rs, Earning which, SalaryFigures& f) {
+    for (int i = 0; i < int(std::size(CommissionPasses)); ++i) {
+        const CommissionPass& p = CommissionPasses[i];
+        if (p.box != which)
+            continue;
+        const QString qty = QStringLiteral("Q%1").arg(i);
+        const QString rate = QStringLiteral("R%1").arg(i);
+        const QString has = QStringLiteral("Has%1").arg(QLatin1String(p.table));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            if (rs.isNull(qty) || rs.integer(has) == 0)
+                continue;
+            if (rs.isNull(rate))
+                emptyRate(QLatin1String(p.table), QLatin1String(p.rate),
+                          QStringLiteral("product %1").arg(rs.text(QStringLiteral("ProductID"))));
+            add(boxOf(f, which), rs.number(qty) * rs.number(rate));
+        }
     }
-    return box;
+}
+
+// Adds the prize passes of one box: every band that holds a pass's group
+// quantity pays its prize, so overlapping bands add up.
+void payPrizes(db::Recordset& rs, Earning which, SalaryFigures& f) {
+    for (int i = 0; i < int(std::size(PrizePasses)); ++i) {
+        const PrizePass& p = PrizePasses[i];
+        if (p.box != which)
+            continue;
+        const QString holds = QStringLiteral("H%1").arg(i);
+        const QString prize = QLatin1String(p.prize);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            if (rs.integer(holds) == 0)
+                continue;
+            if (rs.isNull(prize))
+                emptyRate(QLatin1String(p.table), prize,
+                          QStringLiteral("group %1").arg(rs.text(QStringLiteral("GroupID"))));
+            add(boxOf(f, which), rs.number(prize));
+        }
+    }
 }
 
 } // namespace
 
-std::optional<double> SalaryCalculator::CalcSaleCommission() {
-    return commission(m_conn, m_staffId, monthStart(), nextMonth(),
-                      QStringLiteral("SaleCommission"),
-                      {{"DriverID", "h.Sale = 1", "Driver"},
-                       {"AMStaffID", "h.Sale = 1", "AreaManager"},
-                       {"SAMStaffID", "h.Sale = 1", "SAreaManager"}});
-}
+void SalaryCalculator::payOnAccounts(SalaryFigures& f) {
+    if (m_staffId.isEmpty())
+        return;
+    // The staff code at every ? of a text, the month's bounds between.
+    db::Params params;
+    auto staffFor = [&](QLatin1String text) {
+        for (qsizetype n = text.count(u'?'); n > 0; --n)
+            params << m_staffId;
+    };
+    for (size_t i = 0; i < std::size(CommissionPasses); ++i) // each pass's sum
+        params << m_staffId;
+    params << monthStart() << nextMonth();
+    staffFor(QLatin1String(CommissionRoles));
+    db::Recordset commissions = m_conn.execute(commissionSql(), params);
 
-std::optional<double> SalaryCalculator::CalcOrderCommission() {
-    // The checking manager is paid on orders only; a driver's order pays by
-    // the size of the vehicle, and neither size pays the driver nothing.
-    return commission(m_conn, m_staffId, monthStart(), nextMonth(),
-                      QStringLiteral("OrderCommission"),
-                      {{"DriverID", "h.[Order] = 1 AND h.SmallVehicle = 1", "DriverSmall"},
-                       {"DriverID", "h.[Order] = 1 AND h.LargeVehicle = 1", "DriverLarge"},
-                       {"AMStaffID", "h.[Order] = 1", "AreaManager"},
-                       {"SAMStaffID", "h.[Order] = 1", "SAreaManager"},
-                       {"CMStaffID", "h.[Order] = 1", "CheckingManager"}});
-}
+    params.clear();
+    for (const PrizePass& p : PrizePasses)
+        staffFor(QLatin1String(p.condition));
+    params << monthStart() << nextMonth();
+    staffFor(QLatin1String(PrizeRoles));
+    db::Recordset prizes = m_conn.execute(prizeSql(), params);
 
-std::optional<double> SalaryCalculator::CalcSalePrize() {
-    // One account counts once, whichever of the three roles name the staff
-    // member on it, at the driver's prize.
-    return prize(m_conn, m_staffId, monthStart(), nextMonth(), QStringLiteral("SalePrize"),
-                 QStringLiteral("h.DriverID = ? OR h.AMStaffID = ? OR h.SAMStaffID = ?"), 3,
-                 QStringLiteral("h.Sale = 1"), QStringLiteral("Driver"));
-}
-
-std::optional<double> SalaryCalculator::CalcOrderPrize() {
-    std::optional<double> box;
-    const struct {
-        const char* role;
-        const char* column;
-    } roles[] = {
-        {"DriverID", "Driver"}, {"AMStaffID", "AreaManager"}, {"SAMStaffID", "SAreaManager"}};
-    for (const auto& r : roles) {
-        const std::optional<double> part =
-            prize(m_conn, m_staffId, monthStart(), nextMonth(), QStringLiteral("OrderPrize"),
-                  QStringLiteral("h.%1 = ?").arg(QLatin1String(r.role)), 1,
-                  QStringLiteral("h.[Order] = 1"), QString::fromLatin1(r.column));
-        if (part)
-            add(box, *part);
-    }
-    return box;
+    // In the order the window shows them, so that of two empty rates the
+    // same one is told.
+    payCommissions(commissions, Earning::SaleCommission, f);
+    payPrizes(prizes, Earning::SalePrize, f);
+    payCommissions(commissions, Earning::OrderCommission, f);
+    payPrizes(prizes, Earning::OrderPrize, f);
 }
 
 std::optional<double> SalaryCalculator::CalcSupplyCommission() {
@@ -328,17 +418,21 @@ std::optional<double> SalaryCalculator::CalcRecoveryCommission() {
     if (m_staffId.isEmpty())
         return box;
     const QList<Band> bands = readBands(m_conn, QStringLiteral("RecoveryCommission"));
+    const db::Recordset collected =
+        m_conn.execute(CollectedSql, {m_staffId, m_staffId, m_staffId, m_staffId, monthStart(),
+                                      nextMonth(), m_staffId, m_staffId});
     const struct {
         const char* role;
+        const char* lines;
+        const char* amount;
         bool secretary;
-    } roles[] = {{"AMStaffID", false}, {"SAMStaffID", true}};
+    } roles[] = {{"AMStaffID", "AMLines", "AMAmount", false},
+                 {"SAMStaffID", "SAMLines", "SAMAmount", true}};
     for (const auto& r : roles) {
         const QString role = QString::fromLatin1(r.role);
-        db::Recordset collected =
-            m_conn.execute(CollectedSql.arg(role), {m_staffId, monthStart(), nextMonth()});
-        if (collected.integer(QStringLiteral("Lines")) == 0)
+        if (collected.integer(QLatin1String(r.lines)) == 0)
             continue;
-        const double amount = collected.number(QStringLiteral("Amount"));
+        const double amount = collected.number(QLatin1String(r.amount));
         const std::optional<RecoveryFigures> f = recoveryFigures(role);
         if (!f || !f->hasPercentage)
             continue;

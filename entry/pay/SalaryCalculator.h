@@ -67,10 +67,6 @@ public:
     // the prize: nothing is written between the two.
     SalaryFigures calculate();
 
-    std::optional<double> CalcSaleCommission();
-    std::optional<double> CalcSalePrize();
-    std::optional<double> CalcOrderCommission();
-    std::optional<double> CalcOrderPrize();
     std::optional<double> CalcSupplyCommission();
     std::optional<double> CalcRecoveryCommission();
     // The prize, and the figures shown beside it.
@@ -82,6 +78,9 @@ public:
     std::optional<RecoveryFigures> recoveryFigures(const QString& roleColumn);
 
 private:
+    // The sale and order commissions and prizes, read in two grouped
+    // queries whatever the number of passes.
+    void payOnAccounts(SalaryFigures& f);
     std::optional<RecoveryFigures> formFigures(const QString& roleColumn);
     QDate monthStart() const { return m_month; }
     QDate monthEnd() const { return m_month.addMonths(1).addDays(-1); }
