@@ -77,14 +77,15 @@ const QString kAccountList = QStringLiteral(
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
     "LEFT OUTER JOIN Staff f ON f.StaffID = h.FStaffID "
     "LEFT OUTER JOIN Staff r ON r.StaffID = h.ReceivingCode "
-    "WHERE CASE WHEN 1 = 1 THEN h.SaleDate END BETWEEN ? AND ? ORDER BY h.CardNo");
+    "WHERE CASE WHEN 1 = 1 THEN h.SaleDate END >= ? AND CASE WHEN 1 = 1 THEN h.SaleDate END < ? "
+    "ORDER BY h.CardNo");
 const QString kProfitList = QStringLiteral(
     "SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, h.[Month] AS [Month], "
     "a.AreaName AS AreaName, "
     "(SELECT SUM(COALESCE(b.Income, 0)) - SUM(COALESCE(b.Less, 0)) - SUM(COALESCE(b.Expense, 0)) "
     "FROM PartnershipProfitBody b WHERE b.VoucherID = h.VoucherID) AS Profit "
     "FROM PartnershipProfitHeader h "
-    "INNER JOIN Areas a ON a.AreaCode = h.AreaCode WHERE h.[Month] BETWEEN ? AND ? "
+    "INNER JOIN Areas a ON a.AreaCode = h.AreaCode WHERE h.[Month] >= ? AND h.[Month] < ? "
     "AND (SELECT COUNT(*) FROM PartnershipProfitBody e WHERE e.VoucherID = h.VoucherID) > 0 "
     "ORDER BY h.[Month], h.VoucherID");
 
@@ -103,7 +104,7 @@ const QString kGatePassList = QStringLiteral(
     "FROM GatePassHeader h "
     "LEFT JOIN Staff d ON d.StaffID = h.DriverCode "
     "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode "
-    "WHERE h.GatePassDate BETWEEN ? AND ? "
+    "WHERE h.GatePassDate >= ? AND h.GatePassDate < ? "
     "AND (SELECT COUNT(*) FROM GatePassBody e WHERE e.GatePassID = h.GatePassID) > 0 "
     "ORDER BY h.GatePassDate, h.GatePassID");
 // The stock in and stock out lists differ by their tables alone.
@@ -115,7 +116,7 @@ QString stockList(const char* header, const char* body) {
                           "br.BranchName AS BranchName, a.AccountName AS AccountName FROM %1 h "
                           "INNER JOIN Branches br ON br.BranchCode = h.BranchCode "
                           "LEFT JOIN Accounts a ON a.AccountNo = h.AccountNo "
-                          "WHERE h.[Date] BETWEEN ? AND ? "
+                          "WHERE h.[Date] >= ? AND h.[Date] < ? "
                           "AND (SELECT COUNT(*) FROM %2 e "
                           "INNER JOIN Products pe ON pe.ProductID = e.ProductID "
                           "WHERE e.StockID = h.StockID) > 0 ORDER BY h.StockID")
@@ -126,17 +127,18 @@ const QString kStockInDetailList = QStringLiteral(
     "(SELECT COUNT(b.ChasisNo) FROM StockInDetailBody b "
     "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.StockID = h.StockID) AS Qty, "
     "r.Name AS ReceivingName FROM StockInDetailHeader h "
-    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode WHERE h.[Date] BETWEEN ? AND ? "
+    "LEFT JOIN Staff r ON r.StaffID = h.ReceivingCode WHERE h.[Date] >= ? AND h.[Date] < ? "
     "AND (SELECT COUNT(*) FROM StockInDetailBody e "
     "INNER JOIN Products pe ON pe.ProductID = e.ProductID WHERE e.StockID = h.StockID) > 0 "
     "ORDER BY h.StockID");
 const QString kRecoveryList = QStringLiteral(
-    "SELECT h.VoucherID AS VoucherID, h.VoucherDate AS VoucherDate, a.AreaName AS AreaName, "
-    "COALESCE(w.Name, '') AS StaffName, "
-    "(SELECT SUM(b.Amount) FROM RecoveryBody b WHERE b.VoucherID = h.VoucherID) AS TotalAmount "
+    "SELECT h.VoucherID AS VoucherID, h.AreaCode AS AreaCode, h.VoucherDate AS VoucherDate, "
+    "(SELECT SUM(b.Amount) FROM RecoveryBody b WHERE b.VoucherID = h.VoucherID) AS TotalAmount, "
+    "COALESCE(w.Name, '') AS Staff, a.AreaName AS AreaName "
     "FROM RecoveryHeader h "
-    "LEFT OUTER JOIN Areas a ON a.AreaCode = h.AreaCode "
-    "LEFT OUTER JOIN Staff w ON w.StaffID = h.StaffID WHERE h.VoucherDate BETWEEN ? AND ? "
+    "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
+    "LEFT OUTER JOIN Staff w ON w.StaffID = h.StaffID WHERE h.VoucherDate >= ? AND h.VoucherDate < "
+    "? "
     "AND (SELECT COUNT(*) FROM RecoveryBody e WHERE e.VoucherID = h.VoucherID) > 0 "
     "ORDER BY h.VoucherDate, h.VoucherID");
 const QString kRecoveryDetailList = QStringLiteral(
@@ -147,7 +149,8 @@ const QString kRecoveryDetailList = QStringLiteral(
     "INNER JOIN RecoveryHeader h ON h.VoucherID = b.VoucherID "
     "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
     "INNER JOIN InsCustomerHeader c ON c.InsCustomerID = b.InsCustomerID "
-    "WHERE CASE WHEN 1 = 1 THEN h.VoucherDate END BETWEEN ? AND ? "
+    "WHERE CASE WHEN 1 = 1 THEN h.VoucherDate END >= ? AND CASE WHEN 1 = 1 THEN h.VoucherDate END "
+    "< ? "
     "ORDER BY b.VoucherID, b.ReceiptNo");
 // The concession and return lists differ by their tables alone.
 QString voucherTotalsList(const char* header, const char* body) {
@@ -156,7 +159,7 @@ QString voucherTotalsList(const char* header, const char* body) {
                           "(SELECT SUM(b.Amount) FROM %2 b WHERE b.VoucherID = h.VoucherID) "
                           "AS TotalAmount, a.AreaName AS AreaName FROM %1 h "
                           "INNER JOIN Areas a ON a.AreaCode = h.AreaCode "
-                          "WHERE h.VoucherDate BETWEEN ? AND ? "
+                          "WHERE h.VoucherDate >= ? AND h.VoucherDate < ? "
                           "AND (SELECT COUNT(*) FROM %2 e WHERE e.VoucherID = h.VoucherID) > 0 "
                           "ORDER BY h.VoucherDate, h.VoucherID")
         .arg(QLatin1String(header), QLatin1String(body));
@@ -192,7 +195,7 @@ const QString kWorkerPartsList = QStringLiteral(
     "FROM WorkShopPartsHeader h "
     "LEFT JOIN Staff s ON s.StaffID = h.StaffID "
     "WHERE (SELECT COUNT(*) FROM WorkShopPartsBody e WHERE e.VoucherID = h.VoucherID) > 0) q "
-    "WHERE q.VoucherDate BETWEEN ? AND ?");
+    "WHERE q.VoucherDate >= ? AND q.VoucherDate < ?");
 // The conversions split the account numbers with each engine's own
 // function for a blank's place.
 QString convertList(db::Backend backend) {
@@ -216,7 +219,7 @@ QString convertList(db::Backend backend) {
                           "c.ToInsCustomerID AS ToInsCustomerID "
                           "FROM ConvertArea c "
                           "INNER JOIN InsCustomerHeader h ON h.InsCustomerID = c.FromInsCustomerID"
-                          ") q WHERE q.ToDate BETWEEN ? AND ?")
+                          ") q WHERE q.ToDate >= ? AND q.ToDate < ?")
         .arg(area("c.FromInsCustomerID"), card("c.FromInsCustomerID"), area("c.ToInsCustomerID"),
              card("c.ToInsCustomerID"));
 }
@@ -507,17 +510,18 @@ void run(db::Backend backend, const bench::Options& o) {
     const QString be = fixtures::TestDatabase::backendName(backend).toLower();
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
-    const QStringList ninetyDays{today.addDays(-90).toString(Qt::ISODate),
-                                 today.toString(Qt::ISODate)};
+    // Each range runs up to the day after its last day, as the windows bind it.
+    const QString tomorrow = today.addDays(1).toString(Qt::ISODate);
+    const QStringList ninetyDays{today.addDays(-90).toString(Qt::ISODate), tomorrow};
     const QStringList thisMonth{first.toString(Qt::ISODate),
-                                first.addMonths(1).addDays(-1).toString(Qt::ISODate)};
+                                first.addMonths(1).toString(Qt::ISODate)};
     const auto daysBack = [&](int days) {
-        return QStringList{today.addDays(-days).toString(Qt::ISODate), today.toString(Qt::ISODate)};
+        return QStringList{today.addDays(-days).toString(Qt::ISODate), tomorrow};
     };
     const QStringList thirtyDays = daysBack(30);
     const QStringList sixtyDays = daysBack(60);
     const QStringList oneEightyDays = daysBack(180);
-    const QStringList monthToDate{first.toString(Qt::ISODate), today.toString(Qt::ISODate)};
+    const QStringList monthToDate{first.toString(Qt::ISODate), tomorrow};
     // Whole months, up to the first day of the month after the last.
     const QDate before = today.addDays(-30);
     const QStringList payMonths{QDate(before.year(), before.month(), 1).toString(Qt::ISODate),
