@@ -190,6 +190,159 @@ struct LineBatch::State {
                 p << line.original.at(c);
     }
 
+    // Per column: whether the insert names it (fields never set take the
+    // column's default; an identity left empty is the server's to number).
+    std::vector<char> insertShape(const Line& line) const {
+        const int n = columns.columnCount();
+        std::vector<char> shape(static_cast<size_t>(n), 0);
+        for (int c = 0; c < n; ++c) {
+            if (!written[static_cast<size_t>(c)] || !line.changed[static_cast<size_t>(c)])
+                continue;
+            if (c == identityColumn && line.values.at(c).isNull())
+                continue;
+            shape[static_cast<size_t>(c)] = 1;
+        }
+        return shape;
+    }
+
+    // "INSERT INTO t (a, b) VALUES (?, ?)", with rows sets of marks.
+    QString insertText(const std::vector<char>& shape, int rows) const {
+        const Dialect& dialect = conn->dialect();
+        QStringList names;
+        for (size_t c = 0; c < shape.size(); ++c)
+            if (shape[c] != 0)
+                names << dialect.quote(columns.columns.at(static_cast<int>(c)));
+        if (names.isEmpty())
+            return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dialect.quote(table));
+        QStringList marks(names.size(), QStringLiteral("?"));
+        const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        QStringList values(rows, row);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+            .arg(dialect.quote(table), names.join(QStringLiteral(", ")),
+                 values.join(QStringLiteral(", ")));
+    }
+
+    static void bindInsert(const QVariantList& values, const std::vector<char>& shape, Params& p) {
+        for (size_t c = 0; c < shape.size(); ++c)
+            if (shape[c] != 0)
+                p << values.at(static_cast<int>(c));
+    }
+
+    // One command a line; SQLite runs a kept statement in-process, so a
+    // round trip costs nothing and the engine hands back each rowid.
+    void insertOneByOne(std::vector<std::pair<size_t, QVariant>>& numbered) {
+        Command insert;
+        Params p;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            if (line.deleted || !line.added)
+                continue;
+            const std::vector<char> names = insertShape(line);
+            const bool readBack = identityColumn >= 0 && line.values.at(identityColumn).isNull();
+            const bool returning = readBack && !identityIsRowid();
+            // The columns named; last, whether the identity is read back.
+            std::vector<char> shape = names;
+            shape.push_back(returning ? 1 : 0);
+            if (insert.changes(shape)) {
+                insert.text = insertText(names, 1);
+                if (returning)
+                    insert.text +=
+                        QStringLiteral(" RETURNING %1").arg(conn->dialect().quote(identity));
+            }
+            p.clear();
+            bindInsert(line.values, names, p);
+            const Recordset rs = conn->execute(insert.text, p);
+            if (returning && rs.recordCount() > 0)
+                numbered.emplace_back(i, rs.value(0, 0));
+            else if (readBack && !returning)
+                numbered.emplace_back(i, conn->lastInsertRowid());
+        }
+    }
+
+    // A server a round trip away takes the added lines many rows to a
+    // command. The numbers of lines the server numbers are drawn from the
+    // identity's sequence first, in one query, and written with the lines,
+    // so each line knows its number without relying on the order of rows a
+    // multi-row RETURNING hands back.
+    void insertInRows(std::vector<std::pair<size_t, QVariant>>& numbered) {
+        std::vector<size_t> added;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (!lines[i].deleted && lines[i].added)
+                added.push_back(i);
+        if (added.empty())
+            return;
+
+        std::vector<size_t> toNumber;
+        if (identityColumn >= 0)
+            for (size_t i : added)
+                if (lines[i].values.at(identityColumn).isNull())
+                    toNumber.push_back(i);
+        std::vector<QVariant> numbers;
+        if (!toNumber.empty()) {
+            const Recordset rs = conn->execute(
+                QStringLiteral("SELECT nextval(pg_get_serial_sequence(?, ?)) "
+                               "FROM generate_series(1, ?)"),
+                {table.toLower(), identity.toLower(), static_cast<int>(toNumber.size())});
+            if (rs.recordCount() != static_cast<int>(toNumber.size()))
+                throw Error(QStringLiteral("The lines of %1 could not be numbered.").arg(table));
+            for (int r = 0; r < rs.recordCount(); ++r)
+                numbers.push_back(rs.value(r, 0));
+            // An identity without a sequence of its own numbers the lines
+            // only as they are inserted.
+            if (numbers.front().isNull()) {
+                insertOneByOne(numbered);
+                return;
+            }
+        }
+
+        // The lines with their numbers, as they are written.
+        struct Row {
+            size_t line;
+            QVariantList values;
+            std::vector<char> shape;
+        };
+        std::vector<Row> rows;
+        rows.reserve(added.size());
+        size_t next = 0;
+        for (size_t i : added) {
+            Row row{i, lines[i].values, insertShape(lines[i])};
+            if (next < toNumber.size() && toNumber[next] == i) {
+                row.values[identityColumn] = numbers[next];
+                row.shape[static_cast<size_t>(identityColumn)] = 1;
+                numbered.emplace_back(i, numbers[next]);
+                ++next;
+            }
+            rows.push_back(std::move(row));
+        }
+
+        // Runs of lines of one shape, in commands of at most kRowsPerInsert
+        // rows and within the server's limit of bound values.
+        constexpr int kRowsPerInsert = 100;
+        constexpr int kMaxValues = 32767;
+        Params p;
+        size_t at = 0;
+        while (at < rows.size()) {
+            const std::vector<char>& shape = rows[at].shape;
+            const int named = static_cast<int>(std::count(shape.begin(), shape.end(), 1));
+            const int most = named == 0 ? 1 : std::min(kRowsPerInsert, kMaxValues / named);
+            size_t end = at + 1;
+            while (end < rows.size() && static_cast<int>(end - at) < most &&
+                   rows[end].shape == shape)
+                ++end;
+            const int count = static_cast<int>(end - at);
+            p.clear();
+            for (size_t r = at; r < end; ++r)
+                bindInsert(rows[r].values, shape, p);
+            if (named == 0) {
+                for (int k = 0; k < count; ++k)
+                    conn->execute(insertText(shape, 1), {});
+            } else {
+                conn->execute(insertText(shape, count), p);
+            }
+            at = end;
+        }
+    }
+
     // Writes every pending change; returns the keys the server numbered, by
     // line, to be taken in once every write has gone through.
     std::vector<std::pair<size_t, QVariant>> write() {
@@ -258,53 +411,11 @@ struct LineBatch::State {
             expectOne(conn->execute(update.text, p));
         }
 
-        // Per column: whether the insert names it; last, whether the
-        // identity is read back.
         std::vector<std::pair<size_t, QVariant>> numbered;
-        Command insert;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const Line& line = lines[i];
-            if (line.deleted || !line.added)
-                continue;
-            shape.assign(static_cast<size_t>(n) + 1, 0);
-            for (int c = 0; c < n; ++c) {
-                // Fields never set take the column's default.
-                if (!written[static_cast<size_t>(c)] || !line.changed[static_cast<size_t>(c)])
-                    continue;
-                if (c == identityColumn && line.values.at(c).isNull())
-                    continue;
-                shape[static_cast<size_t>(c)] = 1;
-            }
-            const bool readBack = identityColumn >= 0 && line.values.at(identityColumn).isNull();
-            const bool returning = readBack && !identityIsRowid();
-            shape[static_cast<size_t>(n)] = returning ? 1 : 0;
-            if (insert.changes(shape)) {
-                QStringList names;
-                QStringList marks;
-                for (int c = 0; c < n; ++c) {
-                    if (shape[static_cast<size_t>(c)] == 0)
-                        continue;
-                    names << dialect.quote(columns.columns.at(c));
-                    marks << QStringLiteral("?");
-                }
-                insert.text = names.isEmpty()
-                                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
-                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(quotedTable, names.join(QStringLiteral(", ")),
-                                             marks.join(QStringLiteral(", ")));
-                if (returning)
-                    insert.text += QStringLiteral(" RETURNING %1").arg(dialect.quote(identity));
-            }
-            p.clear();
-            for (int c = 0; c < n; ++c)
-                if (shape[static_cast<size_t>(c)] != 0)
-                    p << line.values.at(c);
-            const Recordset rs = conn->execute(insert.text, p);
-            if (returning && rs.recordCount() > 0)
-                numbered.emplace_back(i, rs.value(0, 0));
-            else if (readBack && !returning)
-                numbered.emplace_back(i, conn->lastInsertRowid());
-        }
+        if (conn->backend() == Backend::Postgres)
+            insertInRows(numbered);
+        else
+            insertOneByOne(numbered);
         return numbered;
     }
 

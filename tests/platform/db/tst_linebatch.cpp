@@ -6,6 +6,7 @@
 #include "tests/fixtures/MasterData.h"
 #include "tests/fixtures/TestDatabase.h"
 
+#include <QSet>
 #include <QTest>
 
 using fixtures::Documents;
@@ -22,6 +23,7 @@ private slots:
     void writesAddsChangesAndDeletesInOneCall();
     void serverKeysAreReadBack();
     void linesOfDifferentShapesInOneCall();
+    void manyLinesEachKnowTheirOwnNumber();
     void rolledBackSaveCanBeRetried();
     void linesMoveToRenumberedDocument();
     void lineChangedByAnotherUserFailsTheBatch();
@@ -153,6 +155,46 @@ void TstLineBatch::linesOfDifferentShapesInOneCall() {
             QCOMPARE(rs.value(r, 2).toString(), cards.at(r).toString());
         QCOMPARE(rs.value(r, 3).isNull(), !accounts.at(r));
     }
+}
+
+// More lines than one command writes, with a line of another shape among
+// them: each line's number read back is its own row's.
+void TstLineBatch::manyLinesEachKnowTheirOwnNumber() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    db::LineBatch lines = receipts(conn, 1);
+    constexpr int kLines = 250;
+    for (int r = 1; r <= kLines; ++r) {
+        addReceipt(lines, 1, QStringLiteral("K12 1"), r, r * 10);
+        if (r == 120)
+            lines.setValue(QStringLiteral("CardNo"), QStringLiteral("9"));
+    }
+    {
+        db::Transaction tx(conn);
+        lines.updateBatch();
+        tx.commit();
+    }
+    QCOMPARE(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM RecoveryBody WHERE VoucherID = 1"))
+                 .toInt(),
+             kLines);
+    QSet<qint64> seen;
+    lines.moveFirst();
+    for (int r = 1; r <= kLines; ++r, lines.moveNext()) {
+        const qint64 serial = lines.integer(QStringLiteral("serialno"));
+        QVERIFY(!seen.contains(serial));
+        seen.insert(serial);
+        QCOMPARE(
+            conn.scalar(QStringLiteral("SELECT ReceiptNo FROM RecoveryBody WHERE serialno = ?"),
+                        {serial})
+                .toInt(),
+            r);
+    }
+    // The server goes on numbering after them.
+    addReceipt(lines, 1, QStringLiteral("K12 1"), kLines + 1, 1);
+    lines.updateBatch();
+    lines.moveLast();
+    QVERIFY(!seen.contains(lines.integer(QStringLiteral("serialno"))));
 }
 
 void TstLineBatch::rolledBackSaveCanBeRetried() {
