@@ -11,20 +11,19 @@ namespace {
 
 // The balance subtracts, for the account, what was carried over from a
 // converted account, collected, conceded and credited for returns. The
-// dated variant counts only rows dated on or before its date: before the
+// dated balances count only rows dated on or before their date: before the
 // day after it, so that a row stamped with a time on the day counts too.
-const char* const kBalanceTerms[] = {
-    "PreviousBalances x WHERE x.InsCustomerID = h.InsCustomerID",
-    "RecoveryBody x WHERE x.InsCustomerID = h.InsCustomerID",
-    "ConcessionBody x WHERE x.InsCustomerID = h.InsCustomerID",
-    "ReturnBody x WHERE x.InsCustomerID = h.InsCustomerID",
-};
+const char* const kBalanceTables[] = {"PreviousBalances", "RecoveryBody", "ConcessionBody",
+                                      "ReturnBody"};
 const char* const kBalanceDates[] = {"PreviousDate", "VoucherDate", "VoucherDate", "VoucherDate"};
 
-QString balanceExpression(const QString& dayAfter) {
+// The balance as an expression of the account h: four lookups by its
+// number, each dated before `dayAfter` when one is given.
+QString balanceExpression(const QString& dayAfter = {}) {
     QString expr = QStringLiteral("h.TotalAmount");
     for (int i = 0; i < 4; ++i) {
-        QString term = QString::fromLatin1(kBalanceTerms[i]);
+        QString term = QStringLiteral("%1 x WHERE x.InsCustomerID = h.InsCustomerID")
+                           .arg(QLatin1String(kBalanceTables[i]));
         if (!dayAfter.isEmpty())
             term += QStringLiteral(" AND x.%1 < %2").arg(QLatin1String(kBalanceDates[i]), dayAfter);
         expr += QStringLiteral("\n - COALESCE((SELECT SUM(x.Amount) FROM %1), 0)").arg(term);
@@ -32,12 +31,46 @@ QString balanceExpression(const QString& dayAfter) {
     return expr;
 }
 
+// The dated balances of many accounts, as the backend reads them fastest.
+// SQLite, in-process, runs the four lookups an account quickest. PostgreSQL
+// sums each table once per account in a grouped pass and joins the sums;
+// `area`, when given, narrows those passes to that area's accounts, so that
+// one area's balances do not sum every area's rows.
+enum class Balances { ByLookups, ByGroupedPasses };
+
+QString balancesOfMany(Balances how, const QString& dayAfter, const QString& area,
+                       const QString& where) {
+    const QString filter = where.isEmpty() ? QString() : QStringLiteral("\nWHERE ") + where;
+    if (how == Balances::ByLookups)
+        return QStringLiteral("SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h%2")
+            .arg(balanceExpression(dayAfter), filter);
+    QString expr = QStringLiteral("h.TotalAmount");
+    QString joins;
+    for (int i = 0; i < 4; ++i) {
+        const QLatin1String table(kBalanceTables[i]);
+        const QString inArea =
+            area.isEmpty() ? QString()
+                           : QStringLiteral(" JOIN InsCustomerHeader a ON a.InsCustomerID = "
+                                            "x.InsCustomerID AND a.AreaCode = %1")
+                                 .arg(area);
+        joins += QStringLiteral("\nLEFT JOIN (SELECT x.InsCustomerID AS InsCustomerID, "
+                                "SUM(x.Amount) AS Amount FROM %1 x%2 WHERE x.%3 < %4 "
+                                "GROUP BY x.InsCustomerID) t%5 ON t%5.InsCustomerID = "
+                                "h.InsCustomerID")
+                     .arg(table, inArea, QLatin1String(kBalanceDates[i]), dayAfter)
+                     .arg(i);
+        expr += QStringLiteral(" - COALESCE(t%1.Amount, 0)").arg(i);
+    }
+    return QStringLiteral("SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h%2%3")
+        .arg(expr, joins, filter);
+}
+
 // Bodies in portable SQL; {ARG1} is the argument, {NEXT1} the day after it
 // (a date), {AGG} the text aggregate, {TEMP} the schema of the connection's
 // temporary tables.
 QString currentBalanceBody() {
     return QStringLiteral("SELECT %1\nFROM InsCustomerHeader h WHERE h.InsCustomerID = {ARG1}")
-        .arg(balanceExpression({}));
+        .arg(balanceExpression());
 }
 
 QString productsBody() {
@@ -56,14 +89,13 @@ QString customerBody() {
                           "GROUP BY b.InsCustomerID ORDER BY MAX(b.serialno) DESC");
 }
 
-QStringList balancesSteps() {
+QStringList balancesSteps(Balances how) {
     return {
         QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS InstallmentBalances "
                        "(InsCustomerID {CODE}, Balance {AMOUNT})"),
         QStringLiteral("DELETE FROM {TEMP}InstallmentBalances"),
-        QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n"
-                       "SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h")
-            .arg(balanceExpression(QStringLiteral("{NEXT1}"))),
+        QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n") +
+            balancesOfMany(how, QStringLiteral("{NEXT1}"), {}, {}),
     };
 }
 
@@ -82,15 +114,14 @@ QString currentAdvanceBody() {
 // The open accounts of one area at the start of a pay month: the accounts
 // sold in the area on or before that day, with their balances as of it.
 // {ARG1} is the month's first day, {ARG2} the area.
-QStringList recoveryPrizeSteps() {
+QStringList recoveryPrizeSteps(Balances how) {
     return {
         QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS InstallmentBalances "
                        "(InsCustomerID {CODE}, Balance {AMOUNT})"),
         QStringLiteral("DELETE FROM {TEMP}InstallmentBalances"),
-        QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n"
-                       "SELECT h.InsCustomerID, %1\nFROM InsCustomerHeader h\n"
-                       "WHERE h.AreaCode = {ARG2} AND h.SaleDate < {NEXT1}")
-            .arg(balanceExpression(QStringLiteral("{NEXT1}"))),
+        QStringLiteral("INSERT INTO {TEMP}InstallmentBalances (InsCustomerID, Balance)\n") +
+            balancesOfMany(how, QStringLiteral("{NEXT1}"), QStringLiteral("{ARG2}"),
+                           QStringLiteral("h.AreaCode = {ARG2} AND h.SaleDate < {NEXT1}")),
     };
 }
 
@@ -124,7 +155,7 @@ void installPostgres(db::Connection& conn) {
                        "RETURNS TABLE (InsCustomerID citext) LANGUAGE sql STABLE AS $$%1$$")
             .arg(body(customerBody())));
     QStringList steps;
-    for (const QString& step : balancesSteps())
+    for (const QString& step : balancesSteps(Balances::ByGroupedPasses))
         steps << dialect.translate(forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
                      u';';
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION SPInstallmentBalances(p1 date) "
@@ -134,7 +165,7 @@ void installPostgres(db::Connection& conn) {
                                 "RETURNS numeric LANGUAGE sql STABLE AS $$%1$$")
                      .arg(body(currentAdvanceBody())));
     QStringList prize;
-    for (QString step : recoveryPrizeSteps()) {
+    for (QString step : recoveryPrizeSteps(Balances::ByGroupedPasses)) {
         step.replace(QLatin1String("{ARG2}"), QLatin1String("p2"));
         prize << dialect.translate(forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
                      u';';
@@ -184,7 +215,7 @@ void Routines::attach(db::Connection& conn) {
     conn.registerFunction(QStringLiteral("FunCurrentAdvance"), 1, sqlite(currentAdvanceBody()));
     conn.registerProcedure(QStringLiteral("spRecoveryPrize"),
                            [](db::Connection& c, const db::Params& params) {
-                               for (const QString& step : recoveryPrizeSteps()) {
+                               for (const QString& step : recoveryPrizeSteps(Balances::ByLookups)) {
                                    const auto [text, bound] = sqliteStep(step, params);
                                    c.execute(text, bound);
                                }
@@ -194,7 +225,7 @@ void Routines::attach(db::Connection& conn) {
     conn.registerProcedure(
         QStringLiteral("SPInstallmentBalances"), [](db::Connection& c, const db::Params& params) {
             const QVariant asOf = params.value(0);
-            for (const QString& step : balancesSteps()) {
+            for (const QString& step : balancesSteps(Balances::ByLookups)) {
                 // The date stands once per dated sum; bind it at each.
                 const QString text = forBackend(step, db::Backend::Sqlite, QStringLiteral("?"));
                 db::Params bound;
