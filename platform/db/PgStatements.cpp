@@ -439,10 +439,9 @@ bool PgStatements::ResultReading::fetch(Rows& rows, int limit) {
 // a plan for the first rows may take twice as long over all of them. The
 // rest comes from the plain query, planned for every row and sent the moment
 // the first screen is in, a row at a time. The transaction's one snapshot
-// gives both the same rows; where the order leaves ties, the query may give
-// the first screen's rows in another order, so its first rows are matched
-// against those held, and a row held that it gives only later is not taken
-// twice.
+// gives both the same rows, but where the order leaves ties the two plans
+// may order them apart: each row of the query that the first screen holds
+// already is passed over, once, wherever it comes.
 class PgStatements::CursorReading final : public Reading {
 public:
     CursorReading(PGconn* conn, QByteArray name, bool ownTransaction, QByteArray query,
@@ -482,10 +481,11 @@ private:
             ++m_held[rowBytes(firstScreen, t)];
         const BoundValues bound(m_values);
         if (!PQsendQueryParams(m_conn, m_query.constData(), bound.count(), nullptr, bound.values(),
-                               bound.lengths(), bound.formats(), 0) ||
-            !PQsetSingleRowMode(m_conn))
+                               bound.lengths(), bound.formats(), 0))
             failWith(m_conn, nullptr);
         m_whole = true;
+        if (!PQsetSingleRowMode(m_conn))
+            failWith(m_conn, nullptr);
     }
     // A row as the server sent it: equal bytes, the same row.
     static QByteArray rowBytes(const PGresult* res, int t) {
