@@ -40,20 +40,33 @@ void Column::take(Kind kind, QMetaType::Type type) {
     }
 }
 
+QVariant Column::integerValue(qint64 value, QMetaType::Type type) {
+    switch (type) {
+    case QMetaType::Int:
+        return QVariant(static_cast<int>(value));
+    case QMetaType::UInt:
+        return QVariant(static_cast<uint>(value));
+    case QMetaType::Bool:
+        return QVariant(value != 0);
+    default:
+        return QVariant(static_cast<qlonglong>(value));
+    }
+}
+
+QVariant Column::dateValue(qint64 julianDay) {
+    return QVariant(QDate::fromJulianDay(julianDay));
+}
+
+QVariant Column::dateTimeValue(qint64 julianDay, int msecsOfDay) {
+    return QVariant(
+        QDateTime(QDate::fromJulianDay(julianDay), QTime::fromMSecsSinceStartOfDay(msecsOfDay)));
+}
+
 QVariant Column::cell(int row) const {
     const auto i = static_cast<size_t>(row);
     switch (m_kind) {
     case Kind::Integer:
-        switch (m_type) {
-        case QMetaType::Int:
-            return QVariant(static_cast<int>(m_numbers[i]));
-        case QMetaType::UInt:
-            return QVariant(static_cast<uint>(m_numbers[i]));
-        case QMetaType::Bool:
-            return QVariant(m_numbers[i] != 0);
-        default:
-            return QVariant(static_cast<qlonglong>(m_numbers[i]));
-        }
+        return integerValue(m_numbers[i], m_type);
     case Kind::Real:
         return QVariant(m_reals[i]);
     case Kind::Text: {
@@ -62,13 +75,10 @@ QVariant Column::cell(int row) const {
             QString::fromUtf8(m_bytes.data() + begin, static_cast<qsizetype>(m_ends[i] - begin)));
     }
     case Kind::Date:
-        return QVariant(QDate::fromJulianDay(m_numbers[i]));
-    case Kind::DateTime: {
-        const qint64 v = m_numbers[i];
-        return QVariant(
-            QDateTime(QDate::fromJulianDay(v / msecsPerDay),
-                      QTime::fromMSecsSinceStartOfDay(static_cast<int>(v % msecsPerDay))));
-    }
+        return dateValue(m_numbers[i]);
+    case Kind::DateTime:
+        return dateTimeValue(m_numbers[i] / msecsPerDay,
+                             static_cast<int>(m_numbers[i] % msecsPerDay));
     case Kind::Variant:
         return m_variants[i];
     case Kind::Empty:
@@ -124,21 +134,7 @@ void Column::appendInteger(qint64 value, QMetaType::Type type) {
     if (m_kind == Kind::Empty)
         take(Kind::Integer, type);
     if (m_kind != Kind::Integer || m_type != type) {
-        QVariant v;
-        switch (type) {
-        case QMetaType::Int:
-            v = QVariant(static_cast<int>(value));
-            break;
-        case QMetaType::UInt:
-            v = QVariant(static_cast<uint>(value));
-            break;
-        case QMetaType::Bool:
-            v = QVariant(value != 0);
-            break;
-        default:
-            v = QVariant(static_cast<qlonglong>(value));
-        }
-        appendVariant(v);
+        appendVariant(integerValue(value, type));
         return;
     }
     m_numbers.push_back(value);
@@ -179,7 +175,7 @@ void Column::appendDate(qint64 julianDay) {
     if (m_kind == Kind::Empty)
         take(Kind::Date);
     if (m_kind != Kind::Date) {
-        appendVariant(QVariant(QDate::fromJulianDay(julianDay)));
+        appendVariant(dateValue(julianDay));
         return;
     }
     m_numbers.push_back(julianDay);
@@ -191,8 +187,7 @@ void Column::appendDateTime(qint64 julianDay, int msecsOfDay) {
     if (m_kind == Kind::Empty)
         take(Kind::DateTime);
     if (m_kind != Kind::DateTime) {
-        appendVariant(QVariant(QDateTime(QDate::fromJulianDay(julianDay),
-                                         QTime::fromMSecsSinceStartOfDay(msecsOfDay))));
+        appendVariant(dateTimeValue(julianDay, msecsOfDay));
         return;
     }
     m_numbers.push_back(julianDay * msecsPerDay + msecsOfDay);

@@ -29,6 +29,12 @@ public:
     void appendDateTime(qint64 julianDay, int msecsOfDay);
     void appendVariant(const QVariant& value);
 
+    // A cell as the column reads it back, from what the appends above take:
+    // for a reader that wants one value and keeps no column.
+    static QVariant integerValue(qint64 value, QMetaType::Type type);
+    static QVariant dateValue(qint64 julianDay);
+    static QVariant dateTimeValue(qint64 julianDay, int msecsOfDay);
+
     int size() const { return m_count; }
     bool isNull(int row) const { return m_null[static_cast<size_t>(row)]; }
     QVariant value(int row) const;

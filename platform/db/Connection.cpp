@@ -498,6 +498,16 @@ void Connection::stopReading(const Recordset::Data* set) {
 }
 
 QVariant Connection::scalar(const QString& sql, const Params& params) {
+    if (d->sqlite) {
+        finishReading();
+        try {
+            QVariant value = d->sqlite->scalar(sql, params, d->dialect);
+            d->lastError.clear();
+            return value;
+        } catch (const Error& e) {
+            d->fail(e.text(), e.kind());
+        }
+    }
     const Recordset rs = run(sql, params);
     if (rs.recordCount() == 0 || rs.columnCount() == 0)
         return {};

@@ -8,8 +8,10 @@
 #include <QTime>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <charconv>
+#include <limits>
 #include <memory>
 
 namespace db {
@@ -432,12 +434,23 @@ bool PgStatements::ResultReading::fetch(Rows& rows, int limit) {
 // A query declared as a cursor, so that the server plans it for its first
 // rows, and fetched a part at a time. The next part is asked for as soon as
 // one comes, so that the server makes it while this one is stored.
+//
+// In a transaction of its own, only the first screen comes from the cursor:
+// a plan for the first rows may take twice as long over all of them. The
+// rest comes from the plain query, planned for every row and sent the moment
+// the first screen is in, a row at a time. The transaction's one snapshot
+// gives both the same rows, but where the order leaves ties the two plans
+// may order them apart: each row of the query that the first screen holds
+// already is passed over, once, wherever it comes.
 class PgStatements::CursorReading final : public Reading {
 public:
-    CursorReading(PGconn* conn, QByteArray name, bool ownTransaction)
+    CursorReading(PGconn* conn, QByteArray name, bool ownTransaction, QByteArray query,
+                  Params values)
         : m_conn(conn)
         , m_name(std::move(name))
-        , m_ownTransaction(ownTransaction) {}
+        , m_ownTransaction(ownTransaction)
+        , m_query(std::move(query))
+        , m_values(std::move(values)) {}
     ~CursorReading() override { end(); }
 
     bool fetch(Rows& rows, int limit) override;
@@ -445,6 +458,8 @@ public:
 private:
     // Rows a fetch asks for after the first screen.
     static constexpr int PartRows = 10000;
+    // How long a read between events waits for the server to answer.
+    static constexpr int WaitMs = 5;
 
     void ask(int rows) {
         const QByteArray sql = "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + m_name;
@@ -460,12 +475,72 @@ private:
         m_asked = 0;
         return res;
     }
-    // Takes a fetch still coming off the connection, closes the cursor and
-    // ends the transaction opened for it.
+    // Sends the plain query for the rest, and notes the rows held so far.
+    void sendWhole(const PGresult* firstScreen) {
+        for (int t = 0; t < PQntuples(firstScreen); ++t)
+            ++m_held[rowBytes(firstScreen, t)];
+        const BoundValues bound(m_values);
+        if (!PQsendQueryParams(m_conn, m_query.constData(), bound.count(), nullptr, bound.values(),
+                               bound.lengths(), bound.formats(), 0))
+            failWith(m_conn, nullptr);
+        m_whole = true;
+        if (!PQsetSingleRowMode(m_conn))
+            failWith(m_conn, nullptr);
+    }
+    // A row as the server sent it: equal bytes, the same row.
+    static QByteArray rowBytes(const PGresult* res, int t) {
+        QByteArray bytes;
+        for (int c = 0; c < PQnfields(res); ++c) {
+            const int len = PQgetisnull(res, t, c) ? -1 : PQgetlength(res, t, c);
+            bytes.append(reinterpret_cast<const char*>(&len), sizeof len);
+            if (len > 0)
+                bytes.append(PQgetvalue(res, t, c), len);
+        }
+        return bytes;
+    }
+    // Whether the query's row is one of the first screen's that it has not
+    // given yet: each of those comes once, early or late, and is not taken
+    // again.
+    bool heldAlready(const PGresult* res) {
+        if (m_held.isEmpty())
+            return false;
+        const auto it = m_held.find(rowBytes(res, 0));
+        if (it == m_held.end())
+            return false;
+        if (--it.value() == 0)
+            m_held.erase(it);
+        return true;
+    }
+    // Whether the server's next answer is in, waiting a moment for it.
+    bool answerIn() {
+        if (!PQisBusy(m_conn))
+            return true;
+        if (!PQconsumeInput(m_conn))
+            return true; // PQgetResult tells the failure
+        if (!PQisBusy(m_conn))
+            return true;
+        pollfd fd{PQsocket(m_conn), POLLIN, 0};
+        poll(&fd, 1, WaitMs);
+        return !PQconsumeInput(m_conn) || !PQisBusy(m_conn);
+    }
+    bool fetchWhole(Rows& rows, int limit);
+    // Takes a fetch still coming off the connection (the plain query is
+    // stopped), closes the cursor and ends the transaction opened for it.
     void end() {
         if (m_ended)
             return;
         m_ended = true;
+        if (m_whole) {
+            // The rest of a long list is not worth waiting for. A query
+            // that has ended meanwhile ignores the request.
+            if (PGcancel* cancel = PQgetCancel(m_conn)) {
+                char why[256];
+                PQcancel(cancel, why, sizeof why);
+                PQfreeCancel(cancel);
+            }
+            while (PGresult* more = PQgetResult(m_conn))
+                PQclear(more);
+        }
         if (m_asked)
             answer();
         if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
@@ -481,15 +556,23 @@ private:
     PGconn* m_conn;
     QByteArray m_name;
     bool m_ownTransaction;
+    QByteArray m_query;
+    Params m_values;
     bool m_ended = false;
     bool m_started = false;
-    int m_asked = 0; // rows of the fetch on its way
+    bool m_whole = false; // the plain query reads the rest
+    int m_asked = 0;      // rows of the fetch on its way
     ColumnReads m_columns;
+    // The first screen's rows (as sent) that the plain query has not given
+    // again yet, with how many times each.
+    QHash<QByteArray, int> m_held;
 };
 
 bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
     int read = 0;
     while (!m_ended && read < limit) {
+        if (m_whole)
+            return fetchWhole(rows, limit - read);
         if (!m_asked)
             ask(m_started ? PartRows : std::min(limit, PartRows));
         const int asked = m_asked;
@@ -501,11 +584,16 @@ bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
             throw failure;
         }
         const int got = PQntuples(res.get());
-        if (got == asked)
-            ask(PartRows);
+        const bool first = !m_started;
         if (!m_started) {
             m_columns.setColumns(rows, res.get());
             m_started = true;
+        }
+        if (got == asked) {
+            if (first && m_ownTransaction)
+                sendWhole(res.get());
+            else
+                ask(PartRows);
         }
         m_columns.appendRows(rows, res.get());
         read += got;
@@ -515,6 +603,36 @@ bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
         }
     }
     return m_ended;
+}
+
+bool PgStatements::CursorReading::fetchWhole(Rows& rows, int limit) {
+    // Between events a read takes what has come and leaves the rest for
+    // later; a read of the whole waits for it.
+    const bool waitForAll = limit == std::numeric_limits<int>::max();
+    int read = 0;
+    while (read < limit && (waitForAll || answerIn())) {
+        Result res(PQgetResult(m_conn));
+        const ExecStatusType status = PQresultStatus(res.get());
+        if (status == PGRES_SINGLE_TUPLE) {
+            if (heldAlready(res.get()))
+                continue;
+            m_columns.appendRows(rows, res.get());
+            ++read;
+            continue;
+        }
+        // The end of the query's rows, or its failure.
+        const bool failed = status != PGRES_TUPLES_OK;
+        const Error failure = failed ? errorOf(m_conn, res.get()) : Error(QString());
+        while (PGresult* more = PQgetResult(m_conn))
+            PQclear(more);
+        m_whole = false;
+        end();
+        if (failed)
+            throw failure;
+        rows.finish();
+        return true;
+    }
+    return false;
 }
 
 void PgStatements::send(const QString& text, const Params& values) {
@@ -547,13 +665,15 @@ std::unique_ptr<Reading> PgStatements::startCursor(const QString& text, const Pa
     // A cursor lives in a transaction: the caller's, or one of its own that
     // ends with the reading (and only reads).
     if (!inTransaction) {
-        Result begun(PQexec(m_conn, "BEGIN"));
+        // One snapshot for the cursor and the query that reads the rest.
+        Result begun(PQexec(m_conn, "BEGIN ISOLATION LEVEL REPEATABLE READ"));
         if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK)
             failWith(m_conn, begun.get());
     }
     const QByteArray name = "bo_list_" + QByteArray::number(++m_counter);
-    auto reading = std::make_unique<CursorReading>(m_conn, name, !inTransaction);
-    const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR FOR " + numbered(text);
+    const QByteArray query = numbered(text);
+    auto reading = std::make_unique<CursorReading>(m_conn, name, !inTransaction, query, values);
+    const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR FOR " + query;
     const BoundValues bound(values);
     Result res(PQexecParams(m_conn, declare.constData(), bound.count(), nullptr, bound.values(),
                             bound.lengths(), bound.formats(), 0));

@@ -15,7 +15,8 @@ public:
     Reading& operator=(const Reading&) = delete;
 
     // Reads `limit` more rows, or what is left (a cursor may take a few more
-    // at once); true once the result is complete (the
+    // at once; a read of fewer than all may bring fewer, even none, when the
+    // server has not sent them yet); true once the result is complete (the
     // rows are then finished and the command let go). Throws Error with the
     // engine's text; the command is let go then too.
     virtual bool fetch(Rows& rows, int limit) = 0;

@@ -45,7 +45,8 @@ public:
 
     // Every row of the result is in.
     bool isComplete() const;
-    // Reads on for about `milliseconds` (a few rows at least); true once
+    // Reads on for about `milliseconds` (a few rows at least, once the
+    // server sends them); true once
     // complete. A failing read throws; the rows read stay for the grid, and
     // every use that needs them all throws the failure again.
     bool readOn(int milliseconds);

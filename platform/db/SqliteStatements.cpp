@@ -1,10 +1,12 @@
 #include "db/SqliteStatements.h"
 
 #include "db/CellText.h"
+#include "db/Dialect.h"
 #include "db/Error.h"
 #include "db/RecordsetData.h"
 
 #include <QByteArray>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -27,8 +29,9 @@ TextKind kindOfDeclaredType(const char* decl) {
 }
 
 // Binds one value as the Qt driver did: numbers as numbers, bytes as a blob,
-// everything else as its text.
-int bind(sqlite3_stmt* st, int i, const QVariant& v) {
+// everything else as its text. The bytes of a text or blob are bound where
+// they lie, in `held`, which must outlive the statement's use of them.
+int bind(sqlite3_stmt* st, int i, const QVariant& v, QByteArray& held) {
     if (v.isNull())
         return sqlite3_bind_null(st, i);
     switch (v.metaType().id()) {
@@ -49,18 +52,34 @@ int bind(sqlite3_stmt* st, int i, const QVariant& v) {
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(st, i, v.toDouble());
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        return sqlite3_bind_blob64(st, i, b.constData(), static_cast<sqlite3_uint64>(b.size()),
-                                   SQLITE_TRANSIENT);
-    }
-    default: {
-        const QByteArray t = v.toString().toUtf8();
-        return sqlite3_bind_text64(st, i, t.constData(), static_cast<sqlite3_uint64>(t.size()),
-                                   SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
+    case QMetaType::QByteArray:
+        held = v.toByteArray();
+        return sqlite3_bind_blob64(st, i, held.constData(),
+                                   static_cast<sqlite3_uint64>(held.size()), SQLITE_STATIC);
+    default:
+        held = v.toString().toUtf8();
+        return sqlite3_bind_text64(st, i, held.constData(),
+                                   static_cast<sqlite3_uint64>(held.size()), SQLITE_STATIC,
+                                   SQLITE_UTF8);
     }
 }
+
+// One cell read back as a column would give it, with no column kept: what
+// a lookup of one value needs.
+struct OneValue {
+    QVariant value;
+    void appendNull() {}
+    void appendInteger(qint64 v, QMetaType::Type type) { value = Column::integerValue(v, type); }
+    void appendReal(double v) { value = QVariant(v); }
+    void appendText(const char* utf8, qsizetype size) {
+        value = QVariant(QString::fromUtf8(utf8, size));
+    }
+    void appendDate(qint64 julianDay) { value = Column::dateValue(julianDay); }
+    void appendDateTime(qint64 julianDay, int msecsOfDay) {
+        value = Column::dateTimeValue(julianDay, msecsOfDay);
+    }
+    void appendVariant(const QVariant& v) { value = v.isNull() ? QVariant() : v; }
+};
 
 } // namespace
 
@@ -77,6 +96,7 @@ void SqliteStatements::release() {
         sqlite3_finalize(k.stmt);
     m_kept.clear();
     m_byText.clear();
+    m_bySource.clear();
 }
 
 qint64 SqliteStatements::lastInsertRowid() const {
@@ -119,6 +139,16 @@ public:
     }
     ~StatementReading() override { letGo(); }
 
+    // Binds each value as `bound` gives it.
+    template <class Bound> void bindAll(const Params& values, Bound bound) {
+        if (sqlite3_bind_parameter_count(m_st) != values.size())
+            throw Error(QStringLiteral("Parameter count mismatch"));
+        m_held.resize(values.size());
+        for (int i = 0; i < values.size(); ++i)
+            if (bind(m_st, i + 1, bound(values.at(i)), m_held[i]) != SQLITE_OK)
+                m_owner.fail(QStringLiteral("The value %1 could not be bound.").arg(i + 1));
+    }
+
     void setColumns(Rows& rows) {
         const int n = sqlite3_column_count(m_st);
         QStringList names;
@@ -143,21 +173,14 @@ public:
         int read = 0;
         while (read < limit && (rc = sqlite3_step(m_st)) == SQLITE_ROW) {
             for (int c = 0; c < n; ++c)
-                appendCell(cols[c], c);
+                appendCell(cols[c], c, m_kinds[static_cast<size_t>(c)]);
             ++read;
         }
         rows.rowCount += read;
         if (rc == SQLITE_ROW || (rc == SQLITE_OK && read == limit))
             return false;
-        if (rc != SQLITE_DONE) {
-            // The engine's text first: letting go of the statement clears it.
-            try {
-                m_owner.fail(QStringLiteral("The command failed: %1").arg(m_text));
-            } catch (...) {
-                letGo();
-                throw;
-            }
-        }
+        if (rc != SQLITE_DONE)
+            failAndLetGo();
         rows.finish();
         if (n == 0)
             rows.rowsAffected = sqlite3_changes(m_owner.m_db);
@@ -165,8 +188,34 @@ public:
         return true;
     }
 
+    // Steps once: the first field of the row, null when there is none. The
+    // statement is let go at once, whatever else it would give.
+    QVariant firstField() {
+        const int rc = sqlite3_step(m_st);
+        QVariant out;
+        if (rc == SQLITE_ROW && sqlite3_column_count(m_st) > 0) {
+            OneValue one;
+            appendCell(one, 0, kindOfDeclaredType(sqlite3_column_decltype(m_st, 0)));
+            out = std::move(one.value);
+        } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            failAndLetGo();
+        }
+        letGo();
+        return out;
+    }
+
 private:
-    void appendCell(Column& col, int c) {
+    [[noreturn]] void failAndLetGo() {
+        // The engine's text first: letting go of the statement clears it.
+        try {
+            m_owner.fail(QStringLiteral("The command failed: %1").arg(m_text));
+        } catch (...) {
+            letGo();
+            throw;
+        }
+    }
+
+    template <class Cells> void appendCell(Cells& col, int c, TextKind kind) {
         switch (sqlite3_column_type(m_st, c)) {
         case SQLITE_INTEGER:
             col.appendInteger(sqlite3_column_int64(m_st, c), QMetaType::LongLong);
@@ -184,7 +233,6 @@ private:
         default: {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
             const int len = sqlite3_column_bytes(m_st, c);
-            const TextKind kind = m_kinds[static_cast<size_t>(c)];
             qint64 day = 0;
             int ms = 0;
             if (kind == TextKind::Plain)
@@ -211,6 +259,7 @@ private:
             return;
         sqlite3_reset(m_st);
         sqlite3_clear_bindings(m_st);
+        m_held.clear();
         if (m_kept)
             m_kept->busy = false;
         else
@@ -223,46 +272,69 @@ private:
     Kept* m_kept;
     QString m_text;
     std::vector<TextKind> m_kinds;
+    QVarLengthArray<QByteArray, 4> m_held; // the bound texts and blobs
 };
+
+std::pair<sqlite3_stmt*, SqliteStatements::Kept*> SqliteStatements::acquire(const QString& text) {
+    if (const auto it = m_byText.constFind(text); it != m_byText.constEnd() && !it.value()->busy) {
+        m_kept.splice(m_kept.begin(), m_kept, it.value());
+        return {m_kept.front().stmt, &m_kept.front()};
+    } else if (it != m_byText.constEnd()) {
+        return {prepare(text), nullptr};
+    }
+    sqlite3_stmt* st = prepare(text);
+    if (!st)
+        return {nullptr, nullptr};
+    m_kept.push_front(Kept{text, st, false, {}});
+    m_byText.insert(text, m_kept.begin());
+    // A statement in use stays, however many are kept.
+    while (static_cast<int>(m_kept.size()) > m_capacity && !m_kept.back().busy) {
+        sqlite3_finalize(m_kept.back().stmt);
+        m_byText.remove(m_kept.back().text);
+        if (!m_kept.back().source.isNull())
+            m_bySource.remove(m_kept.back().source);
+        m_kept.pop_back();
+    }
+    return {st, &m_kept.front()};
+}
 
 std::unique_ptr<Reading> SqliteStatements::start(const QString& text, const Params& values,
                                                  Rows& rows) {
-    // The statement kept for this text, unless a routine that the command
-    // calls, or a list still being read, is running it right now; then one of
-    // its own.
-    sqlite3_stmt* st = nullptr;
-    Kept* kept = nullptr;
-    if (const auto it = m_byText.constFind(text); it != m_byText.constEnd() && !it.value()->busy) {
-        m_kept.splice(m_kept.begin(), m_kept, it.value());
-        kept = &m_kept.front();
-        st = kept->stmt;
-    } else {
-        st = prepare(text);
-        if (st && it == m_byText.constEnd()) {
-            m_kept.push_front(Kept{text, st, false});
-            m_byText.insert(text, m_kept.begin());
-            kept = &m_kept.front();
-            // A statement in use stays, however many are kept.
-            while (static_cast<int>(m_kept.size()) > m_capacity && !m_kept.back().busy) {
-                sqlite3_finalize(m_kept.back().stmt);
-                m_byText.remove(m_kept.back().text);
-                m_kept.pop_back();
-            }
-        }
-    }
+    const auto [st, kept] = acquire(text);
     auto reading = std::make_unique<StatementReading>(*this, st, kept, text);
     if (!st) {
         // Only blanks or comments: nothing to run.
         rows.setColumns({});
         return reading;
     }
-    if (sqlite3_bind_parameter_count(st) != values.size())
-        throw Error(QStringLiteral("Parameter count mismatch"));
-    for (int i = 0; i < values.size(); ++i)
-        if (bind(st, i + 1, values.at(i)) != SQLITE_OK)
-            fail(QStringLiteral("The value %1 could not be bound.").arg(i + 1));
+    reading->bindAll(values, [](const QVariant& v) -> const QVariant& { return v; });
     reading->setColumns(rows);
     return reading;
+}
+
+QVariant SqliteStatements::scalar(const QString& source, const Params& params,
+                                  const Dialect& dialect) {
+    sqlite3_stmt* st = nullptr;
+    Kept* kept = nullptr;
+    if (const auto it = m_bySource.constFind(source);
+        it != m_bySource.constEnd() && !it.value()->busy) {
+        m_kept.splice(m_kept.begin(), m_kept, it.value());
+        kept = &m_kept.front();
+        st = kept->stmt;
+    } else {
+        std::tie(st, kept) = acquire(dialect.translate(source));
+        if (kept && kept->source != source) {
+            if (!kept->source.isNull())
+                m_bySource.remove(kept->source);
+            kept->source = source;
+            m_bySource.insert(source, m_kept.begin());
+        }
+    }
+    if (!st)
+        return {};
+    StatementReading reading(*this, st, kept, source);
+    reading.bindAll(params, [&](const QVariant& v) { return dialect.bindValue(v); });
+    return reading.firstField();
 }
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include "db/Recordset.h"
 #include "tests/fixtures/TestDatabase.h"
 
+#include <QSet>
 #include <QTest>
 
 using fixtures::TestDatabase;
@@ -40,6 +41,7 @@ private slots:
     void initTestCase_data() { fixtures::addBackendRows(); }
 
     void readsTheFirstRowsThenTheRest();
+    void rowsInTiesComeOnce();
     void whatNeedsEveryRowReadsTheRest_data();
     void whatNeedsEveryRowReadsTheRest();
     void lettingGoLeavesTheConnectionFree_data();
@@ -70,6 +72,33 @@ void TstListReading::readsTheFirstRowsThenTheRest() {
     const db::Recordset few = db::Recordset::openReading(tdb.connection(), AllNumbers, {}, 5000);
     QVERIFY(few.isComplete());
     QCOMPARE(few.rowCount(), 1000);
+}
+
+void TstListReading::rowsInTiesComeOnce() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend, TestDatabase::Storage::Memory, false);
+    db::Connection& conn = tdb.connection();
+    // Wide rows stored in no order, listed by a key that many share: the
+    // first screen and the rest may be read by plans that order the ties
+    // apart (an index for the first rows, a sort for all of them).
+    conn.execute(QStringLiteral("CREATE TABLE Ties (ID INTEGER, K INTEGER, Pad VARCHAR(500))"));
+    conn.execute(numbers(20000) + QStringLiteral("INSERT INTO Ties (ID, K, Pad) SELECT i, i / "
+                                                 "1000, ? FROM n ORDER BY random()"),
+                 {QString(400, u'x')});
+    conn.execute(QStringLiteral("CREATE INDEX IX_Ties ON Ties (K, ID DESC)"));
+    conn.execute(QStringLiteral("ANALYZE Ties"));
+    db::Recordset rs = db::Recordset::openReading(
+        conn, QStringLiteral("SELECT ID, K FROM Ties ORDER BY K"), {}, 100);
+    while (!rs.readOn(1000)) {
+    }
+    QCOMPARE(rs.rowCount(), 20000);
+    QSet<int> ids;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        ids.insert(rs.value(r, 0).toInt());
+        if (r > 0)
+            QVERIFY(rs.value(r - 1, 1).toInt() <= rs.value(r, 1).toInt());
+    }
+    QCOMPARE(ids.size(), 20000);
 }
 
 void TstListReading::whatNeedsEveryRowReadsTheRest_data() {

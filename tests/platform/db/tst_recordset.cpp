@@ -29,6 +29,7 @@ private slots:
     void cellsKeepTheirTypesRowByRow();
     void datesInOtherFormsReadAsStored();
     void statementsRunAgainWithNewValues();
+    void lookupReadsAsTheListDoes();
 };
 
 void TstRecordset::countIsExactOnOpen_data() {
@@ -261,6 +262,37 @@ void TstRecordset::statementsRunAgainWithNewValues() {
     }
     QCOMPARE(conn.scalar(area, {QStringLiteral("K12")}).toString(), QStringLiteral("K12"));
     QVERIFY(conn.scalar(area, {QStringLiteral("none")}).isNull());
+}
+
+void TstRecordset::lookupReadsAsTheListDoes() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    auto& conn = tdb.connection();
+    // A lookup reads its one value by a shorter way than a list does: each
+    // value must still come back as the list gives it, type and all.
+    const QDate day(2024, 3, 9);
+    conn.execute(QStringLiteral("INSERT INTO RecoveryHeader (VoucherID, VoucherDate, EntryDate, "
+                                "AreaCode) VALUES (1, ?, ?, 'K12'), (2, NULL, NULL, 'M03')"),
+                 {day, QDateTime(day, QTime(14, 5, 6))});
+    if (backend == db::Backend::Sqlite)
+        conn.execute(QStringLiteral("INSERT INTO RecoveryHeader (VoucherID, VoucherDate, "
+                                    "EntryDate, AreaCode) VALUES (3, '2024-03-09 10:00:00', "
+                                    "'2024-03-09', 'K12'), (4, 'soon', 'later', 'K12')"));
+    const QStringList columns{QStringLiteral("VoucherID"), QStringLiteral("VoucherDate"),
+                              QStringLiteral("EntryDate"), QStringLiteral("AreaCode"),
+                              QStringLiteral("VoucherID * 0.5")};
+    const db::Recordset list = conn.execute(
+        QStringLiteral("SELECT %1 FROM RecoveryHeader ORDER BY VoucherID").arg(columns.join(u',')));
+    QVERIFY(list.rowCount() >= 2);
+    for (int r = 0; r < list.rowCount(); ++r) {
+        for (int c = 0; c < columns.size(); ++c) {
+            const QVariant one = conn.scalar(
+                QStringLiteral("SELECT %1 FROM RecoveryHeader WHERE VoucherID = ?").arg(columns[c]),
+                {list.value(r, 0)});
+            QCOMPARE(one.metaType(), list.value(r, c).metaType());
+            QCOMPARE(one, list.value(r, c));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRecordset)

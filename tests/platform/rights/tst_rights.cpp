@@ -36,6 +36,30 @@ private slots:
         QCOMPARE(rights::iterationsOf(rights::hashPassword(QStringLiteral("x"))), 600000);
     }
 
+    // Hashes as stored before: each must go on verifying, whatever derives
+    // them now (the Urdu password shows the text is hashed as UTF-8).
+    void storedHashesVerify_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("present count")
+            << QStringLiteral("pass123")
+            << QStringLiteral("pbkdf2-sha256$600000$c2FsdCBvZiAxNiBieXRlcw==$"
+                              "5g7iFN1rE5po3sSMD2rapK2JjJ37n7Oz9IY2thJpxGY=");
+        QTest::newRow("urdu") << QStringLiteral("\u0648\u0635\u0648\u0644\u06cc 9")
+                              << QStringLiteral("pbkdf2-sha256$600000$c2FsdCBvZiAxNiBieXRlcw==$"
+                                                "KfTcCl5zgOhcPd065r9zMS7SbSPA7lkA7WOUdS3Cy9E=");
+        QTest::newRow("older count")
+            << QStringLiteral("secret1")
+            << QStringLiteral("pbkdf2-sha256$1000$c2FsdCBvZiAxNiBieXRlcw==$"
+                              "HrR41GxznbVkh0rADk7kIIdta5/0mc5AMZaSBl695eg=");
+    }
+    void storedHashesVerify() {
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        QVERIFY(rights::verifyPassword(password, stored));
+        QVERIFY(!rights::verifyPassword(password + u'x', stored));
+    }
+
     void olderCountVerifiesAndIsUpgradedAtSignIn() {
         FIXTURE_BACKEND(backend);
         fixtures::TestDatabase db(backend);
