@@ -4,7 +4,6 @@
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/NumberText.h"
-#include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Recordset.h"
 #include "entry/pay/CrpSalary.h"

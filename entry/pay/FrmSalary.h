@@ -2,13 +2,6 @@
 
 #include "entry/pay/PayWindow.h"
 
-class QLabel;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
 namespace dealdesk {
 
 struct SalaryFigures;

@@ -186,10 +186,6 @@ QList<PayWindow::AmountBox> PayWindow::deductionBoxes(int firstTab, bool maskLoa
 }
 
 void PayWindow::layOutPage() {
-    layOutLinesPage();
-}
-
-void PayWindow::layOutLinesPage() {
     using K = core::ControlKind;
     const PayCaptions& c = m_kind.captions;
     const int row1 = 900, row2 = 1900;
@@ -257,7 +253,6 @@ void PayWindow::addGenerateButton(const QString& caption, int leftTwips, int top
             [this] { core::guarded([this] { BtnGenerate_Click(); }); });
 }
 
-// The magenta label beside the month that shows the outstanding advance.
 void PayWindow::addAdvanceLabel(int leftTwips, int topTwips) {
     LblAdvance = new QLabel(this);
     LblAdvance->setObjectName(QStringLiteral("LblAdvance"));

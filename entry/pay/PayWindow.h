@@ -264,6 +264,9 @@ protected:
     // A box with its caption above it.
     static void captioned(QList<core::ControlDef>& rows, const core::ControlDef& box,
                           const PayCaption& caption);
+    // The staff code and its "..." button, the name, father's name and
+    // designation, and the month, each under its caption; father's name and
+    // designation limited to 100 and 50 characters when `lengths`.
     void detailRows(QList<core::ControlDef>& rows, const DetailsAt& at, const PayCaptions& c,
                     bool lengths);
     static void amountRows(QList<core::ControlDef>& rows, const QList<AmountBox>& boxes,
@@ -271,7 +274,9 @@ protected:
     // Advance, deduction, total, funds, loan recovery and net pay; the
     // three typed ones from firstTab, masked all, or all but the loan.
     QList<AmountBox> deductionBoxes(int firstTab, bool maskLoan);
+    // The button that works out the pay, third in the tab order.
     void addGenerateButton(const QString& caption, int leftTwips, int topTwips);
+    // The magenta label that shows the outstanding advance.
     void addAdvanceLabel(int leftTwips, int topTwips);
     // Print, Open, Clear, Save, Remove and Close along the bottom, from
     // firstLeft in steps of 1680 twips, tab indexes from firstTab.
@@ -295,7 +300,6 @@ protected:
     QString staffCode() const;
 
 private:
-    void layOutLinesPage();
     void wireFrame();
     void wireStaffRow();
     void Form_Load();
