@@ -134,11 +134,12 @@ struct PayKind {
     std::function<db::Recordset(db::Connection&, const QString& staff, const QDate& month)>
         generateLines = {};
 
-    // The page of a window with lines: the captions, the lines' total
-    // caption, whether father's name and designation are limited (100 and
-    // 50 characters), whether the amount boxes are coloured as required,
-    // where the grid stands and how wide the amount captions are.
+    // The captions of the frame's boxes.
     PayCaptions captions = {};
+    // The page of a window with lines: the lines' total caption, whether
+    // father's name and designation are limited (100 and 50 characters),
+    // whether the amount boxes are coloured as required, where the grid
+    // stands and how wide the amount captions are.
     PayCaption linesTotal = {};
     bool detailLengths = true;
     bool amountsRequired = false;
