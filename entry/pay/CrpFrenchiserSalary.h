@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Report.h"
+#include "entry/pay/PayStatement.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@ namespace dealdesk {
 // The pay statement of one franchiser and month: who and which month, one
 // line per commission line (product, kind, rate, units, amount), then the
 // pay's amounts. Parameter field 1 marks the copy ("1").
-class CrpFrenchiserSalary : public report::Report {
+class CrpFrenchiserSalary : public PayStatement {
 public:
     CrpFrenchiserSalary();
 

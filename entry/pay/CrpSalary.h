@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Report.h"
+#include "entry/pay/PayStatement.h"
 
 namespace dealdesk {
 
@@ -8,7 +8,7 @@ namespace dealdesk {
 // one row the printing window reads: every Salaries column with the staff
 // member's name, fname, Address and designation. Parameter field 1 marks
 // the copy ("1", "2").
-class CrpSalary : public report::Report {
+class CrpSalary : public PayStatement {
 public:
     CrpSalary();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Report.h"
+#include "entry/pay/PayStatement.h"
 
 namespace dealdesk {
 
@@ -10,7 +10,7 @@ namespace dealdesk {
 // for a pay without lines, which gives one row), and the mechanic's
 // StaffName, Address, Fname and Designation. Parameter field 1 marks the
 // copy ("1", "2").
-class CrpWorkshopSalary : public report::Report {
+class CrpWorkshopSalary : public PayStatement {
 public:
     CrpWorkshopSalary();
 };
