@@ -224,6 +224,7 @@ void FrmFrenchiserSalary::buildControls() {
         rows.append(caption(a.glyphs, a.word, 2200, top, 2300));
         top += 480;
     }
+    rows.append(advanceLabel(&LblAdvance, 4400, row2));
     core::layOut(*this, this, rows);
 
     Grid->setLayoutDirection(Qt::RightToLeft);
@@ -257,7 +258,6 @@ void FrmFrenchiserSalary::buildControls() {
     });
 
     addGenerateButton(*this, QStringLiteral("Generate"), 6900, row2);
-    LblAdvance = advanceLabel(this, 4400, row2);
     addButtons(payButtons(*this, 600, 9), {.topTwips = 7700});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Do you want to close without save?"), AlertTitle, 2});

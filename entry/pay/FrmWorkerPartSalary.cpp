@@ -196,6 +196,7 @@ void FrmWorkerPartSalary::buildControls() {
         rows.append(caption(a.keys, a.word, 2200, top, 2400));
         top += 480;
     }
+    rows.append(advanceLabel(&LblAdvance, 4400, row2));
     core::layOut(*this, this, rows);
 
     Grid->setLayoutDirection(Qt::RightToLeft);
@@ -212,7 +213,6 @@ void FrmWorkerPartSalary::buildControls() {
     Grid->setColumns({column("ID", "kwD", u"کوڈ", 900), name, amount});
 
     addGenerateButton(*this, QStringLiteral("Generate"), 6900, row2);
-    LblAdvance = advanceLabel(this, 4400, row2);
     addButtons(payButtons(*this, 600, 9), {.topTwips = 7700});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Do you want to close without save?"), AlertTitle, 2});

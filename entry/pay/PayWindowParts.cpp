@@ -1,21 +1,16 @@
 #include "entry/pay/PayWindowParts.h"
 
 #include "ui/DatePicker.h"
-#include "ui/Twips.h"
-
-#include <QLabel>
 
 namespace dealdesk {
 
-QLabel* advanceLabel(QWidget* window, int leftTwips, int topTwips) {
-    auto* label = new QLabel(window);
-    label->setObjectName(QStringLiteral("LblAdvance"));
-    label->setGeometry(ui::px(leftTwips), ui::px(topTwips), ui::px(2300), ui::px(420));
-    QPalette magenta = label->palette();
-    magenta.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0xff));
-    label->setPalette(magenta);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
+core::ControlDef advanceLabel(QLabel** slot, int leftTwips, int topTwips) {
+    return {.kind = core::ControlKind::Label,
+            .slot = slot,
+            .name = "LblAdvance",
+            .at = {leftTwips, topTwips, 2300, 420},
+            .alignment = Qt::AlignRight | Qt::AlignVCenter,
+            .colour = QColor(0xff, 0x00, 0xff)};
 }
 
 void keepOnFirstDay(ui::DatePicker* month, std::function<void()> alsoOnChange) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Txt.h"
+#include "core/kit/ControlLayout.h"
 #include "core/kit/EntryWindow.h"
 #include "core/kit/HeaderBinding.h"
 #include "core/state/Common.h"
@@ -29,7 +30,7 @@ namespace dealdesk {
 // TxtAdvance, ...).
 
 // The magenta label beside the staff row that shows the outstanding advance.
-QLabel* advanceLabel(QWidget* window, int leftTwips, int topTwips);
+core::ControlDef advanceLabel(QLabel** slot, int leftTwips, int topTwips);
 
 // Keeps the month picker on the first day of the month the user moved it
 // to; alsoOnChange (may be empty) runs after every change.

@@ -164,8 +164,7 @@ protected:
     // The product search of a product code row.
     static QString searchProduct(QWidget* owner);
 
-    // Enters mode 2 unless the window is filling or Save is already enabled.
-    void markChanged();
+    bool fillingBoxes() const override { return m_filling; }
     void lockProductBox(bool locked);
     void chooseLineState();
     void escapeToNewLine();

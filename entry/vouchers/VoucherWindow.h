@@ -106,8 +106,9 @@ struct VoucherKind {
     QStringList removeFirstTables = {};
     QStringList lineKey = {QStringLiteral("serialno")};
     QString lineIdentity = QStringLiteral("serialno");
-    // Boxes where a typed key marks the voucher changed.
-    QStringList typingMarks;
+    // Typing into any box marks the voucher changed; else only into the
+    // amount, the receipt number and the managers' codes.
+    bool everyBoxMarksChange = true;
     // The Open search: the chosen voucher's number, 0 for none.
     std::function<std::int32_t(QWidget* owner)> openSearch;
 };
@@ -250,9 +251,7 @@ protected:
 
     void modeEntered(core::Mode mode) override;
     void Form_KeyDown(int& keyCode, int shift) override;
-    bool typingMarksChange(QWidget* control) const override;
 
-    void markChanged();
     // Opens a saved voucher: its number, the account the lines are limited
     // to (empty: all).
     void openVoucher(std::int32_t number, const QString& account);
