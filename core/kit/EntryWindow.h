@@ -100,7 +100,8 @@ public:
     // Applies the button table, then the window's own settings of the mode
     // (modeEntered). Failures are the caller's to report.
     void SetMode(Mode mode);
-    void SetMode(int mode) override;
+    // The same by number (1 new, 2 changed, 3 opened); others do nothing.
+    void SetMode(int mode);
 
     // Moves the focus to a control, if it is enabled (and, when asked,
     // visible); a window still hidden gets it once shown.

@@ -118,7 +118,7 @@ struct VoucherKind {
 // held in LineBatch and written with the header in one save.
 //
 // Modes (SetMode): 1 new, with the next number taken as the window enters
-// it; 2 changed, by typing into the boxes the kind names, by a customer
+// it; 2 changed, by typing into the boxes the kind marks, by a customer
 // lookup or by a line removed from the grid; 3 opened from the Open search.
 // A save leaves the mode as it is and the voucher then counts as saved, so
 // saving again updates it.

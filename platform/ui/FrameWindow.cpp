@@ -92,8 +92,6 @@ void FrameWindow::focusWhenShown(QWidget* control) {
     m_pendingFocus = control;
 }
 
-void FrameWindow::SetMode(int) {}
-
 void FrameWindow::Form_KeyDown(int& keyCode, int) {
     if (m_rules.enterAsTab && keyCode == Key::Return) {
         // Enter moves on as Tab, whatever shift keys are held; the control

@@ -68,9 +68,6 @@ public:
     // Hands the window to the window manager's move loop, as a caption drag.
     void startDrag();
 
-    // The window's mode switch (1 new, 2 changed, 3 opened).
-    virtual void SetMode(int mode);
-
 signals:
     // Raised when a drag by the background begins.
     void DragStarted();
