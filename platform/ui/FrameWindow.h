@@ -16,7 +16,7 @@ enum class Centring { OnScreen, OnOwner };
 
 // What the frame does beyond its look. Each is the window's choice: entry
 // and report windows move on with Enter and are dragged by their
-// background; a search leaves Enter to its list and stays where it opened.
+// background; a search leaves Enter to its list and is not dragged.
 struct FrameRules {
     // Enter (with any shift keys) moves the focus on as Tab does; the
     // control never sees it.
