@@ -9,6 +9,7 @@
 #include "ui/Twips.h"
 #include "urdu/UrduFont.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,6 +23,10 @@ namespace core {
 namespace {
 
 constexpr int BoxHeight = inkfield::TextBoxBase::HeightTwips;
+constexpr int ButtonHeight = 420;
+
+// Where a box's row says whether typing into it marks a change.
+constexpr const char* MarksChangeProperty = "marksChange";
 
 // An option's caption: a click on it chooses the option, as a click on the
 // option itself does.
@@ -56,6 +61,34 @@ QFont urduFont(double points) {
     return f;
 }
 
+bool namesFont(const ControlDef& row) {
+    return row.fontName || row.fontPoints > 0 || row.bold;
+}
+
+// The font a row names, on the kind's own.
+QFont fontOf(const ControlDef& row, QFont font) {
+    if (row.fontName)
+        font.setFamily(QString::fromLatin1(row.fontName));
+    if (row.fontPoints > 0)
+        font.setPointSizeF(row.fontPoints);
+    if (row.bold)
+        font.setBold(true);
+    return font;
+}
+
+void setLatinFont(const ControlDef& row, QWidget* control) {
+    if (namesFont(row))
+        control->setFont(fontOf(row, QFont()));
+}
+
+void setColour(const ControlDef& row, QLabel* label) {
+    if (!row.colour.isValid())
+        return;
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, row.colour);
+    label->setPalette(p);
+}
+
 // The caption of a label or an option, checked to carry its word; a label
 // the window fills itself starts empty.
 QString captionOf(const ControlDef& row) {
@@ -86,6 +119,9 @@ void setUpBox(const ControlDef& row, inkfield::TextBoxBase* box) {
     static_cast<QObject*>(box)->setProperty("Tag", row.nc ? QStringLiteral("NC") : QString());
     if (row.disabled)
         box->SetEnabled(false);
+    if (namesFont(row))
+        box->SetFont(fontOf(row, box->Font()));
+    static_cast<QObject*>(box)->setProperty(MarksChangeProperty, row.marksChange);
 }
 
 } // namespace
@@ -157,9 +193,37 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
             auto* l = new QLabel(captionOf(row), page);
             l->setFont(urduFont(row.fontPoints));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setColour(row, l);
             place(l, row.at, BoxHeight);
             store(row, l);
             made = l;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* l = new QLabel(QString::fromLatin1(row.text), page);
+            setLatinFont(row, l);
+            setColour(row, l);
+            if (row.alignment)
+                l->setAlignment(row.alignment);
+            place(l, row.at, BoxHeight);
+            store(row, l);
+            made = l;
+            break;
+        }
+        case ControlKind::List: {
+            auto* list = new QComboBox(page);
+            setLatinFont(row, list);
+            place(list, row.at, BoxHeight);
+            store(row, list);
+            made = list;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* b = new QPushButton(QString::fromLatin1(row.text), page);
+            setLatinFont(row, b);
+            place(b, row.at, ButtonHeight);
+            store(row, b);
+            made = b;
             break;
         }
         case ControlKind::Page:
@@ -192,6 +256,10 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
         if (row.tabIndex >= 0)
             window.focus().add(made, row.tabIndex, row.causesValidation);
     }
+}
+
+bool marksChange(const QWidget* control) {
+    return control && control->property(MarksChangeProperty).toBool();
 }
 
 bool controlEnabled(const QWidget* w) {

@@ -8,6 +8,7 @@
 #include "ui/KeyCodes.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -29,7 +30,8 @@ void setState(QPushButton* button, InMode state) {
 } // namespace
 
 EntryWindow::EntryWindow(QWidget* parent, int widthTwips, int heightTwips)
-    : ui::FrameWindow(ui::FrameKind::Entry, parent, widthTwips, heightTwips) {}
+    : ui::FrameWindow(ui::FrameRules{.enterAsTab = true, .dragByBackground = true}, parent,
+                      widthTwips, heightTwips) {}
 
 EntryWindow::~EntryWindow() = default;
 
@@ -148,6 +150,22 @@ void EntryWindow::Form_KeyDown(int& keyCode, int shift) {
         def.click();
         return;
     }
+}
+
+void EntryWindow::markChanged() {
+    if (m_save && !m_save->isEnabled() && !fillingBoxes())
+        SetMode(Mode::Changed);
+}
+
+void EntryWindow::Form_KeyPress(int& keyAscii) {
+    FrameWindow::Form_KeyPress(keyAscii);
+    if (keyAscii == 0 || keyAscii == ui::Key::Return)
+        return;
+    QWidget* active = focus().activeControl();
+    if (!active)
+        active = focus().controlOf(QApplication::focusWidget());
+    if (marksChange(active))
+        markChanged();
 }
 
 void EntryWindow::Form_QueryUnload(bool& cancel) {

@@ -68,10 +68,14 @@ struct CloseQuestion {
 // What Clear empties: every text box, or every box not tagged "NC".
 enum class ClearRule { EveryBox, KeepTagged };
 
-// The base of every entry window: the frame, the modes with the window's
-// table of button states, typing into a "Txt" box marking a change, the
-// view-only installation, the Ctrl keys of the button row, the close
-// question and the Clear rule.
+// The base of every entry window: the frame (Enter as Tab, dragged by the
+// background, centred on the screen), the modes with the window's table of
+// button states, typing marking a change, the view-only installation, the
+// Ctrl keys of the button row, the close question and the Clear rule.
+//
+// Typing a character (not Enter) into a box whose row marks changes (every
+// box, unless its row says otherwise) enters Mode::Changed while Save is
+// disabled; the key goes on to the box.
 //
 // The Ctrl keys count only with Ctrl alone held; a declared key is consumed
 // whether or not its button acts, and acts only while its button can be
@@ -96,7 +100,8 @@ public:
     // Applies the button table, then the window's own settings of the mode
     // (modeEntered). Failures are the caller's to report.
     void SetMode(Mode mode);
-    void SetMode(int mode) override;
+    // The same by number (1 new, 2 changed, 3 opened); others do nothing.
+    void SetMode(int mode);
 
     // Moves the focus to a control, if it is enabled (and, when asked,
     // visible); a window still hidden gets it once shown.
@@ -107,6 +112,11 @@ public:
     // True while clearBoxes empties them: a box's change handler that fills
     // another box (a total) must leave it to be emptied too.
     bool clearingBoxes() const { return m_clearingBoxes; }
+
+    // The entry now differs from what was loaded or started: Mode::Changed,
+    // unless Save is enabled already or the window is filling its boxes
+    // itself.
+    void markChanged();
 
     // True in a view-only installation: Save and Remove then refuse, even
     // when called straight, and write nothing.
@@ -125,10 +135,14 @@ protected:
     virtual void modeEntered(Mode mode);
     // Raises the button row in front of the pages.
     void raiseButtons();
+    // True while the window writes its own boxes (a document shown, a line
+    // chosen): nothing it writes then counts as a change.
+    virtual bool fillingBoxes() const { return false; }
 
     QPushButton* saveButton() const { return m_save; }
 
     void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
     void Form_QueryUnload(bool& cancel) override;
 
 private:

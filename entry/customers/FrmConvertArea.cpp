@@ -115,20 +115,20 @@ FrmConvertArea::~FrmConvertArea() = default;
 // ---------------------------------------------------------------- layout
 
 void FrmConvertArea::buildControls() {
-    LblTitle = new QLabel(QStringLiteral("Convert Area"), this);
-    LblTitle->setObjectName(QStringLiteral("LblTitle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(18);
-    titleFont.setBold(true);
-    LblTitle->setFont(titleFont);
-    LblTitle->setAlignment(Qt::AlignCenter);
-    LblTitle->setGeometry(px(2400), px(600), px(7200), px(600));
-
     using K = core::ControlKind;
     // The old account above, the new one below, right to left.
     const int oldCaption = 2160, oldRow = 2580, newCaption = 3780, newRow = 4200;
     core::layOut(*this, this,
                  {
+                     {.kind = K::Label,
+                      .slot = &LblTitle,
+                      .name = "LblTitle",
+                      .text = "Convert Area",
+                      .at = {2400, 600, 7200, 600},
+                      .alignment = Qt::AlignCenter,
+                      .fontPoints = 18,
+                      .fontName = "Arial",
+                      .bold = true},
                      {.kind = K::UrduLabel,
                       .caption = "prana elaqo",
                       .word = u"پرانا علاقہ",

@@ -690,11 +690,6 @@ void FrmInstallmentCustomer::ClearControls() {
     Grid->setRedraw(true);
 }
 
-void FrmInstallmentCustomer::markChanged() {
-    if (!BtnSave->isEnabled())
-        SetMode(core::Mode::Changed);
-}
-
 // ---------------------------------------------------------------- keys and closing
 
 void FrmInstallmentCustomer::Form_KeyDown(int& keyCode, int shift) {

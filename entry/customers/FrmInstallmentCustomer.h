@@ -224,7 +224,6 @@ private:
     // The franchise desk's staff member as both managers of a franchiser's
     // account.
     void setFranchiseManagers();
-    void markChanged();
     void setVehicleOptions(bool enabled);
     static void unselect(QRadioButton* option);
 

@@ -147,21 +147,25 @@ void FrmSalary::layOutPage() {
     addAdvanceLabel(5600, row3);
 
     // The recovery figures of the area, in two rows under the left column.
-    auto figure = [this](QLabel*& label, const char* name, int left, int top) {
-        label = new QLabel(QStringLiteral("0"), this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(px(left), px(top), px(700), px(400));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto figure = [](QLabel** label, const char* name, int left, int top) {
+        return core::ControlDef{.kind = K::Label,
+                                .slot = label,
+                                .name = name,
+                                .text = "0",
+                                .at = {left, top, 700, 400},
+                                .alignment = Qt::AlignRight | Qt::AlignVCenter};
     };
-    figure(LblTotalCards, "LblTotalCards", 600, 7200);
-    figure(LblMonthlyCards, "LblMonthlyCards", 3400, 7200);
-    figure(LblRecoveryCards, "LblRecoveryCards", 600, 7700);
-    figure(LblPercentage, "LblPercentage", 3400, 7700);
-    Label23 = new QLabel(QStringLiteral("%"), this);
-    Label23->setObjectName(QStringLiteral("Label23"));
-    Label23->setGeometry(px(4150), px(7700), px(300), px(400));
     core::layOut(*this, this,
                  {
+                     figure(&LblTotalCards, "LblTotalCards", 600, 7200),
+                     figure(&LblMonthlyCards, "LblMonthlyCards", 3400, 7200),
+                     figure(&LblRecoveryCards, "LblRecoveryCards", 600, 7700),
+                     figure(&LblPercentage, "LblPercentage", 3400, 7700),
+                     {.kind = K::Label,
+                      .slot = &Label23,
+                      .name = "Label23",
+                      .text = "%",
+                      .at = {4150, 7700, 300, 400}},
                      {.kind = K::UrduLabel,
                       .glyphs = "\x94\x69\x42\xBA\x20\xBC\xBA",
                       .word = u"کل کارڈ",

@@ -411,11 +411,6 @@ void FrmWorkerParts::modeEntered(core::Mode mode) {
     }
 }
 
-void FrmWorkerParts::markChanged() {
-    if (!BtnSave->isEnabled())
-        SetMode(core::Mode::Changed);
-}
-
 void FrmWorkerParts::ClearControls() {
     clearBoxes();
     RedrawOff redraw(Grid);

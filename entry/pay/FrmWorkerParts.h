@@ -120,7 +120,6 @@ private:
     void wireRows();
     void wireLines();
     void Form_Load();
-    void markChanged();
     void showNumberClash();
     void openBatch(int voucher, bool empty = false);
     bool gridOnBlankRow() const;

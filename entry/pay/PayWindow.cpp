@@ -254,13 +254,14 @@ void PayWindow::addGenerateButton(const QString& caption, int leftTwips, int top
 }
 
 void PayWindow::addAdvanceLabel(int leftTwips, int topTwips) {
-    LblAdvance = new QLabel(this);
-    LblAdvance->setObjectName(QStringLiteral("LblAdvance"));
-    LblAdvance->setGeometry(px(leftTwips), px(topTwips), px(2300), px(420));
-    QPalette magenta = LblAdvance->palette();
-    magenta.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0xff));
-    LblAdvance->setPalette(magenta);
-    LblAdvance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Magenta, beside the staff row: the advance still outstanding.
+    core::layOut(*this, this,
+                 {{.kind = core::ControlKind::Label,
+                   .slot = &LblAdvance,
+                   .name = "LblAdvance",
+                   .at = {leftTwips, topTwips, 2300, 420},
+                   .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                   .colour = QColor(0xff, 0x00, 0xff)}});
 }
 
 void PayWindow::addPayButtons(int firstLeft, int firstTab, int topTwips) {

@@ -15,7 +15,6 @@
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
-#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,8 +22,6 @@
 #include <QScopedValueRollback>
 
 namespace dealdesk {
-
-using ui::px;
 
 namespace {
 
@@ -100,6 +97,7 @@ void FrmGatePass::buildControls() {
     const int row1 = 480, row2 = 1260, row3 = 2040, captionsTop = 2760, lineRow = 3180;
     const int captionsHeight = lineRow - captionsTop;
     const int gridLeft = 405;
+    const QColor red(0xff, 0, 0);
     const int retNewX = gridLeft, retNewW = 1440;
     const int retOldX = retNewX + retNewW, retOldW = 1695;
     const int outNewX = retOldX + retOldW, outNewW = 1425;
@@ -112,14 +110,17 @@ void FrmGatePass::buildControls() {
         return core::ControlDef{
             .kind = K::UrduLabel, .caption = keys, .word = word, .at = {left, top, width, height}};
     };
-    auto codeBox = [](inkfield::Txt** slot, const char* name, int left, int top, int width,
-                      int tab) {
+    // The branch and the product code count as a change only through their
+    // lookups.
+    auto codeBox = [](inkfield::Txt** slot, const char* name, int left, int top, int width, int tab,
+                      bool marksChange = true) {
         return core::ControlDef{.kind = K::Txt,
                                 .slot = slot,
                                 .name = name,
                                 .at = {left, top, width},
                                 .tabIndex = tab,
-                                .required = true};
+                                .required = true,
+                                .marksChange = marksChange};
     };
     auto dots = [](QPushButton** slot, const char* name, int left, int top, int tab) {
         return core::ControlDef{
@@ -187,7 +188,8 @@ void FrmGatePass::buildControls() {
              .masked = 1,
              .maxLength = 4,
              .required = true,
-             .rightAlign = true},
+             .rightAlign = true,
+             .marksChange = false},
             dots(&BtnBranch, "BtnBranch", 3420, row3, 23),
             nameBox(&TxtBranchName, "TxtBranchName", 1560, row3, 1800),
             {.kind = K::UrduLabel,
@@ -195,14 +197,24 @@ void FrmGatePass::buildControls() {
              .name = "LblCaption",
              .caption = "sTak",
              .word = u"سٹاک",
-             .at = {900, row3, 600}},
+             .at = {900, row3, 600},
+             .colour = red},
+            {.kind = K::Label,
+             .slot = &LblStock,
+             .name = "LblStock",
+             .at = {60, row3 - 60, 840, 540},
+             .alignment = Qt::AlignRight | Qt::AlignVCenter,
+             .fontPoints = 18,
+             .fontName = "Arial",
+             .bold = true,
+             .colour = red},
 
             caption("kwD", u"کوڈ", codeX, captionsTop, codeW, captionsHeight),
             caption("prwDkT", u"پروڈکٹ", nameX, captionsTop, nameW, captionsHeight),
             caption("nia baor", u"نیا باہر", outNewX, captionsTop, outNewW, captionsHeight),
             caption("prana waps", u"پرانا واپس", retOldX, captionsTop, retOldW, captionsHeight),
             caption("nia waps", u"نیا واپس", retNewX, captionsTop, retNewW, captionsHeight),
-            codeBox(&TxtProductID, "TxtProductID", codeX, lineRow, codeW, 8),
+            codeBox(&TxtProductID, "TxtProductID", codeX, lineRow, codeW, 8, false),
             dots(&BtnProduct, "BtnProduct", dotsX, lineRow, 19),
             nameBox(&TxtProductName, "TxtProductName", nameX, lineRow, nameW),
             codeBox(&TxtOutNewProducts, "TxtOutNewProducts", outNewX, lineRow, outNewW, 9),
@@ -217,19 +229,6 @@ void FrmGatePass::buildControls() {
         });
     for (inkfield::Txt* box : {TxtOutNewProducts, TxtReturnOldProducts, TxtReturnNewProducts})
         box->SetAlignment(inkfield::Aligment::RightAlign);
-    LblStock = new QLabel(this);
-    LblStock->setObjectName(QStringLiteral("LblStock"));
-    QFont stockFont(QStringLiteral("Arial"));
-    stockFont.setPointSizeF(18);
-    stockFont.setBold(true);
-    LblStock->setFont(stockFont);
-    LblStock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblStock->setGeometry(px(60), px(row3 - 60), px(840), px(540));
-    for (QLabel* l : {LblStock, LblCaption}) {
-        QPalette lp = l->palette();
-        lp.setColor(QPalette::WindowText, QColor(0xff, 0, 0));
-        l->setPalette(lp);
-    }
     core::optionGroup(*this, {{OptSupply, Label8}, {OptOrder, Label13}, {OptSale, Label12}});
 
     Grid->useFocusRule(focus());
@@ -288,13 +287,6 @@ void FrmGatePass::buildControls() {
 }
 
 // ---------------------------------------------------------------- opening and modes
-
-bool FrmGatePass::typingMarksChange(QWidget* control) const {
-    // The branch and the product code count only through their lookups.
-    return control == TxtDriverCode || control == TxtReceivingCode || control == TxtAreaCode ||
-           control == TxtOutNewProducts || control == TxtReturnOldProducts ||
-           control == TxtReturnNewProducts;
-}
 
 void FrmGatePass::controlsCleared() {
     showStock(std::nullopt);

@@ -100,7 +100,6 @@ public:
     QPushButton* BtnPrint = nullptr;
 
 protected:
-    bool typingMarksChange(QWidget* control) const override;
     std::int32_t chooseDocument() override;
     QVariantHash lineCells(const db::Recordset& line) const override;
     // A new gate pass is a sale; no stock is shown without a product.

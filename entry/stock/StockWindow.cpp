@@ -178,11 +178,6 @@ void StockWindow::modeEntered(core::Mode mode) {
     }
 }
 
-void StockWindow::markChanged() {
-    if (!m_filling && !BtnSave->isEnabled())
-        SetMode(core::Mode::Changed);
-}
-
 qint64 StockWindow::nextNumber() {
     const QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
                             .arg(m_doc.numberColumn, m_doc.headerTable);

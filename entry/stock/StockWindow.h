@@ -84,8 +84,8 @@ struct StockDocument {
 // row; F1 in a code box opens its search; Down in the product box goes to
 // the grid, F12 to Save while it is enabled.
 //
-// While the window itself fills or empties its boxes (m_filling) nothing it
-// writes counts as a change.
+// While the window itself fills or empties its boxes (m_filling,
+// fillingBoxes) nothing it writes counts as a change.
 class StockWindow : public core::EntryWindow {
     Q_OBJECT
 public:
@@ -164,8 +164,7 @@ protected:
     // The product search of a product code row.
     static QString searchProduct(QWidget* owner);
 
-    // Enters mode 2 unless the window is filling or Save is already enabled.
-    void markChanged();
+    bool fillingBoxes() const override { return m_filling; }
     void lockProductBox(bool locked);
     void chooseLineState();
     void escapeToNewLine();

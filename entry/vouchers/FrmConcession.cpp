@@ -27,9 +27,6 @@ VoucherKind FrmConcession::concessionKind() {
         .removeRefusedText = QStringLiteral("You are not authorized to delete a posted record"),
         .lineKey = {QStringLiteral("VoucherID"), QStringLiteral("InsCustomerID")},
         .lineIdentity = QString(),
-        .typingMarks = {QStringLiteral("TxtAreaCode"), QStringLiteral("TxtVoucher"),
-                        QStringLiteral("TxtCID"), QStringLiteral("TxtRemarks"),
-                        QStringLiteral("TxtAmount")},
         .openSearch =
             [](QWidget* owner) {
                 auto& search = SchConcessionVoucher::instance();

@@ -22,8 +22,7 @@ VoucherKind FrmRecoveryVoucher::recoveryKind() {
         .duplicateText = QStringLiteral("This receipt is already entered in this voucher."),
         .amountKeepsLine = {QStringLiteral("TxtReceiptNo"), QStringLiteral("TxtCID")},
         .stamped = true,
-        .typingMarks = {QStringLiteral("TxtAmount"), QStringLiteral("TxtReceiptNo"),
-                        QStringLiteral("TxtAMCode"), QStringLiteral("TxtSAMCode")},
+        .everyBoxMarksChange = false,
         .openSearch =
             [](QWidget* owner) {
                 auto& search = SchRecoveryVoucher::instance();

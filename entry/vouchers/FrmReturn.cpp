@@ -70,9 +70,6 @@ VoucherKind FrmReturn::returnKind() {
         .removeFirstTables = {QStringLiteral("ReturnProducts")},
         .lineKey = {QStringLiteral("VoucherID"), InsCustomerID},
         .lineIdentity = QString(),
-        .typingMarks = {QStringLiteral("TxtAreaCode"), QStringLiteral("TxtVoucher"),
-                        QStringLiteral("TxtCID"), QStringLiteral("TxtRemarks"),
-                        QStringLiteral("TxtAmount")},
         .openSearch =
             [](QWidget* owner) {
                 auto& search = SchReturnVoucher::instance();

@@ -15,7 +15,6 @@
 #include "ui/DatePicker.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
-#include "ui/Twips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,8 +26,6 @@
 #include <stdexcept>
 
 namespace dealdesk {
-
-using ui::px;
 
 namespace {
 
@@ -114,7 +111,8 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .tabIndex = 0,
          .maxLength = 5,
          .nc = true,
-         .required = true},
+         .required = true,
+         .marksChange = m_kind.everyBoxMarksChange},
         {.kind = K::Dots, .slot = &BtnArea, .name = "BtnArea", .at = {9720, row1}},
         {.kind = K::UTxt,
          .slot = &TxtAreaName,
@@ -136,7 +134,8 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .at = {360, row1, 1500},
          .tabIndex = m_kind.numberTyped ? 3 : -1,
          .required = m_kind.numberTyped,
-         .disabled = !m_kind.numberTyped},
+         .disabled = !m_kind.numberTyped,
+         .marksChange = m_kind.everyBoxMarksChange},
     };
     if (m_kind.staff) {
         rows += {
@@ -180,7 +179,8 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
              .tabIndex = 3,
              .maxLength = 10,
              .nc = true,
-             .required = true},
+             .required = true,
+             .marksChange = m_kind.everyBoxMarksChange},
             {.kind = K::Dots, .slot = &BtnStaff, .name = "BtnStaff", .at = {9720, row3}},
             {.kind = K::UTxt,
              .slot = &TxtStaffName,
@@ -198,7 +198,8 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .at = {10080, lineRow, 1140},
          .tabIndex = 5,
          .maxLength = 5,
-         .required = true},
+         .required = true,
+         .marksChange = m_kind.everyBoxMarksChange},
         {.kind = K::Dots, .slot = &BtnCustomer, .name = "BtnCustomer", .at = {9720, lineRow}},
         caption("nam", u"نام", 7080, lineRow - 420, 2580),
         {.kind = K::UTxt,
@@ -240,7 +241,8 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
              .slot = &TxtRemarks,
              .name = "TxtRemarks",
              .at = {1860, lineRow, 1380},
-             .tabIndex = 6},
+             .tabIndex = 6,
+             .marksChange = m_kind.everyBoxMarksChange},
         };
     }
     rows += {
@@ -260,6 +262,15 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
          .caption = "baqi",
          .word = u"باقی",
          .at = {9000, 3960, 1000, 420}},
+        {.kind = K::Label,
+         .slot = &LblBalance,
+         .name = "LblBalance",
+         .at = {7080, 3960, 1800, 420},
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .fontPoints = 12,
+         .fontName = "MS Sans Serif",
+         .bold = true,
+         .colour = Qt::red},
         {.kind = K::Grid,
          .slot = &Grid,
          .name = "Grid",
@@ -277,18 +288,6 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
     core::layOut(*this, this, rows);
     TxtInsCustomerID->hide();
     DtpDate->setValue(QDate::currentDate());
-
-    LblBalance = new QLabel(this);
-    LblBalance->setObjectName(QStringLiteral("LblBalance"));
-    QFont balanceFont(QStringLiteral("MS Sans Serif"));
-    balanceFont.setPointSizeF(12);
-    balanceFont.setBold(true);
-    LblBalance->setFont(balanceFont);
-    QPalette red = LblBalance->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    LblBalance->setPalette(red);
-    LblBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblBalance->setGeometry(px(7080), px(3960), px(1800), px(420));
 
     Grid->setLayoutDirection(Qt::RightToLeft);
     QList<ui::LineGridColumn> columns = {
@@ -461,15 +460,6 @@ bool VoucherWindow::LookupWorker(int mode) {
 }
 
 // ---------------------------------------------------------------- modes
-
-void VoucherWindow::markChanged() {
-    if (!BtnSave->isEnabled())
-        SetMode(core::Mode::Changed);
-}
-
-bool VoucherWindow::typingMarksChange(QWidget* control) const {
-    return control && m_kind.typingMarks.contains(control->objectName());
-}
 
 void VoucherWindow::showBalance(bool shown) {
     LblBalance->setVisible(shown);

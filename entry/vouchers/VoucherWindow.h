@@ -106,8 +106,9 @@ struct VoucherKind {
     QStringList removeFirstTables = {};
     QStringList lineKey = {QStringLiteral("serialno")};
     QString lineIdentity = QStringLiteral("serialno");
-    // Boxes where a typed key marks the voucher changed.
-    QStringList typingMarks;
+    // Typing into any box marks the voucher changed; else only into the
+    // amount, the receipt number and the managers' codes.
+    bool everyBoxMarksChange = true;
     // The Open search: the chosen voucher's number, 0 for none.
     std::function<std::int32_t(QWidget* owner)> openSearch;
 };
@@ -117,7 +118,7 @@ struct VoucherKind {
 // held in LineBatch and written with the header in one save.
 //
 // Modes (SetMode): 1 new, with the next number taken as the window enters
-// it; 2 changed, by typing into the boxes the kind names, by a customer
+// it; 2 changed, by typing into the boxes the kind marks, by a customer
 // lookup or by a line removed from the grid; 3 opened from the Open search.
 // A save leaves the mode as it is and the voucher then counts as saved, so
 // saving again updates it.
@@ -250,9 +251,7 @@ protected:
 
     void modeEntered(core::Mode mode) override;
     void Form_KeyDown(int& keyCode, int shift) override;
-    bool typingMarksChange(QWidget* control) const override;
 
-    void markChanged();
     // Opens a saved voucher: its number, the account the lines are limited
     // to (empty: all).
     void openVoucher(std::int32_t number, const QString& account);

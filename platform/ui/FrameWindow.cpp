@@ -16,9 +16,22 @@
 
 namespace ui {
 
+FrameRules frameRules(FrameKind kind) {
+    switch (kind) {
+    case FrameKind::Entry:
+        return {.enterAsTab = true, .dragByBackground = true};
+    case FrameKind::Search:
+        return {.centring = Centring::OnOwner, .minimises = true};
+    }
+    return {};
+}
+
 FrameWindow::FrameWindow(FrameKind kind, QWidget* parent, int widthTwips, int heightTwips)
+    : FrameWindow(frameRules(kind), parent, widthTwips, heightTwips) {}
+
+FrameWindow::FrameWindow(FrameRules rules, QWidget* parent, int widthTwips, int heightTwips)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_kind(kind)
+    , m_rules(rules)
     , m_focus(new FocusCoordinator(this)) {
     setFixedSize(px(widthTwips), px(heightTwips));
     m_imgExit = new CornerImage(CornerImage::Kind::Close, this);
@@ -79,10 +92,8 @@ void FrameWindow::focusWhenShown(QWidget* control) {
     m_pendingFocus = control;
 }
 
-void FrameWindow::SetMode(int) {}
-
 void FrameWindow::Form_KeyDown(int& keyCode, int) {
-    if (m_kind == FrameKind::Entry && keyCode == Key::Return) {
+    if (m_rules.enterAsTab && keyCode == Key::Return) {
         // Enter moves on as Tab, whatever shift keys are held; the control
         // never sees the Enter.
         keyCode = 0;
@@ -90,22 +101,7 @@ void FrameWindow::Form_KeyDown(int& keyCode, int) {
     }
 }
 
-bool FrameWindow::typingMarksChange(QWidget* control) const {
-    return control && control->objectName().toUpper().startsWith(QLatin1String("TXT"));
-}
-
-void FrameWindow::Form_KeyPress(int& keyAscii) {
-    if (m_kind != FrameKind::Entry || keyAscii == Key::Return)
-        return;
-    QWidget* active = m_focus->activeControl();
-    if (!active)
-        active = m_focus->controlOf(QApplication::focusWidget());
-    if (!typingMarksChange(active))
-        return;
-    auto* save = findChild<QWidget*>(QStringLiteral("BtnSave"));
-    if (save && !save->isEnabled())
-        SetMode(2);
-}
+void FrameWindow::Form_KeyPress(int&) {}
 
 void FrameWindow::Form_QueryUnload(bool&) {}
 
@@ -114,7 +110,7 @@ void FrameWindow::ImgExit_Click() {
 }
 
 void FrameWindow::ImgMin_Click() {
-    if (m_kind == FrameKind::Search)
+    if (m_rules.minimises)
         showMinimized();
 }
 
@@ -172,7 +168,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FrameWindow::mousePressEvent(QMouseEvent* event) {
-    m_pressOnBackground = m_kind == FrameKind::Entry && event->button() == Qt::LeftButton &&
+    m_pressOnBackground = m_rules.dragByBackground && event->button() == Qt::LeftButton &&
                           event->buttons() == Qt::LeftButton &&
                           childAt(event->position().toPoint()) == nullptr;
     QWidget::mousePressEvent(event);
@@ -205,7 +201,7 @@ void FrameWindow::paintEvent(QPaintEvent*) {
 
 void FrameWindow::centre() {
     QRect area;
-    if (m_kind == FrameKind::Search && parentWidget())
+    if (m_rules.centring == Centring::OnOwner && parentWidget())
         area = parentWidget()->window()->frameGeometry();
     else if (QScreen* s = screen())
         area = s->availableGeometry();

@@ -10,26 +10,46 @@ namespace ui {
 
 class CornerImage;
 
-enum class FrameKind { Entry, Search };
+// Where the frame stands when it is first shown: centred on the screen, or
+// on the window that owns it (on the screen when it has none).
+enum class Centring { OnScreen, OnOwner };
 
-// The frame shared by the entry and search windows: fixed size in twips, no
-// title bar, a background picture, the close image (and the minimise image)
-// in the top right corner, and key preview: the window's Form_KeyDown and
-// Form_KeyPress see every key before the focused control, and a key they set
-// to 0 never reaches it.
-//
-// Entry windows are dragged by their background with the left button, take
-// Enter as Tab, and switch to mode 2 when a character is typed into a "Txt"
-// box while Save is disabled. Search windows are centred on their owner and
-// leave Enter to the search.
+// What the frame does beyond its look. Each is the window's choice: entry
+// and report windows move on with Enter and are dragged by their
+// background; a search leaves Enter to its list and is not dragged.
+struct FrameRules {
+    // Enter (with any shift keys) moves the focus on as Tab does; the
+    // control never sees it.
+    bool enterAsTab = false;
+    // A move with the left button alone held, pressed on the background
+    // (not on a control), drags the window.
+    bool dragByBackground = false;
+    Centring centring = Centring::OnScreen;
+    // A click on ImgMin minimises the window; else it does nothing.
+    bool minimises = false;
+};
+
+// The rules of the two families of windows most often framed: entry windows
+// (Enter as Tab, dragged, centred on the screen) and searches (centred on
+// their owner, minimised by ImgMin).
+enum class FrameKind { Entry, Search };
+FrameRules frameRules(FrameKind kind);
+
+// The frame shared by the entry, search and report windows: fixed size in
+// twips, no title bar, a background picture, the close image (and the
+// minimise image) in the top right corner, and key preview: the window's
+// Form_KeyDown and Form_KeyPress see every key before the focused control,
+// and a key they set to 0 never reaches it. What else the frame does is
+// its FrameRules.
 class FrameWindow : public QWidget {
     Q_OBJECT
 public:
+    explicit FrameWindow(FrameRules rules, QWidget* parent = nullptr, int widthTwips = 12000,
+                         int heightTwips = 9000);
     explicit FrameWindow(FrameKind kind, QWidget* parent = nullptr, int widthTwips = 12000,
                          int heightTwips = 9000);
     ~FrameWindow() override;
 
-    FrameKind kind() const { return m_kind; }
     FocusCoordinator& focus() { return *m_focus; }
 
     // Names the window to the window manager; no title bar is shown.
@@ -48,9 +68,6 @@ public:
     // Hands the window to the window manager's move loop, as a caption drag.
     void startDrag();
 
-    // The window's mode switch (1 new, 2 changed, 3 opened).
-    virtual void SetMode(int mode);
-
 signals:
     // Raised when a drag by the background begins.
     void DragStarted();
@@ -58,8 +75,6 @@ signals:
 protected:
     virtual void Form_KeyDown(int& keyCode, int shift);
     virtual void Form_KeyPress(int& keyAscii);
-    // Whether typing into this control marks the entry as changed.
-    virtual bool typingMarksChange(QWidget* control) const;
     // The closing handler: set cancel to keep the window open.
     virtual void Form_QueryUnload(bool& cancel);
     virtual void ImgExit_Click();
@@ -78,7 +93,7 @@ private:
     void placeCornerImages();
     void centre();
 
-    FrameKind m_kind;
+    FrameRules m_rules;
     FocusCoordinator* m_focus;
     CornerImage* m_imgExit = nullptr;
     CornerImage* m_imgMin = nullptr;

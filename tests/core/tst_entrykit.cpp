@@ -1,10 +1,12 @@
 // The entry window kit's own rules, apart from any one window: the header
 // binding's round trip on both backends, a code row limited to the user's
-// branch, and the save checks.
+// branch, the save checks, typing marking a change, and the look a row
+// gives its control.
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/CodeRow.h"
+#include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/EntryWindow.h"
 #include "core/kit/HeaderBinding.h"
@@ -20,6 +22,9 @@
 #include "ui/FrameWindow.h"
 #include "ui/ScriptedMessageBoxes.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -27,6 +32,51 @@ namespace {
 
 const QString Table = QStringLiteral("InsCustomerHeader");
 const QString Key = QStringLiteral("InsCustomerID");
+
+// An entry window with a box that marks changes, one whose change counts
+// only through its lookup, a date, and a Save that the changed mode enables.
+class Typed final : public core::EntryWindow {
+public:
+    Typed() {
+        using K = core::ControlKind;
+        core::layOut(*this, this,
+                     {
+                         {.kind = K::Txt,
+                          .slot = &marks,
+                          .name = "TxtMarks",
+                          .at = {300, 300, 1500},
+                          .tabIndex = 0},
+                         {.kind = K::Txt,
+                          .slot = &lookupOnly,
+                          .name = "TxtLookupOnly",
+                          .at = {300, 900, 1500},
+                          .tabIndex = 1,
+                          .marksChange = false},
+                         {.kind = K::UTxt,
+                          .slot = &urdu,
+                          .name = "TxtUrdu",
+                          .at = {300, 1500, 1500},
+                          .tabIndex = 2},
+                     });
+        using M = core::InMode;
+        addButtons({{&save, "BtnSave", "Save", 300, 3, true, [] {}, M::Off, M::On, M::Off, 0,
+                     core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Save}});
+        SetMode(core::Mode::New);
+        entered.clear();
+    }
+
+    void modeEntered(core::Mode mode) override { entered.append(mode); }
+
+    inkfield::Txt* marks = nullptr;
+    inkfield::Txt* lookupOnly = nullptr;
+    inkfield::UTxt* urdu = nullptr;
+    QPushButton* save = nullptr;
+    QList<core::Mode> entered;
+};
+
+QWidget* boxOf(Typed& w, const QString& name) {
+    return w.findChild<QWidget*>(name);
+}
 
 } // namespace
 
@@ -269,6 +319,101 @@ private slots:
         QCOMPARE(core::passes(window, {core::aboveZero(amount, QStringLiteral("Enter an amount"))}),
                  passes);
         QCOMPARE(boxes.shown().size(), passes ? 0 : 1);
+    }
+
+    // A character typed into a box that marks changes enters the changed
+    // mode once, while Save is disabled; Enter alone, and a box whose change
+    // counts only through its lookup, change nothing. The key reaches the box.
+    void typingMarksChange_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("a box") << "TxtMarks"
+                               << "ab" << true;
+        QTest::newRow("an Urdu box") << "TxtUrdu"
+                                     << "a" << true;
+        QTest::newRow("Enter alone") << "TxtMarks"
+                                     << "\r" << false;
+        QTest::newRow("a box of its lookup") << "TxtLookupOnly"
+                                             << "ab" << false;
+    }
+    void typingMarksChange() {
+        QFETCH_GLOBAL(db::Backend, backend);
+        if (backend != db::Backend::Sqlite)
+            QSKIP("no database involved");
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(bool, changed);
+        Typed w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* target = boxOf(w, box);
+        w.focus().moveFocus(target);
+        for (QChar c : keys) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        }
+        QCOMPARE(w.entered, changed ? QList<core::Mode>{core::Mode::Changed} : QList<core::Mode>{});
+        QCOMPARE(w.save->isEnabled(), changed);
+        if (changed && box == QLatin1String("TxtMarks"))
+            QCOMPARE(w.marks->Text(), keys);
+    }
+
+    // A Latin label, a list and a button take the look their rows give, and
+    // a box the font its row names.
+    void rowsGiveTheirLook() {
+        QFETCH_GLOBAL(db::Backend, backend);
+        if (backend != db::Backend::Sqlite)
+            QSKIP("no database involved");
+        using K = core::ControlKind;
+        core::EntryWindow w;
+        QLabel* label = nullptr;
+        QComboBox* list = nullptr;
+        QPushButton* button = nullptr;
+        inkfield::Txt* box = nullptr;
+        core::layOut(
+            w, &w,
+            {
+                {.kind = K::Label,
+                 .slot = &label,
+                 .name = "LblBalance",
+                 .text = "0",
+                 .at = {300, 300, 1800, 420},
+                 .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                 .fontPoints = 12,
+                 .fontName = "Arial",
+                 .bold = true,
+                 .colour = Qt::red},
+                {.kind = K::List, .slot = &list, .name = "CmbKind", .at = {300, 900, 1800}},
+                {.kind = K::Button,
+                 .slot = &button,
+                 .name = "BtnPreview",
+                 .text = "Pre&view",
+                 .at = {300, 1500, 1200}},
+                {.kind = K::Txt,
+                 .slot = &box,
+                 .name = "TxtCode",
+                 .at = {300, 2100, 1200},
+                 .fontPoints = 12,
+                 .fontName = "MS Sans Serif"},
+            });
+        QVERIFY(label && list && button && box);
+        QCOMPARE(label->objectName(), QStringLiteral("LblBalance"));
+        QCOMPARE(label->text(), QStringLiteral("0"));
+        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(label->font().pointSizeF(), 12.0);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QVERIFY(!list->isEditable());
+        QCOMPARE(button->text(), QStringLiteral("Pre&view"));
+        QCOMPARE(box->Font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(box->Font().pointSizeF(), 12.0);
+        QVERIFY(!box->Font().bold());
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -13,8 +14,8 @@
 
 namespace {
 
-// A small entry window: three boxes in a container, a plain button, and a
-// Save button that mode 2 enables, as the real windows do.
+// A small entry window: three boxes in a container, another box, a label
+// and a button.
 class Entry final : public ui::FrameWindow {
 public:
     explicit Entry(ui::FrameKind kind = ui::FrameKind::Entry)
@@ -28,16 +29,9 @@ public:
         label = new QLabel(QStringLiteral("label"), this);
         label->setGeometry(400, 40, 100, 30);
         save = new QPushButton(QStringLiteral("Save"), this);
-        save->setObjectName(QStringLiteral("BtnSave"));
         save->setGeometry(20, 520, 80, 30);
         focus().add(box, 1);
         focus().add(save, 3);
-        SetMode(1);
-    }
-
-    void SetMode(int mode) override {
-        modes.append(mode);
-        save->setEnabled(mode == 2);
     }
 
     void Form_QueryUnload(bool& cancel) override {
@@ -57,7 +51,6 @@ public:
     QLineEdit *txtA, *txtB, *txtC, *other;
     QLabel* label;
     QPushButton* save;
-    QList<int> modes;
     bool refuseClose = false;
 };
 
@@ -110,25 +103,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.txtA);
     }
 
-    void typingMarksChangeOnce() {
-        Entry w;
-        showActive(&w);
-        w.txtA->setFocus();
-        QTest::keyClick(w.txtA, Qt::Key_Return); // Enter alone: no change
-        QCOMPARE(w.modes, QList<int>{1});
-        QTest::keyClicks(w.txtB, QStringLiteral("ab"));
-        QCOMPARE(w.modes, (QList<int>{1, 2}));
-        QCOMPARE(w.txtB->text(), QStringLiteral("ab")); // the key still reaches the box
-    }
-
-    void typingOutsideTxtBoxChangesNothing() {
-        Entry w;
-        showActive(&w);
-        w.other->setFocus();
-        QTest::keyClicks(w.other, QStringLiteral("ab"));
-        QCOMPARE(w.modes, QList<int>{1});
-    }
-
     void drag_data() {
         QTest::addColumn<QList<int>>("buttons");
         QTest::addColumn<bool>("onLabel");
@@ -158,6 +132,30 @@ private slots:
         for (int b : buttons)
             QTest::mouseRelease(target, Qt::MouseButton(b), {}, local + QPoint(5, 5));
         QCOMPARE(spy.count() > 0, dragged);
+    }
+
+    // A frame stands first in the middle of the screen or of its owner, as
+    // its rules say, whatever else it does.
+    void centring_data() {
+        QTest::addColumn<bool>("onOwner");
+        QTest::newRow("on the screen") << false;
+        QTest::newRow("on the owner") << true;
+    }
+    void centring() {
+        QFETCH(bool, onOwner);
+        QWidget owner;
+        owner.setGeometry(40, 50, 300, 200);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        ui::FrameWindow w(
+            ui::FrameRules{.enterAsTab = true,
+                           .dragByBackground = true,
+                           .centring = onOwner ? ui::Centring::OnOwner : ui::Centring::OnScreen},
+            &owner);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect area = onOwner ? owner.frameGeometry() : w.screen()->availableGeometry();
+        QCOMPARE(w.geometry().center(), area.center());
     }
 
     void closeImage_data() {
