@@ -4,6 +4,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/CodeRow.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentNumber.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
@@ -31,8 +32,6 @@ namespace dealdesk {
 
 namespace {
 
-const QString NextVoucherSql =
-    QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) + 1 FROM WorkShopPartsHeader");
 const QString MechanicSql =
     QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND Machenic = 1");
 const QString PartSql = QStringLiteral("SELECT PartName, PartRate FROM Parts WHERE PartID = ?");
@@ -424,12 +423,8 @@ void FrmWorkerParts::ClearControls() {
 }
 
 int FrmWorkerParts::NextVoucherID() {
-    return core::guardedOr(0, [] {
-        const qlonglong next = core::connection().scalar(NextVoucherSql).toLongLong();
-        if (next > std::numeric_limits<std::int32_t>::max())
-            throw std::overflow_error("The voucher numbers have run out.");
-        return int(next);
-    });
+    return core::nextDocumentNumber(QStringLiteral("WorkShopPartsHeader"),
+                                    QStringLiteral("VoucherID"));
 }
 
 // ---------------------------------------------------------------- mechanic and part

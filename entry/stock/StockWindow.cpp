@@ -2,6 +2,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/DocumentNumber.h"
 #include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
 #include "core/search/SchBranch.h"
@@ -184,10 +185,7 @@ void StockWindow::markChanged() {
 }
 
 qint64 StockWindow::nextNumber() {
-    const QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                            .arg(m_doc.numberColumn, m_doc.headerTable);
-    return core::guardedOr(qint64(0),
-                           [&sql] { return core::connection().scalar(sql).toLongLong(); });
+    return core::nextDocumentNumber(m_doc.headerTable, m_doc.numberColumn);
 }
 
 qint64 StockWindow::documentNumber() const {

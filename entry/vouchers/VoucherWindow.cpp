@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentNumber.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchArea.h"
@@ -23,8 +24,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <limits>
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -546,19 +545,7 @@ void VoucherWindow::BtnClose_Click() {
 }
 
 std::int32_t VoucherWindow::NextVoucherID() {
-    return core::guardedOr<std::int32_t>(0, [this] {
-        // Added here, not in the query: the largest number plus one is out
-        // of the column's range.
-        const qint64 next = core::connection()
-                                .scalar(QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) FROM %1")
-                                            .arg(m_kind.headerTable))
-                                .toLongLong() +
-                            1;
-        if (next > std::numeric_limits<std::int32_t>::max())
-            throw std::runtime_error("No voucher number is left after 2147483647: type a free "
-                                     "number into the voucher number box.");
-        return std::int32_t(next);
-    });
+    return core::nextDocumentNumber(m_kind.headerTable, QStringLiteral("VoucherID"));
 }
 
 std::int32_t VoucherWindow::voucherNumber() const {
