@@ -5,6 +5,7 @@
 #include "core/kit/ControlLayout.h"
 #include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ProperCase.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchArea.h"
 #include "core/search/SchStaff.h"
@@ -44,21 +45,6 @@ const QString Name = QStringLiteral("Name");
 const QString OutNew = QStringLiteral("OutNewProducts");
 const QString ReturnOld = QStringLiteral("ReturnOldProducts");
 const QString ReturnNew = QStringLiteral("ReturnNewProducts");
-
-// First letter of each word capital, the rest small.
-QString properCase(const QString& text) {
-    QString out = text;
-    bool wordStart = true;
-    for (QChar& c : out) {
-        if (c.isSpace()) {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? c.toUpper() : c.toLower();
-        wordStart = false;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -419,7 +405,7 @@ void FrmGatePass::wireCodeBoxes() {
     focus().onLostFocus(TxtAreaCode, [this] {
         core::guarded([this] {
             const QScopedValueRollback filling(m_filling, true);
-            TxtAreaCode->SetText(properCase(TxtAreaCode->Text()));
+            TxtAreaCode->SetText(core::properCase(TxtAreaCode->Text()));
         });
     });
 }

@@ -5,6 +5,7 @@
 #include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ProperCase.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchArea.h"
 #include "core/search/SchStaff.h"
@@ -44,21 +45,6 @@ const QString FieldWorkerSql =
     QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND FieldWorker = 1");
 const QString NotMechanicSql =
     QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND Machenic = 0");
-
-// First letter of each word capital, the rest small.
-QString properCase(const QString& text) {
-    QString out = text;
-    bool wordStart = true;
-    for (QChar& c : out) {
-        if (c.isSpace()) {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? c.toUpper() : c.toLower();
-        wordStart = false;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -439,7 +425,7 @@ void VoucherWindow::wireCodeRows() {
     }
 
     focus().onLostFocus(TxtAreaCode, [this] {
-        core::guarded([&] { TxtAreaCode->SetText(properCase(TxtAreaCode->Text())); });
+        core::guarded([&] { TxtAreaCode->SetText(core::properCase(TxtAreaCode->Text())); });
     });
 }
 
