@@ -104,6 +104,14 @@ void EntryWindow::SetMode(int mode) {
 
 void EntryWindow::modeEntered(Mode) {}
 
+void EntryWindow::BtnClear_Click() {
+    SetMode(Mode::New);
+}
+
+void EntryWindow::BtnClose_Click() {
+    close();
+}
+
 void EntryWindow::focusIfEnabled(QWidget* control, bool mustBeVisible) {
     core::focusIfEnabled(*this, control, mustBeVisible);
 }

@@ -112,6 +112,12 @@ public:
     // when called straight, and write nothing.
     bool viewOnly() const;
 
+    // What Clear and Close do in every entry window: Clear starts a new
+    // document (mode 1), Close unloads the window, asking first where the
+    // window has a close question.
+    void BtnClear_Click();
+    void BtnClose_Click();
+
 protected:
     // The window's button row, laid out on one line, registered with the
     // focus rule, each click run under the error report.

@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
@@ -546,27 +547,34 @@ void FrmInstallmentCustomer::buildPage3() {
 }
 
 void FrmInstallmentCustomer::buildButtonRow() {
-    using M = core::InMode;
-    using W = core::KeyWhen;
-    using R = core::ButtonRole;
-    addButtons(
-        {
-            {&BtnOpen, "BtnOpen", "Open", 1545, 41, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 2880, 40, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 4200, 39, false, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', W::VisibleAndEnabled, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 5520, 42, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', W::VisibleAndEnabled, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 6840, 43, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-            {&BtnMoveBackward, "BtnMoveBackward", "<<", 8880, 44, false,
-             [this] { BtnMoveBackward_Click(); }, M::Keep, M::Keep, M::Keep, 'P', W::Visible},
-            {&BtnMoveForward, "BtnMoveForward", ">>", 10395, 29, true,
-             [this] { BtnMoveForward_Click(); }, M::Keep, M::Keep, M::Keep, 'N', W::Visible},
-        },
-        {.face = QColor(0xe0, 0xe0, 0xe0)});
+    QList<core::EntryButton> row = core::documentButtons(
+        *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                .leftTwips = {1545, 2880, 4200, 5520, 6840},
+                .tabIndexes = {41, 40, 39, 42, 43},
+                .open = [this] { BtnOpen_Click(); },
+                .save = [this] { BtnSave_Click(); },
+                .remove = [this] { BtnDelete_Click(); },
+                .saveValidates = false});
+    // The page keys act while their buttons show, also when disabled.
+    auto page = [](QPushButton** button, const char* name, const char* caption, int left, int tab,
+                   bool validates, std::function<void()> click, char key) {
+        return core::EntryButton{.button = button,
+                                 .name = name,
+                                 .caption = caption,
+                                 .leftTwips = left,
+                                 .tabIndex = tab,
+                                 .causesValidation = validates,
+                                 .click = std::move(click),
+                                 .ctrlKey = key,
+                                 .keyWhen = core::KeyWhen::Visible};
+    };
+    row << page(
+               &BtnMoveBackward, "BtnMoveBackward", "<<", 8880, 44, false,
+               [this] { BtnMoveBackward_Click(); }, 'P')
+        << page(
+               &BtnMoveForward, "BtnMoveForward", ">>", 10395, 29, true,
+               [this] { BtnMoveForward_Click(); }, 'N');
+    addButtons(row, {.face = QColor(0xe0, 0xe0, 0xe0)});
 }
 
 void FrmInstallmentCustomer::wireOptions() {
@@ -754,14 +762,6 @@ bool FrmInstallmentCustomer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------- buttons
-
-void FrmInstallmentCustomer::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmInstallmentCustomer::BtnClose_Click() {
-    close();
-}
 
 void FrmInstallmentCustomer::BtnMoveForward_Click() {
     ShowPage(m_currentPage + 1);

@@ -595,12 +595,4 @@ void FrmFrenchiserSalary::Form_KeyDown(int& keyCode, int shift) {
     }
 }
 
-void FrmFrenchiserSalary::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmFrenchiserSalary::BtnClose_Click() {
-    close();
-}
-
 } // namespace dealdesk

@@ -80,8 +80,6 @@ public:
     void BtnDelete_Click();
     void BtnOpen_Click();
     void BtnPrint_Click();
-    void BtnClear_Click();
-    void BtnClose_Click();
 
     // The kind words of the lines, as the Urdu display font's codes.
     static QString orderWord();

@@ -453,12 +453,4 @@ void FrmSalary::Form_KeyDown(int& keyCode, int shift) {
     }
 }
 
-void FrmSalary::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmSalary::BtnClose_Click() {
-    close();
-}
-
 } // namespace dealdesk

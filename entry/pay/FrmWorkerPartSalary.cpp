@@ -552,12 +552,4 @@ void FrmWorkerPartSalary::Form_KeyDown(int& keyCode, int shift) {
     }
 }
 
-void FrmWorkerPartSalary::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmWorkerPartSalary::BtnClose_Click() {
-    close();
-}
-
 } // namespace dealdesk

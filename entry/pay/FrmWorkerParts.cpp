@@ -4,6 +4,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/CodeRow.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/NumberText.h"
@@ -237,23 +238,14 @@ void FrmWorkerParts::buildControls() {
     mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
     mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
 
-    using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    addButtons(
-        {
-            {&BtnOpen, "BtnOpen", "Open", 1200, 9, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 3000, 10, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 4800, 11, true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 6600, 12, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 8400, 13, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = 7600});
+    addButtons(core::documentButtons(
+                   *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                           .leftTwips = core::inSteps(1200, 1800),
+                           .tabIndexes = core::inSteps(9, 1),
+                           .open = [this] { BtnOpen_Click(); },
+                           .save = [this] { BtnSave_Click(); },
+                           .remove = [this] { BtnDelete_Click(); }}),
+               {.topTwips = 7600});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle});
 
@@ -703,14 +695,6 @@ void FrmWorkerParts::Form_KeyDown(int& keyCode, int shift) {
         if (BtnSave->isEnabled())
             focus().moveFocus(BtnSave);
     }
-}
-
-void FrmWorkerParts::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmWorkerParts::BtnClose_Click() {
-    close();
 }
 
 } // namespace dealdesk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Txt.h"
-#include "core/kit/EntryWindow.h"
+#include "core/kit/DocumentButtons.h"
 #include "core/kit/HeaderBinding.h"
 #include "core/state/Common.h"
 #include "ui/Twips.h"
@@ -50,25 +50,26 @@ void addGenerateButton(W& w, const QString& caption, int leftTwips, int topTwips
 // Print, Open, Clear, Save, Remove and Close along the bottom, from
 // firstLeft in steps of 1680 twips, tab indexes from firstTab.
 template <class W> QList<core::EntryButton> payButtons(W& w, int firstLeft, int firstTab) {
+    const int step = 1680;
     using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    auto at = [&](int i) { return firstLeft + i * 1680; };
-    auto tab = [&](int i) { return firstTab + i; };
-    return {
-        {&w.BtnPrint, "BtnPrint", "Print", at(0), tab(0), false, [&w] { w.BtnPrint_Click(); },
-         M::Off, M::Off, M::On, 'P'},
-        {&w.BtnOpen, "BtnOpen", "Open", at(1), tab(1), false, [&w] { w.BtnOpen_Click(); }, M::On,
-         M::Off, M::On, 'O'},
-        {&w.BtnClear, "BtnClear", "Clear", at(2), tab(2), false, [&w] { w.BtnClear_Click(); },
-         M::On, M::Keep, M::On, 'W'},
-        {&w.BtnSave, "BtnSave", "Save", at(3), tab(3), true, [&w] { w.BtnSave_Click(); }, M::Off,
-         M::On, M::Off, 'S', when, R::Save},
-        {&w.BtnDelete, "BtnDelete", "Remove", at(4), tab(4), false, [&w] { w.BtnDelete_Click(); },
-         M::Off, M::Off, M::On, 'R', when, R::Remove},
-        {&w.BtnClose, "BtnClose", "Close", at(5), tab(5), false, [&w] { w.BtnClose_Click(); },
-         M::Keep, M::Keep, M::Keep, 'Q'},
-    };
+    return QList<core::EntryButton>{{.button = &w.BtnPrint,
+                                     .name = "BtnPrint",
+                                     .caption = "Print",
+                                     .leftTwips = firstLeft,
+                                     .tabIndex = firstTab,
+                                     .causesValidation = false,
+                                     .click = [&w] { w.BtnPrint_Click(); },
+                                     .inNew = M::Off,
+                                     .inChanged = M::Off,
+                                     .inOpened = M::On,
+                                     .ctrlKey = 'P'}} +
+           core::documentButtons(
+               w, {.buttons = {&w.BtnOpen, &w.BtnClear, &w.BtnSave, &w.BtnDelete, &w.BtnClose},
+                   .leftTwips = core::inSteps(firstLeft + step, step),
+                   .tabIndexes = core::inSteps(firstTab + 1, 1),
+                   .open = [&w] { w.BtnOpen_Click(); },
+                   .save = [&w] { w.BtnSave_Click(); },
+                   .remove = [&w] { w.BtnDelete_Click(); }});
 }
 
 // Every change of a hand-entered amount, typed or written by the window,

@@ -249,8 +249,17 @@ void FrmGatePass::buildControls() {
     });
     addRemoveRowMenu();
     using M = core::InMode;
-    addStockButtons({{&BtnPrint, "BtnPrint", "Print", 2100, 15, false, [this] { BtnPrint_Click(); },
-                      M::Off, M::Off, M::On, 'P'}},
+    addStockButtons({{.button = &BtnPrint,
+                      .name = "BtnPrint",
+                      .caption = "Print",
+                      .leftTwips = 2100,
+                      .tabIndex = 15,
+                      .causesValidation = false,
+                      .click = [this] { BtnPrint_Click(); },
+                      .inNew = M::Off,
+                      .inChanged = M::Off,
+                      .inOpened = M::On,
+                      .ctrlKey = 'P'}},
                     3420, M::Keep);
 
     using B = core::Bind;

@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ProperCase.h"
@@ -299,39 +300,32 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
 
     // The buttons along the bottom, left to right: the kind's own first.
     using M = core::InMode;
-    using core::ButtonRole;
-    using core::KeyWhen;
     QList<core::EntryButton> buttons;
     int left = 480;
     int tab = 9;
     const int step = 1500;
     for (int i = 0; i < extraButtons.size() && i < int(m_kindButtons.size()); ++i) {
         const KindButton& b = extraButtons.at(i);
-        buttons.append({&m_kindButtons.at(i), b.name, b.caption, left, tab++, false, b.click, M::On,
-                        M::Off, M::On, b.ctrlKey});
-        if (b.asRemove) {
-            buttons.last().inNew = M::Off;
-        }
+        buttons.append({.button = &m_kindButtons.at(i),
+                        .name = b.name,
+                        .caption = b.caption,
+                        .leftTwips = left,
+                        .tabIndex = tab++,
+                        .causesValidation = false,
+                        .click = b.click,
+                        .inNew = b.asRemove ? M::Off : M::On,
+                        .inChanged = M::Off,
+                        .inOpened = M::On,
+                        .ctrlKey = b.ctrlKey});
         left += step;
     }
-    const QList<core::EntryButton> frame = {
-        {&BtnOpen, "BtnOpen", "Open", 0, 0, false, [this] { BtnOpen_Click(); }, M::On, M::Off,
-         M::On, 'O'},
-        {&BtnClear, "BtnClear", "Clear", 0, 0, false, [this] { BtnClear_Click(); }, M::On, M::Keep,
-         M::On, 'W'},
-        {&BtnSave, "BtnSave", "Save", 0, 0, true, [this] { BtnSave_Click(); }, M::Off, M::On,
-         M::Off, 'S', KeyWhen::VisibleAndEnabled, ButtonRole::Save},
-        {&BtnDelete, "BtnDelete", "Remove", 0, 0, false, [this] { BtnDelete_Click(); }, M::Off,
-         M::Off, M::On, 'R', KeyWhen::VisibleAndEnabled, ButtonRole::Remove},
-        {&BtnClose, "BtnClose", "Close", 0, 0, false, [this] { BtnClose_Click(); }, M::Keep,
-         M::Keep, M::Keep, 'Q'},
-    };
-    for (core::EntryButton b : frame) {
-        b.leftTwips = left;
-        b.tabIndex = tab++;
-        buttons.append(b);
-        left += step;
-    }
+    buttons << core::documentButtons(
+        *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                .leftTwips = core::inSteps(left, step),
+                .tabIndexes = core::inSteps(tab, 1),
+                .open = [this] { BtnOpen_Click(); },
+                .save = [this] { BtnSave_Click(); },
+                .remove = [this] { BtnDelete_Click(); }});
     addButtons(buttons);
     if (ImgMin())
         ImgMin()->hide();
@@ -520,14 +514,6 @@ void VoucherWindow::ClearControls() {
     addBlankRow();
     Grid->setRedraw(true);
     controlsCleared();
-}
-
-void VoucherWindow::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void VoucherWindow::BtnClose_Click() {
-    close();
 }
 
 std::int32_t VoucherWindow::NextVoucherID() {

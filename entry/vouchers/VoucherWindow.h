@@ -157,10 +157,8 @@ public:
     bool LookupCustomer(int mode);
 
     void BtnOpen_Click();
-    void BtnClear_Click();
     void BtnSave_Click();
     void BtnDelete_Click();
-    void BtnClose_Click();
     void mniRemoveRow_Click();
 
     inkfield::Txt* TxtAreaCode = nullptr;
