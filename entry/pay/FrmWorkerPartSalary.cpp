@@ -5,6 +5,7 @@
 #include "core/kit/CodeRow.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchStaff.h"
@@ -199,17 +200,9 @@ void FrmWorkerPartSalary::buildControls() {
     core::layOut(*this, this, rows);
 
     Grid->setLayoutDirection(Qt::RightToLeft);
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn name = column("Name", "przo", u"پرزہ", 2600);
-    name.urdu = true;
-    ui::LineGridColumn amount = column("Amount", "rqm", u"رقم", 1400);
-    amount.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    Grid->setColumns({column("ID", "kwD", u"کوڈ", 900), name, amount});
+    Grid->setColumns({core::listColumn("ID", "kwD", u"کوڈ", 900),
+                      core::urduColumn("Name", "przo", u"پرزہ", 2600),
+                      core::amountColumn("Amount", "rqm", u"رقم", 1400)});
 
     addGenerateButton(*this, QStringLiteral("Generate"), 6900, row2);
     LblAdvance = advanceLabel(this, 4400, row2);

@@ -7,6 +7,7 @@
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchParts.h"
@@ -216,22 +217,11 @@ void FrmWorkerParts::buildControls() {
                       .rightAlign = true},
                  });
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn name = column("Name", "przo", u"پرزہ", 3600);
-    name.urdu = true;
-    ui::LineGridColumn rate = column("Rate", "riT", u"ریٹ", 1600);
-    rate.alignment = right;
-    ui::LineGridColumn qty = column("Qty", "tedad", u"تعداد", 1200);
-    qty.alignment = right;
-    ui::LineGridColumn amount = column("Amount", "rqm", u"رقم", 1800);
-    amount.alignment = right;
-    Grid->setColumns({column("ID", "kwD", u"کوڈ", 1200), name, rate, qty, amount});
+    Grid->setColumns({core::listColumn("ID", "kwD", u"کوڈ", 1200),
+                      core::urduColumn("Name", "przo", u"پرزہ", 3600),
+                      core::amountColumn("Rate", "riT", u"ریٹ", 1600),
+                      core::amountColumn("Qty", "tedad", u"تعداد", 1200),
+                      core::amountColumn("Amount", "rqm", u"رقم", 1800)});
 
     MnuDelete = new QMenu(QStringLiteral("Delete"), this);
     MnuDelete->setObjectName(QStringLiteral("MnuDelete"));

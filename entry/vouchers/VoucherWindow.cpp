@@ -5,6 +5,7 @@
 #include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ProperCase.h"
 #include "core/kit/UrduCaption.h"
@@ -66,18 +67,6 @@ VoucherWindow::VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons)
 }
 
 VoucherWindow::~VoucherWindow() = default;
-
-ui::LineGridColumn VoucherWindow::urduHeaded(const QString& key, const char* captionKeys,
-                                             const char16_t* word, int widthTwips, Cells cells) {
-    ui::LineGridColumn c{.key = key,
-                         .caption = core::urduCaption(captionKeys, word),
-                         .widthTwips = widthTwips,
-                         .urdu = cells == Cells::Urdu,
-                         .urduCaption = true};
-    if (cells == Cells::Number)
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return c;
-}
 
 // ---------------------------------------------------------------- layout
 
@@ -278,19 +267,17 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
 
     Grid->setLayoutDirection(Qt::RightToLeft);
     QList<ui::LineGridColumn> columns = {
-        urduHeaded(QStringLiteral("ID"), "karD", u"کارڈ", 900, Cells::Code),
+        core::listColumn("ID", "karD", u"کارڈ", 900),
         {.key = QStringLiteral("InsCustomerID"), .hidden = true},
-        urduHeaded(QStringLiteral("Name"), "nam", u"نام", 2800, Cells::Urdu),
-        urduHeaded(QStringLiteral("FName"), "wldit", u"ولدیت", 2400, Cells::Urdu),
-        urduHeaded(QStringLiteral("City"), "xor", u"شہر", 1800, Cells::Urdu),
+        core::urduColumn("Name", "nam", u"نام", 2800),
+        core::urduColumn("FName", "wldit", u"ولدیت", 2400),
+        core::urduColumn("City", "xor", u"شہر", 1800),
     };
     if (m_kind.remarks)
-        columns.append(
-            urduHeaded(QStringLiteral("Remarks"), "rimarks", u"ریمارکس", 1980, Cells::Urdu));
+        columns.append(core::urduColumn("Remarks", "rimarks", u"ریمارکس", 1980));
     if (m_kind.receipts)
-        columns.append(urduHeaded(QStringLiteral("ReceiptNo"), "rsid nmbr", u"رسید نمبر", 1200,
-                                  Cells::Number));
-    columns.append(urduHeaded(QStringLiteral("Amount"), "rqm", u"رقم", 1400, Cells::Number));
+        columns.append(core::amountColumn("ReceiptNo", "rsid nmbr", u"رسید نمبر", 1200));
+    columns.append(core::amountColumn("Amount", "rqm", u"رقم", 1400));
     Grid->setColumns(columns);
 
     MnuDelete = new QMenu(this);
