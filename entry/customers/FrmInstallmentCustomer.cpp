@@ -5,6 +5,7 @@
 #include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchInsCustomer.h"
@@ -447,51 +448,16 @@ void FrmInstallmentCustomer::buildPage2() {
                       .disabled = true},
                  });
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = QStringLiteral("ID"),
-         .caption = core::urduCaption("kwD", u"کوڈ"),
-         .widthTwips = 900,
-         .urduCaption = true},
-        {.key = QStringLiteral("Name"),
-         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
-         .widthTwips = 2400,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = QStringLiteral("EngineNo"),
-         .caption = core::urduCaption("anjn nmbr", u"انجن نمبر"),
-         .widthTwips = 1500,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("ChasisNo"),
-         .caption = core::urduCaption("ciss nmbr", u"چیسس نمبر"),
-         .widthTwips = 1500,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("VehicleNo"),
-         .caption = core::urduCaption("gaRi nmbr", u"گاڑی نمبر"),
-         .widthTwips = 1200,
-         .urduCaption = true},
-        {.key = QStringLiteral("Colour"),
-         .caption = core::urduCaption("rng", u"رنگ"),
-         .widthTwips = 900,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = QStringLiteral("Price"),
-         .caption = core::urduCaption("qimt", u"قیمت"),
-         .widthTwips = 1000,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("Qty"),
-         .caption = core::urduCaption("tedad", u"تعداد"),
-         .widthTwips = 600,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("Amount"),
-         .caption = core::urduCaption("rqm", u"رقم"),
-         .widthTwips = 1100,
-         .urduCaption = true,
-         .alignment = right},
+        core::listColumn("ID", "kwD", u"کوڈ", 900),
+        core::urduColumn("Name", "prwDkT", u"پروڈکٹ", 2400),
+        core::amountColumn("EngineNo", "anjn nmbr", u"انجن نمبر", 1500),
+        core::amountColumn("ChasisNo", "ciss nmbr", u"چیسس نمبر", 1500),
+        core::listColumn("VehicleNo", "gaRi nmbr", u"گاڑی نمبر", 1200),
+        core::urduColumn("Colour", "rng", u"رنگ", 900),
+        core::amountColumn("Price", "qimt", u"قیمت", 1000),
+        core::amountColumn("Qty", "tedad", u"تعداد", 600),
+        core::amountColumn("Amount", "rqm", u"رقم", 1100),
     });
 
     MnuDelete = new QMenu(QStringLiteral("Delete"), this);

@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ProperCase.h"
@@ -220,32 +221,12 @@ void FrmGatePass::buildControls() {
 
     Grid->useFocusRule(focus());
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = ID,
-         .caption = core::urduCaption("kwD", u"کوڈ"),
-         .widthTwips = 1185,
-         .urduCaption = true},
-        {.key = Name,
-         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
-         .widthTwips = 5430,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = OutNew,
-         .caption = core::urduCaption("nia baor", u"نیا باہر"),
-         .widthTwips = 1425,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = ReturnOld,
-         .caption = core::urduCaption("prana waps", u"پرانا واپس"),
-         .widthTwips = 1695,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = ReturnNew,
-         .caption = core::urduCaption("nia waps", u"نیا واپس"),
-         .widthTwips = 1440,
-         .urduCaption = true,
-         .alignment = right},
+        core::listColumn(ID, "kwD", u"کوڈ", 1185),
+        core::urduColumn(Name, "prwDkT", u"پروڈکٹ", 5430),
+        core::amountColumn(OutNew, "nia baor", u"نیا باہر", 1425),
+        core::amountColumn(ReturnOld, "prana waps", u"پرانا واپس", 1695),
+        core::amountColumn(ReturnNew, "nia waps", u"نیا واپس", 1440),
     });
     addRemoveRowMenu();
     using M = core::InMode;
