@@ -137,7 +137,7 @@ SchInsCustomer::SchInsCustomer()
     setQuickFind(m_txtFilter,
                  {QStringLiteral("CardNo"), db::Match::BeginsWith, db::Compare::IgnoreCase});
 
-    connect(m_btnFilter, &QPushButton::clicked, this, [this] { guarded([this] { Filter(); }); });
+    connectGuarded(m_btnFilter, &QPushButton::clicked, this, &SchInsCustomer::Filter);
     addDownToGrid(m_txtAreaCode);
     addDownToGrid(m_txtFilter);
     setGridTypingBox(m_txtFilter, [this](const QString& t) { setBoxText(m_txtFilter, t); });

@@ -264,9 +264,8 @@ void FrmFrenchiserSalary::buildControls() {
     m_amounts = ownPayAmounts(*this);
     keepTotalsCurrent(*this);
     // Lines generated for one franchiser and month belong to them only.
-    connect(
-        TxtStaffID, &inkfield::TextBoxBase::Change, this,
-        [this] { core::guarded([this] { dropGeneratedLines(); }); }, Qt::DirectConnection);
+    core::connectGuarded(TxtStaffID, &inkfield::TextBoxBase::Change, this,
+                         &FrmFrenchiserSalary::dropGeneratedLines, Qt::DirectConnection);
     keepOnFirstDay(DtpMonth, [this] { dropGeneratedLines(); });
     if (ImgMin())
         ImgMin()->hide();

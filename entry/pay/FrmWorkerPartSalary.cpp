@@ -212,9 +212,8 @@ void FrmWorkerPartSalary::buildControls() {
     m_amounts = ownPayAmounts(*this);
     keepTotalsCurrent(*this);
     // Lines generated for one mechanic and month belong to them only.
-    connect(
-        TxtStaffID, &inkfield::TextBoxBase::Change, this,
-        [this] { core::guarded([this] { dropGeneratedLines(); }); }, Qt::DirectConnection);
+    core::connectGuarded(TxtStaffID, &inkfield::TextBoxBase::Change, this,
+                         &FrmWorkerPartSalary::dropGeneratedLines, Qt::DirectConnection);
     keepOnFirstDay(DtpMonth, [this] { dropGeneratedLines(); });
     if (ImgMin())
         ImgMin()->hide();

@@ -98,8 +98,7 @@ SchStockIn::SchStockIn(const char* windowName, const char* header, const char* b
                                .match = db::Match::Equals,
                                .compare = db::Compare::Exact,
                                .number = true});
-    connect(m_btnFilter, &QPushButton::clicked, this,
-            [this] { core::guarded([this] { LoadList(); }); });
+    core::connectGuarded(m_btnFilter, &QPushButton::clicked, this, &SchStockIn::LoadList);
     for (QWidget* w : std::initializer_list<QWidget*>{DtpFrom(), DtpTo()})
         addDownToGrid(w);
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{

@@ -135,8 +135,7 @@ SchStockInDetail::SchStockInDetail()
                                .match = db::Match::Equals,
                                .compare = db::Compare::Exact,
                                .number = true});
-    connect(m_btnFilter, &QPushButton::clicked, this,
-            [this] { core::guarded([this] { LoadList(); }); });
+    core::connectGuarded(m_btnFilter, &QPushButton::clicked, this, &SchStockInDetail::LoadList);
     for (QWidget* w : std::initializer_list<QWidget*>{DtpFrom(), DtpTo()})
         addDownToGrid(w);
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
