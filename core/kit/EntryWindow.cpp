@@ -28,8 +28,11 @@ void setState(QPushButton* button, InMode state) {
 
 } // namespace
 
-EntryWindow::EntryWindow(QWidget* parent, int widthTwips, int heightTwips)
-    : ui::FrameWindow(ui::FrameKind::Entry, parent, widthTwips, heightTwips) {}
+EntryWindow::EntryWindow(QWidget* parent, int widthTwips, int heightTwips,
+                         const QString& windowText)
+    : ui::FrameWindow(ui::FrameKind::Entry, parent, widthTwips, heightTwips) {
+    SetWindowText(windowText);
+}
 
 EntryWindow::~EntryWindow() = default;
 

@@ -89,7 +89,10 @@ enum class ClearRule { EveryBox, KeepTagged };
 class EntryWindow : public ui::FrameWindow {
     Q_OBJECT
 public:
-    explicit EntryWindow(QWidget* parent = nullptr, int widthTwips = 12000, int heightTwips = 9000);
+    // The window text names the window to the window manager (there is no
+    // title bar); it is set as the window is built, before it loads.
+    explicit EntryWindow(QWidget* parent = nullptr, int widthTwips = 12000, int heightTwips = 9000,
+                         const QString& windowText = {});
     ~EntryWindow() override;
 
     Mode GetMode() const { return m_mode; }

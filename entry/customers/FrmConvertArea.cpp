@@ -98,7 +98,7 @@ qint64 count(const QString& sql, const QString& value) {
 } // namespace
 
 FrmConvertArea::FrmConvertArea(QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9000) {
+    : core::EntryWindow(parent, 12000, 9000, QStringLiteral("Convert Area")) {
     setObjectName(QStringLiteral("FrmConvertArea"));
     QLinearGradient g(0, 0, 0, px(9000));
     g.setColorAt(0, QColor(0xe6, 0xee, 0xf7));
@@ -265,7 +265,6 @@ void FrmConvertArea::buildControls() {
 // ---------------------------------------------------------------- opening
 
 void FrmConvertArea::Form_Load() {
-    SetWindowText(QStringLiteral("Convert Area"));
     applyViewOnly();
     SetMode(core::Mode::New);
 }

@@ -80,7 +80,7 @@ QBrush pagePicture(int page) {
 } // namespace
 
 FrmInstallmentCustomer::FrmInstallmentCustomer(QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9000) {
+    : core::EntryWindow(parent, 12000, 9000, QStringLiteral("Installment Customer")) {
     setObjectName(QStringLiteral("FrmInstallmentCustomer"));
     static const char* const pageNames[4] = {"Pic0", "Pic1", "Pic2", "Pic3"};
     QList<core::ControlDef> pages;
@@ -588,7 +588,6 @@ void FrmInstallmentCustomer::wireOptions() {
 // ---------------------------------------------------------------- opening
 
 void FrmInstallmentCustomer::Form_Load() {
-    SetWindowText(QStringLiteral("Installment Customer"));
     for (QWidget* page : Pic)
         page->move(0, 0);
     m_currentPage = 0;

@@ -117,7 +117,7 @@ QString FrmFrenchiserSalary::saleWord() {
 }
 
 FrmFrenchiserSalary::FrmFrenchiserSalary(QWidget* parent)
-    : core::EntryWindow(parent, 10800, 8700) {
+    : core::EntryWindow(parent, 10800, 8700, QStringLiteral("Frenchiser Salary")) {
     setObjectName(QStringLiteral("FrmFrenchiserSalary"));
     buildControls();
     wireStaffRow();
@@ -303,7 +303,6 @@ void FrmFrenchiserSalary::wireStaffRow() {
 // ---------------------------------------------------------------- opening and modes
 
 void FrmFrenchiserSalary::Form_Load() {
-    SetWindowText(QStringLiteral("Frenchiser Salary"));
     SetMode(core::Mode::New);
     const QDate today = QDate::currentDate();
     DtpMonth->setValue(QDate(today.year(), today.month(), 1));

@@ -50,7 +50,7 @@ double valueOf(const inkfield::Txt* box) {
 } // namespace
 
 FrmSalary::FrmSalary(QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9300) {
+    : core::EntryWindow(parent, 12000, 9300, QStringLiteral("Salary")) {
     setObjectName(QStringLiteral("FrmSalary"));
     QLinearGradient g(0, 0, 0, px(9300));
     g.setColorAt(0, QColor(0xe8, 0xf0, 0xe4));
@@ -301,7 +301,6 @@ void FrmSalary::wireStaffRow() {
 // ---------------------------------------------------------------- opening and modes
 
 void FrmSalary::Form_Load() {
-    SetWindowText(QStringLiteral("Salary"));
     SetMode(core::Mode::New);
     const QDate today = QDate::currentDate();
     DtpMonth->setValue(QDate(today.year(), today.month(), 1));

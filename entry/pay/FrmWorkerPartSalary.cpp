@@ -94,7 +94,7 @@ double valueOf(const inkfield::Txt* box) {
 } // namespace
 
 FrmWorkerPartSalary::FrmWorkerPartSalary(QWidget* parent)
-    : core::EntryWindow(parent, 10800, 8700) {
+    : core::EntryWindow(parent, 10800, 8700, QStringLiteral("Workshop Salary")) {
     setObjectName(QStringLiteral("FrmWorkerPartSalary"));
     buildControls();
     wireStaffRow();
@@ -252,7 +252,6 @@ void FrmWorkerPartSalary::wireStaffRow() {
 // ---------------------------------------------------------------- opening and modes
 
 void FrmWorkerPartSalary::Form_Load() {
-    SetWindowText(QStringLiteral("Workshop Salary"));
     SetMode(core::Mode::New);
     const QDate today = QDate::currentDate();
     DtpMonth->setValue(QDate(today.year(), today.month(), 1));

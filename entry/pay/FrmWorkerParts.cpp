@@ -92,7 +92,7 @@ private:
 } // namespace
 
 FrmWorkerParts::FrmWorkerParts(QWidget* parent)
-    : core::EntryWindow(parent, 10800, 8400) {
+    : core::EntryWindow(parent, 10800, 8400, QStringLiteral("Workshop Parts")) {
     setObjectName(QStringLiteral("FrmWorkerParts"));
     buildControls();
     wireRows();
@@ -363,7 +363,6 @@ void FrmWorkerParts::wireLines() {
 // ---------------------------------------------------------------- opening and modes
 
 void FrmWorkerParts::Form_Load() {
-    SetWindowText(QStringLiteral("Workshop Parts"));
     DtpDate->setValue(QDate::currentDate());
     SetMode(core::Mode::New);
     applyViewOnly();

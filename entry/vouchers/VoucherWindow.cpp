@@ -51,7 +51,7 @@ const QString NotMechanicSql =
 } // namespace
 
 VoucherWindow::VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons)
-    : core::EntryWindow(nullptr, 12000, 9000)
+    : core::EntryWindow(nullptr, 12000, 9000, kind.windowText)
     , m_kind(std::move(kind)) {
     setObjectName(QString::fromLatin1(m_kind.objectName));
     QPalette p = palette();
@@ -319,7 +319,6 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
 }
 
 void VoucherWindow::Form_Load() {
-    SetWindowText(m_kind.windowText);
     DtpDate->setValue(QDate::currentDate());
     applyViewOnly();
     SetMode(core::Mode::New);
