@@ -29,9 +29,12 @@ void setState(QPushButton* button, InMode state) {
 
 } // namespace
 
-EntryWindow::EntryWindow(QWidget* parent, int widthTwips, int heightTwips)
+EntryWindow::EntryWindow(QWidget* parent, int widthTwips, int heightTwips,
+                         const QString& windowText)
     : ui::FrameWindow(ui::FrameRules{.enterAsTab = true, .dragByBackground = true}, parent,
-                      widthTwips, heightTwips) {}
+                      widthTwips, heightTwips) {
+    SetWindowText(windowText);
+}
 
 EntryWindow::~EntryWindow() = default;
 
@@ -105,6 +108,14 @@ void EntryWindow::SetMode(int mode) {
 }
 
 void EntryWindow::modeEntered(Mode) {}
+
+void EntryWindow::BtnClear_Click() {
+    SetMode(Mode::New);
+}
+
+void EntryWindow::BtnClose_Click() {
+    close();
+}
 
 void EntryWindow::focusIfEnabled(QWidget* control, bool mustBeVisible) {
     core::focusIfEnabled(*this, control, mustBeVisible);

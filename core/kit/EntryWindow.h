@@ -93,7 +93,10 @@ enum class ClearRule { EveryBox, KeepTagged };
 class EntryWindow : public ui::FrameWindow {
     Q_OBJECT
 public:
-    explicit EntryWindow(QWidget* parent = nullptr, int widthTwips = 12000, int heightTwips = 9000);
+    // The window text names the window to the window manager (there is no
+    // title bar); it is set as the window is built, before it loads.
+    explicit EntryWindow(QWidget* parent = nullptr, int widthTwips = 12000, int heightTwips = 9000,
+                         const QString& windowText = {});
     ~EntryWindow() override;
 
     Mode GetMode() const { return m_mode; }
@@ -121,6 +124,12 @@ public:
     // True in a view-only installation: Save and Remove then refuse, even
     // when called straight, and write nothing.
     bool viewOnly() const;
+
+    // What Clear and Close do in every entry window: Clear starts a new
+    // document (mode 1), Close unloads the window, asking first where the
+    // window has a close question.
+    void BtnClear_Click();
+    void BtnClose_Click();
 
 protected:
     // The window's button row, laid out on one line, registered with the

@@ -81,12 +81,10 @@ SchCustomer::SchCustomer()
     SetTitle(QStringLiteral("Customer Search"));
     captionOf(TxtID())->setText(urduCaption("karD nmbr", u"کارڈ نمبر"));
     addCaption(m_txtFName, urduCaption("wld", u"ولد"));
-    connect(m_btnFilter, &QPushButton::clicked, this,
-            [this] { guarded([this] { ApplyFilter(); }); });
-    connect(Grid(), &ui::LineGrid::RowChange, this, [this] { guarded([this] { ShowBalance(); }); });
+    connectGuarded(m_btnFilter, &QPushButton::clicked, this, &SchCustomer::ApplyFilter);
+    connectGuarded(Grid(), &ui::LineGrid::RowChange, this, &SchCustomer::ShowBalance);
     // A click into the father's name box applies the filters.
-    connect(m_txtFName, &inkfield::TextBoxBase::Click, this,
-            [this] { guarded([this] { ApplyFilter(); }); });
+    connectGuarded(m_txtFName, &inkfield::TextBoxBase::Click, this, &SchCustomer::ApplyFilter);
 }
 
 void SchCustomer::Form_Load() {

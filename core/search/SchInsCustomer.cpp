@@ -1,4 +1,5 @@
 #include "core/search/SchInsCustomer.h"
+#include "core/kit/GridColumns.h"
 
 #include "core/kit/UrduCaption.h"
 #include "core/state/Common.h"
@@ -101,38 +102,18 @@ SchInsCustomer::SchInsCustomer()
              DtpTo(), m_btnFilter, m_txtFilter, Grid(), BtnSelect(), BtnClose()})
         focus().add(w, tab++);
 
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width,
-                     const char* field) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .dataField = QString::fromLatin1(field),
-                                  .urduCaption = true};
-    };
-    auto amount = [&](const char* key, const char* keys, const char16_t* word, int width,
-                      const char* field) {
-        ui::LineGridColumn c = column(key, keys, word, width, field);
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        return c;
-    };
-    auto urduText = [&](const char* key, const char* keys, const char16_t* word, int width,
-                        const char* field) {
-        ui::LineGridColumn c = column(key, keys, word, width, field);
-        c.urdu = true;
-        return c;
-    };
     setFittedColumns(Grid(),
                      {
-                         amount("TotalAmount", "kl rqm", u"کل رقم", 1200, "TotalAmount"),
-                         amount("TotalItems", "tedad", u"تعداد", 700, "TotalItems"),
-                         column("Promise", "wedo", u"وعدہ", 600, "PromiseDate"),
-                         column("Date", "tariK", u"تاریخ", 1200, "SaleDate"),
-                         urduText("Receiving", "wSwl knndo", u"وصول کنندہ", 1400, "Receiving"),
-                         urduText("Frenchiser", "frncauzr", u"فرنچائزر", 1400, "Frenchiser"),
-                         urduText("FName", "wldit", u"ولدیت", 1400, "FName"),
-                         urduText("CustomerName", "nam", u"نام", 1400, "Name"),
-                         column("ID", "karD", u"کارڈ", 700, "CardNo"),
-                         urduText("AreaName", "elaqo", u"علاقہ", 1300, "AreaName"),
+                         amountColumn("TotalAmount", "kl rqm", u"کل رقم", 1200, "TotalAmount"),
+                         amountColumn("TotalItems", "tedad", u"تعداد", 700, "TotalItems"),
+                         listColumn("Promise", "wedo", u"وعدہ", 600, "PromiseDate"),
+                         dateColumn("Date", 1200, "SaleDate"),
+                         urduColumn("Receiving", "wSwl knndo", u"وصول کنندہ", 1400, "Receiving"),
+                         urduColumn("Frenchiser", "frncauzr", u"فرنچائزر", 1400, "Frenchiser"),
+                         urduColumn("FName", "wldit", u"ولدیت", 1400, "FName"),
+                         urduColumn("CustomerName", "nam", u"نام", 1400, "Name"),
+                         listColumn("ID", "karD", u"کارڈ", 700, "CardNo"),
+                         urduColumn("AreaName", "elaqo", u"علاقہ", 1300, "AreaName"),
                          {.key = QStringLiteral("CusID"),
                           .caption = QStringLiteral("CusID"),
                           .widthTwips = 0,
@@ -156,7 +137,7 @@ SchInsCustomer::SchInsCustomer()
     setQuickFind(m_txtFilter,
                  {QStringLiteral("CardNo"), db::Match::BeginsWith, db::Compare::IgnoreCase});
 
-    connect(m_btnFilter, &QPushButton::clicked, this, [this] { guarded([this] { Filter(); }); });
+    connectGuarded(m_btnFilter, &QPushButton::clicked, this, &SchInsCustomer::Filter);
     addDownToGrid(m_txtAreaCode);
     addDownToGrid(m_txtFilter);
     setGridTypingBox(m_txtFilter, [this](const QString& t) { setBoxText(m_txtFilter, t); });

@@ -2,6 +2,7 @@
 
 #include "ui/Guarded.h"
 
+#include <QObject>
 #include <QString>
 #include <utility>
 
@@ -34,6 +35,19 @@ template <class T, class F> T guardedOr(T fallback, F&& body) {
         ShowError(ui::currentFailure());
         return fallback;
     }
+}
+
+// Wires a signal to an event handler of the receiver, run under the error
+// report as every handler is. The handler takes the signal's leading
+// arguments, or none.
+template <class Sender, class Signal, class Receiver, class Base, class... Args>
+QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Base::*handler)(Args...),
+                                       Qt::ConnectionType type = Qt::AutoConnection) {
+    return QObject::connect(
+        sender, signal, receiver,
+        [receiver, handler](Args... args) { guarded([&] { (receiver->*handler)(args...); }); },
+        type);
 }
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/NumberText.h"
 #include "core/search/SchCustomer.h"
@@ -97,7 +98,7 @@ qint64 count(const QString& sql, const QString& value) {
 } // namespace
 
 FrmConvertArea::FrmConvertArea(QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9000) {
+    : core::EntryWindow(parent, 12000, 9000, QStringLiteral("Convert Area")) {
     setObjectName(QStringLiteral("FrmConvertArea"));
     QLinearGradient g(0, 0, 0, px(9000));
     g.setColorAt(0, QColor(0xe6, 0xee, 0xf7));
@@ -221,18 +222,15 @@ void FrmConvertArea::buildControls() {
                  });
     DtpDate->setValue(QDate::currentDate());
 
-    using M = core::InMode;
-    addButtons({
-        {&BtnOpen, "BtnOpen", "Open", 3000, 6, false, [this] { BtnOpen_Click(); }, M::On, M::Off,
-         M::On},
-        {&BtnClear, "BtnClear", "Clear", 4320, 7, false, [this] { BtnClear_Click(); }, M::On,
-         M::Keep, M::On},
-        {&BtnSave, "BtnSave", "Save", 5640, 5, true, [this] { BtnSave_Click(); }, M::Off, M::On,
-         M::Off, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Save},
-        {&BtnDelete, "BtnDelete", "Remove", 6960, 8, false, [this] { BtnDelete_Click(); }, M::Off,
-         M::Off, M::On, 0, core::KeyWhen::VisibleAndEnabled, core::ButtonRole::Remove},
-        {&BtnClose, "BtnClose", "Close", 8280, 9, false, [this] { BtnClose_Click(); }},
-    });
+    // The row has no Ctrl keys here: only the clicks.
+    addButtons(core::documentButtons(
+        *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                .leftTwips = core::inSteps(3000, 1320),
+                .tabIndexes = {6, 7, 5, 8, 9},
+                .open = [this] { BtnOpen_Click(); },
+                .save = [this] { BtnSave_Click(); },
+                .remove = [this] { BtnDelete_Click(); },
+                .ctrlKeys = false}));
 
     using B = core::Bind;
     m_oldAccountView = core::HeaderBinding({
@@ -267,7 +265,6 @@ void FrmConvertArea::buildControls() {
 // ---------------------------------------------------------------- opening
 
 void FrmConvertArea::Form_Load() {
-    SetWindowText(QStringLiteral("Convert Area"));
     applyViewOnly();
     SetMode(core::Mode::New);
 }
@@ -562,14 +559,6 @@ void FrmConvertArea::BtnDelete_Click() {
     };
     if (removal.run())
         SetMode(core::Mode::New);
-}
-
-void FrmConvertArea::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmConvertArea::BtnClose_Click() {
-    close();
 }
 
 } // namespace dealdesk

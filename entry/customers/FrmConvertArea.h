@@ -56,10 +56,8 @@ public:
     bool LoadConversion();
 
     void BtnOpen_Click();
-    void BtnClear_Click();
     void BtnSave_Click();
     void BtnDelete_Click();
-    void BtnClose_Click();
 
     QLabel* LblTitle = nullptr;
     inkfield::Txt* TxtOldAreaCode = nullptr;

@@ -3,7 +3,9 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchInsCustomer.h"
@@ -78,7 +80,7 @@ QBrush pagePicture(int page) {
 } // namespace
 
 FrmInstallmentCustomer::FrmInstallmentCustomer(QWidget* parent)
-    : core::EntryWindow(parent, 12000, 9000) {
+    : core::EntryWindow(parent, 12000, 9000, QStringLiteral("Installment Customer")) {
     setObjectName(QStringLiteral("FrmInstallmentCustomer"));
     static const char* const pageNames[4] = {"Pic0", "Pic1", "Pic2", "Pic3"};
     QList<core::ControlDef> pages;
@@ -446,51 +448,16 @@ void FrmInstallmentCustomer::buildPage2() {
                       .disabled = true},
                  });
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = QStringLiteral("ID"),
-         .caption = core::urduCaption("kwD", u"کوڈ"),
-         .widthTwips = 900,
-         .urduCaption = true},
-        {.key = QStringLiteral("Name"),
-         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
-         .widthTwips = 2400,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = QStringLiteral("EngineNo"),
-         .caption = core::urduCaption("anjn nmbr", u"انجن نمبر"),
-         .widthTwips = 1500,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("ChasisNo"),
-         .caption = core::urduCaption("ciss nmbr", u"چیسس نمبر"),
-         .widthTwips = 1500,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("VehicleNo"),
-         .caption = core::urduCaption("gaRi nmbr", u"گاڑی نمبر"),
-         .widthTwips = 1200,
-         .urduCaption = true},
-        {.key = QStringLiteral("Colour"),
-         .caption = core::urduCaption("rng", u"رنگ"),
-         .widthTwips = 900,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = QStringLiteral("Price"),
-         .caption = core::urduCaption("qimt", u"قیمت"),
-         .widthTwips = 1000,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("Qty"),
-         .caption = core::urduCaption("tedad", u"تعداد"),
-         .widthTwips = 600,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = QStringLiteral("Amount"),
-         .caption = core::urduCaption("rqm", u"رقم"),
-         .widthTwips = 1100,
-         .urduCaption = true,
-         .alignment = right},
+        core::listColumn("ID", "kwD", u"کوڈ", 900),
+        core::urduColumn("Name", "prwDkT", u"پروڈکٹ", 2400),
+        core::amountColumn("EngineNo", "anjn nmbr", u"انجن نمبر", 1500),
+        core::amountColumn("ChasisNo", "ciss nmbr", u"چیسس نمبر", 1500),
+        core::listColumn("VehicleNo", "gaRi nmbr", u"گاڑی نمبر", 1200),
+        core::urduColumn("Colour", "rng", u"رنگ", 900),
+        core::amountColumn("Price", "qimt", u"قیمت", 1000),
+        core::amountColumn("Qty", "tedad", u"تعداد", 600),
+        core::amountColumn("Amount", "rqm", u"رقم", 1100),
     });
 
     MnuDelete = new QMenu(QStringLiteral("Delete"), this);
@@ -546,27 +513,34 @@ void FrmInstallmentCustomer::buildPage3() {
 }
 
 void FrmInstallmentCustomer::buildButtonRow() {
-    using M = core::InMode;
-    using W = core::KeyWhen;
-    using R = core::ButtonRole;
-    addButtons(
-        {
-            {&BtnOpen, "BtnOpen", "Open", 1545, 41, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 2880, 40, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 4200, 39, false, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', W::VisibleAndEnabled, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 5520, 42, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', W::VisibleAndEnabled, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 6840, 43, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-            {&BtnMoveBackward, "BtnMoveBackward", "<<", 8880, 44, false,
-             [this] { BtnMoveBackward_Click(); }, M::Keep, M::Keep, M::Keep, 'P', W::Visible},
-            {&BtnMoveForward, "BtnMoveForward", ">>", 10395, 29, true,
-             [this] { BtnMoveForward_Click(); }, M::Keep, M::Keep, M::Keep, 'N', W::Visible},
-        },
-        {.face = QColor(0xe0, 0xe0, 0xe0)});
+    QList<core::EntryButton> row = core::documentButtons(
+        *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                .leftTwips = {1545, 2880, 4200, 5520, 6840},
+                .tabIndexes = {41, 40, 39, 42, 43},
+                .open = [this] { BtnOpen_Click(); },
+                .save = [this] { BtnSave_Click(); },
+                .remove = [this] { BtnDelete_Click(); },
+                .saveValidates = false});
+    // The page keys act while their buttons show, also when disabled.
+    auto page = [](QPushButton** button, const char* name, const char* caption, int left, int tab,
+                   bool validates, std::function<void()> click, char key) {
+        return core::EntryButton{.button = button,
+                                 .name = name,
+                                 .caption = caption,
+                                 .leftTwips = left,
+                                 .tabIndex = tab,
+                                 .causesValidation = validates,
+                                 .click = std::move(click),
+                                 .ctrlKey = key,
+                                 .keyWhen = core::KeyWhen::Visible};
+    };
+    row << page(
+               &BtnMoveBackward, "BtnMoveBackward", "<<", 8880, 44, false,
+               [this] { BtnMoveBackward_Click(); }, 'P')
+        << page(
+               &BtnMoveForward, "BtnMoveForward", ">>", 10395, 29, true,
+               [this] { BtnMoveForward_Click(); }, 'N');
+    addButtons(row, {.face = QColor(0xe0, 0xe0, 0xe0)});
 }
 
 void FrmInstallmentCustomer::wireOptions() {
@@ -614,7 +588,6 @@ void FrmInstallmentCustomer::wireOptions() {
 // ---------------------------------------------------------------- opening
 
 void FrmInstallmentCustomer::Form_Load() {
-    SetWindowText(QStringLiteral("Installment Customer"));
     for (QWidget* page : Pic)
         page->move(0, 0);
     m_currentPage = 0;
@@ -749,14 +722,6 @@ bool FrmInstallmentCustomer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------- buttons
-
-void FrmInstallmentCustomer::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmInstallmentCustomer::BtnClose_Click() {
-    close();
-}
 
 void FrmInstallmentCustomer::BtnMoveForward_Click() {
     ShowPage(m_currentPage + 1);

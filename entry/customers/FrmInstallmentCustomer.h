@@ -101,10 +101,8 @@ public:
 
     // The button row.
     void BtnOpen_Click();
-    void BtnClear_Click();
     void BtnSave_Click();
     void BtnDelete_Click();
-    void BtnClose_Click();
     void BtnMoveForward_Click();
     void BtnMoveBackward_Click();
 

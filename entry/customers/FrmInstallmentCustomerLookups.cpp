@@ -8,6 +8,7 @@
 #include "core/kit/AccountNumber.h"
 #include "core/kit/CodeRow.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ProperCase.h"
 #include "core/search/SchArea.h"
 #include "core/search/SchSector.h"
 #include "core/search/SchStaff.h"
@@ -58,21 +59,6 @@ const QString& staffSql(core::StaffKind kind) {
     default:
         return StaffNameSql;
     }
-}
-
-// First letter of each word capital, the rest small.
-QString properCase(const QString& text) {
-    QString out = text;
-    bool wordStart = true;
-    for (QChar& c : out) {
-        if (c.isSpace()) {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? c.toUpper() : c.toLower();
-        wordStart = false;
-    }
-    return out;
 }
 
 const QString FranchiseDeskMissing =
@@ -233,7 +219,7 @@ void FrmInstallmentCustomer::wireCodeBoxes() {
 
     // The area code is checked as typed and shown with capitals once left.
     focus().onLostFocus(TxtAreaCode, [this] {
-        core::guarded([&] { TxtAreaCode->SetText(properCase(TxtAreaCode->Text())); });
+        core::guarded([&] { TxtAreaCode->SetText(core::properCase(TxtAreaCode->Text())); });
     });
 }
 

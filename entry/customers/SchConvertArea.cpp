@@ -2,6 +2,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SearchBoxes.h"
 #include "core/state/Common.h"
@@ -95,31 +96,18 @@ SchConvertArea::SchConvertArea()
     focus().add(BtnSelect(), 6);
     focus().add(BtnClose(), 7);
 
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    auto amount = [&](const char* key, const char* keys, const char16_t* word, int width) {
-        ui::LineGridColumn c = column(key, keys, word, width);
-        c.alignment = right;
-        return c;
-    };
-    ui::LineGridColumn name = column("Name", "nam", u"نام", 3000);
-    name.urdu = true;
-    setFittedColumns(Grid(), {
-                                 amount("Remain", "baqi rqm", u"باقی رقم", 1100),
-                                 column("ToDate", "tariK", u"تاریخ", 1200),
-                                 column("NewCardNo", "nia karD", u"نیا کارڈ", 1000),
-                                 column("NewAreaCode", "nia elaqo", u"نیا علاقہ", 1000),
-                                 amount("Previous", "wSwl xdo", u"وصول شدہ", 1100),
-                                 amount("Total", "kl rqm", u"کل رقم", 1100),
-                                 name,
-                                 column("PrevCardNo", "prana karD", u"پرانا کارڈ", 1000),
-                                 column("PrevAreaCode", "prana elaqo", u"پرانا علاقہ", 1000),
-                             });
+    setFittedColumns(Grid(),
+                     {
+                         core::amountColumn("Remain", "baqi rqm", u"باقی رقم", 1100),
+                         core::dateColumn("ToDate", 1200),
+                         core::listColumn("NewCardNo", "nia karD", u"نیا کارڈ", 1000),
+                         core::listColumn("NewAreaCode", "nia elaqo", u"نیا علاقہ", 1000),
+                         core::amountColumn("Previous", "wSwl xdo", u"وصول شدہ", 1100),
+                         core::amountColumn("Total", "kl rqm", u"کل رقم", 1100),
+                         core::urduColumn("Name", "nam", u"نام", 3000),
+                         core::listColumn("PrevCardNo", "prana karD", u"پرانا کارڈ", 1000),
+                         core::listColumn("PrevAreaCode", "prana elaqo", u"پرانا علاقہ", 1000),
+                     });
     setCellDisplay(QStringLiteral("ToDate"), dateDisplay(QStringLiteral("dd-MM-yyyy")));
 
     // Every change of a filter reloads. Codes are compared without regard

@@ -4,7 +4,10 @@
 #include "controls/UTxt.h"
 #include "core/kit/CodeRow.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentButtons.h"
+#include "core/kit/DocumentNumber.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchParts.h"
@@ -31,8 +34,6 @@ namespace dealdesk {
 
 namespace {
 
-const QString NextVoucherSql =
-    QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) + 1 FROM WorkShopPartsHeader");
 const QString MechanicSql =
     QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND Machenic = 1");
 const QString PartSql = QStringLiteral("SELECT PartName, PartRate FROM Parts WHERE PartID = ?");
@@ -91,7 +92,7 @@ private:
 } // namespace
 
 FrmWorkerParts::FrmWorkerParts(QWidget* parent)
-    : core::EntryWindow(parent, 10800, 8400) {
+    : core::EntryWindow(parent, 10800, 8400, QStringLiteral("Workshop Parts")) {
     setObjectName(QStringLiteral("FrmWorkerParts"));
     buildControls();
     wireRows();
@@ -216,45 +217,25 @@ void FrmWorkerParts::buildControls() {
                       .rightAlign = true},
                  });
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn name = column("Name", "przo", u"پرزہ", 3600);
-    name.urdu = true;
-    ui::LineGridColumn rate = column("Rate", "riT", u"ریٹ", 1600);
-    rate.alignment = right;
-    ui::LineGridColumn qty = column("Qty", "tedad", u"تعداد", 1200);
-    qty.alignment = right;
-    ui::LineGridColumn amount = column("Amount", "rqm", u"رقم", 1800);
-    amount.alignment = right;
-    Grid->setColumns({column("ID", "kwD", u"کوڈ", 1200), name, rate, qty, amount});
+    Grid->setColumns({core::listColumn("ID", "kwD", u"کوڈ", 1200),
+                      core::urduColumn("Name", "przo", u"پرزہ", 3600),
+                      core::amountColumn("Rate", "riT", u"ریٹ", 1600),
+                      core::amountColumn("Qty", "tedad", u"تعداد", 1200),
+                      core::amountColumn("Amount", "rqm", u"رقم", 1800)});
 
     MnuDelete = new QMenu(QStringLiteral("Delete"), this);
     MnuDelete->setObjectName(QStringLiteral("MnuDelete"));
     mniRemoveRow = MnuDelete->addAction(QStringLiteral("Remove This Row"));
     mniRemoveRow->setObjectName(QStringLiteral("mniRemoveRow"));
 
-    using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    addButtons(
-        {
-            {&BtnOpen, "BtnOpen", "Open", 1200, 9, false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", 3000, 10, false, [this] { BtnClear_Click(); }, M::On,
-             M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", 4800, 11, true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", 6600, 12, false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", 8400, 13, false, [this] { BtnClose_Click(); }, M::Keep,
-             M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = 7600});
+    addButtons(core::documentButtons(
+                   *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                           .leftTwips = core::inSteps(1200, 1800),
+                           .tabIndexes = core::inSteps(9, 1),
+                           .open = [this] { BtnOpen_Click(); },
+                           .save = [this] { BtnSave_Click(); },
+                           .remove = [this] { BtnDelete_Click(); }}),
+               {.topTwips = 7600});
     setCloseQuestion(
         core::CloseQuestion{QStringLiteral("Are you sure to close without save?"), AlertTitle});
 
@@ -382,7 +363,6 @@ void FrmWorkerParts::wireLines() {
 // ---------------------------------------------------------------- opening and modes
 
 void FrmWorkerParts::Form_Load() {
-    SetWindowText(QStringLiteral("Workshop Parts"));
     DtpDate->setValue(QDate::currentDate());
     SetMode(core::Mode::New);
     applyViewOnly();
@@ -419,12 +399,8 @@ void FrmWorkerParts::ClearControls() {
 }
 
 int FrmWorkerParts::NextVoucherID() {
-    return core::guardedOr(0, [] {
-        const qlonglong next = core::connection().scalar(NextVoucherSql).toLongLong();
-        if (next > std::numeric_limits<std::int32_t>::max())
-            throw std::overflow_error("The voucher numbers have run out.");
-        return int(next);
-    });
+    return core::nextDocumentNumber(QStringLiteral("WorkShopPartsHeader"),
+                                    QStringLiteral("VoucherID"));
 }
 
 // ---------------------------------------------------------------- mechanic and part
@@ -703,14 +679,6 @@ void FrmWorkerParts::Form_KeyDown(int& keyCode, int shift) {
         if (BtnSave->isEnabled())
             focus().moveFocus(BtnSave);
     }
-}
-
-void FrmWorkerParts::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void FrmWorkerParts::BtnClose_Click() {
-    close();
 }
 
 } // namespace dealdesk

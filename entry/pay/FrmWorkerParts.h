@@ -78,8 +78,6 @@ public:
     void BtnSave_Click();
     void BtnDelete_Click();
     void BtnOpen_Click();
-    void BtnClear_Click();
-    void BtnClose_Click();
     void mniRemoveRow_Click();
 
     // True while the voucher shown was not opened from the search.

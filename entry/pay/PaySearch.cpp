@@ -23,18 +23,6 @@ QDate monthOf(const QDate& d) {
 
 } // namespace
 
-ui::LineGridColumn PaySearch::column(const char* key, const char* keys, const char16_t* word,
-                                     int widthTwips, const char* field, bool urdu) {
-    ui::LineGridColumn c{.key = QString::fromLatin1(key),
-                         .caption = core::urduCaption(keys, word),
-                         .widthTwips = widthTwips,
-                         .urduCaption = true};
-    if (field)
-        c.dataField = QString::fromLatin1(field);
-    c.urdu = urdu;
-    return c;
-}
-
 PaySearch::PaySearch(PaySearchDef def)
     : DocumentSearch({.format = QStringLiteral("MMM-yyyy"),
                       .column = QStringLiteral("q.SalaryMonth"),

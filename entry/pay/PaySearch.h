@@ -37,12 +37,6 @@ public:
     core::NameBox* TxtName() const { return m_txtName; }
     core::CodeBox* TxtID() const { return m_txtID; }
 
-    // A grid column with its Urdu caption (typed as keys), bound to a
-    // field of the list (the key when none is named).
-    static ui::LineGridColumn column(const char* key, const char* keys, const char16_t* word,
-                                     int widthTwips, const char* field = nullptr,
-                                     bool urdu = false);
-
 protected:
     explicit PaySearch(PaySearchDef def);
 

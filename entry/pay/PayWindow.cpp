@@ -2,6 +2,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
@@ -63,7 +64,7 @@ core::ControlDef captionRow(const PayCaption& c, const core::TwipsRect& at) {
 } // namespace
 
 PayWindow::PayWindow(QWidget* parent, PayKind kind)
-    : core::EntryWindow(parent, kind.widthTwips, kind.heightTwips)
+    : core::EntryWindow(parent, kind.widthTwips, kind.heightTwips, kind.windowText)
     , m_kind(std::move(kind)) {
     setObjectName(QString::fromLatin1(m_kind.objectName));
 }
@@ -265,27 +266,27 @@ void PayWindow::addAdvanceLabel(int leftTwips, int topTwips) {
 }
 
 void PayWindow::addPayButtons(int firstLeft, int firstTab, int topTwips) {
+    const int step = 1680;
     using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    auto at = [&](int i) { return firstLeft + i * 1680; };
-    auto tab = [&](int i) { return firstTab + i; };
-    addButtons(
-        {
-            {&BtnPrint, "BtnPrint", "Print", at(0), tab(0), false, [this] { BtnPrint_Click(); },
-             M::Off, M::Off, M::On, 'P'},
-            {&BtnOpen, "BtnOpen", "Open", at(1), tab(1), false, [this] { BtnOpen_Click(); }, M::On,
-             M::Off, M::On, 'O'},
-            {&BtnClear, "BtnClear", "Clear", at(2), tab(2), false, [this] { BtnClear_Click(); },
-             M::On, M::Keep, M::On, 'W'},
-            {&BtnSave, "BtnSave", "Save", at(3), tab(3), true, [this] { BtnSave_Click(); }, M::Off,
-             M::On, M::Off, 'S', when, R::Save},
-            {&BtnDelete, "BtnDelete", "Remove", at(4), tab(4), false, [this] { BtnDelete_Click(); },
-             M::Off, M::Off, M::On, 'R', when, R::Remove},
-            {&BtnClose, "BtnClose", "Close", at(5), tab(5), false, [this] { BtnClose_Click(); },
-             M::Keep, M::Keep, M::Keep, 'Q'},
-        },
-        {.topTwips = topTwips});
+    addButtons(QList<core::EntryButton>{{.button = &BtnPrint,
+                                         .name = "BtnPrint",
+                                         .caption = "Print",
+                                         .leftTwips = firstLeft,
+                                         .tabIndex = firstTab,
+                                         .causesValidation = false,
+                                         .click = [this] { BtnPrint_Click(); },
+                                         .inNew = M::Off,
+                                         .inChanged = M::Off,
+                                         .inOpened = M::On,
+                                         .ctrlKey = 'P'}} +
+                   core::documentButtons(
+                       *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                               .leftTwips = core::inSteps(firstLeft + step, step),
+                               .tabIndexes = core::inSteps(firstTab + 1, 1),
+                               .open = [this] { BtnOpen_Click(); },
+                               .save = [this] { BtnSave_Click(); },
+                               .remove = [this] { BtnDelete_Click(); }}),
+               {.topTwips = topTwips});
 }
 
 core::HeaderBinding PayWindow::amountsBinding() {
@@ -316,9 +317,8 @@ void PayWindow::wireFrame() {
     keepTotalsCurrent();
     if (Grid) {
         // Lines generated for one staff member and month belong to them only.
-        connect(
-            TxtStaffID, &inkfield::TextBoxBase::Change, this,
-            [this] { core::guarded([this] { dropGeneratedLines(); }); }, Qt::DirectConnection);
+        core::connectGuarded(TxtStaffID, &inkfield::TextBoxBase::Change, this,
+                             &PayWindow::dropGeneratedLines, Qt::DirectConnection);
     }
     keepOnFirstDay();
     if (ImgMin())
@@ -390,7 +390,6 @@ void PayWindow::wireStaffRow() {
 // ---------------------------------------------------------------- opening and modes
 
 void PayWindow::Form_Load() {
-    SetWindowText(m_kind.windowText);
     SetMode(core::Mode::New);
     const QDate today = QDate::currentDate();
     DtpMonth->setValue(QDate(today.year(), today.month(), 1));
@@ -769,14 +768,6 @@ void PayWindow::Form_KeyDown(int& keyCode, int shift) {
         keyCode = 0;
         m_staffRow->F1();
     }
-}
-
-void PayWindow::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void PayWindow::BtnClose_Click() {
-    close();
 }
 
 } // namespace dealdesk

@@ -192,8 +192,6 @@ public:
     void BtnDelete_Click();
     void BtnOpen_Click();
     void BtnPrint_Click();
-    void BtnClear_Click();
-    void BtnClose_Click();
 
     // The month picker's date: the first day of the month it shows.
     QDate salaryMonth() const;

@@ -1,5 +1,7 @@
 #include "entry/pay/SchFrenchiserSalary.h"
 
+#include "core/kit/GridColumns.h"
+
 namespace dealdesk {
 
 QString SchFrenchiserSalary::listSql() {
@@ -19,14 +21,10 @@ SchFrenchiserSalary::SchFrenchiserSalary()
                  .title = "Frenchiser Salary Search",
                  .listSql = listSql(),
                  .columns = {
-                     [] {
-                         ui::LineGridColumn total = column("Total", "kl rqm", u"کل رقم", 1600);
-                         total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-                         return total;
-                     }(),
-                     column("Month", "moino", u"مہینہ", 1400, "SalaryMonth"),
-                     column("Name", "nam", u"نام", 3600, nullptr, true),
-                     column("ID", "kwD", u"کوڈ", 1200, "StaffID"),
+                     core::amountColumn("Total", "kl rqm", u"کل رقم", 1600),
+                     core::listColumn("Month", "moino", u"مہینہ", 1400, "SalaryMonth"),
+                     core::urduColumn("Name", "nam", u"نام", 3600),
+                     core::listColumn("ID", "kwD", u"کوڈ", 1200, "StaffID"),
                  }}) {}
 
 } // namespace dealdesk

@@ -1,5 +1,7 @@
 #include "entry/pay/SchSalary.h"
 
+#include "core/kit/GridColumns.h"
+
 namespace dealdesk {
 
 QString SchSalary::listSql() {
@@ -18,16 +20,12 @@ SchSalary::SchSalary()
                  .title = "Salary Search",
                  .listSql = listSql(),
                  .columns = {
-                     [] {
-                         ui::LineGridColumn total = column("Total", "kl rqm", u"کل رقم", 1500);
-                         total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-                         return total;
-                     }(),
-                     column("Designation", "eodo", u"عہدہ", 1800, nullptr, true),
-                     column("Date", "moino", u"مہینہ", 1200, "SalaryMonth"),
-                     column("FName", "wald ka nam", u"والد کا نام", 3000, nullptr, true),
-                     column("Name", "nam", u"نام", 3000, nullptr, true),
-                     column("ID", "kwD", u"کوڈ", 1000, "StaffID"),
+                     core::amountColumn("Total", "kl rqm", u"کل رقم", 1500),
+                     core::urduColumn("Designation", "eodo", u"عہدہ", 1800),
+                     core::listColumn("Date", "moino", u"مہینہ", 1200, "SalaryMonth"),
+                     core::urduColumn("FName", "wald ka nam", u"والد کا نام", 3000),
+                     core::urduColumn("Name", "nam", u"نام", 3000),
+                     core::listColumn("ID", "kwD", u"کوڈ", 1000, "StaffID"),
                  }}) {}
 
 } // namespace dealdesk

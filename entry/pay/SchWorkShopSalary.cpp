@@ -2,6 +2,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SearchBoxes.h"
 #include "core/search/SearchQuery.h"
@@ -67,21 +68,10 @@ SchWorkShopSalary::SchWorkShopSalary()
     focus().add(BtnSelect(), 5);
     focus().add(BtnClose(), 6);
 
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn total = column("Total", "kl rqm", u"کل رقم", 1600);
-    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn name = column("Name", "nam", u"نام", 3600);
-    name.urdu = true;
-    ui::LineGridColumn month = column("Month", "moino", u"مہینہ", 1400);
-    month.dataField = QStringLiteral("SalaryMonth");
-    ui::LineGridColumn id = column("ID", "kwD", u"کوڈ", 1200);
-    id.dataField = QStringLiteral("StaffID");
-    setFittedColumns(Grid(), {total, month, name, id});
+    setFittedColumns(Grid(), {core::amountColumn("Total", "kl rqm", u"کل رقم", 1600),
+                              core::listColumn("Month", "moino", u"مہینہ", 1400, "SalaryMonth"),
+                              core::urduColumn("Name", "nam", u"نام", 3600),
+                              core::listColumn("ID", "kwD", u"کوڈ", 1200, "StaffID")});
     setCellDisplay(QStringLiteral("SalaryMonth"), dateDisplay(QStringLiteral("MMM-yyyy")));
 
     addFilter({m_txtName, QStringLiteral("q.Name"), core::FilterMatch::UrduContains});

@@ -2,6 +2,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SearchBoxes.h"
 #include "db/Recordset.h"
@@ -51,21 +52,12 @@ SchWorkerParts::SchWorkerParts()
     focus().add(BtnSelect(), 6);
     focus().add(BtnClose(), 7);
 
-    auto column = [](const char* key, const char* field, const char* keys, const char16_t* word,
-                     int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .dataField = QString::fromLatin1(field),
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn total = column("TotalAmount", "TotalAmount", "kl rqm", u"کل رقم", 1600);
-    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn name = column("StaffName", "Name", "nam", u"نام", 3600);
-    name.urdu = true;
-    setFittedColumns(Grid(), {total, name, column("StaffID", "StaffID", "kwD", u"کوڈ", 1200),
-                              column("Date", "VoucherDate", "tariK", u"تاریخ", 1400),
-                              column("ID", "VoucherID", "wawcr nmbr", u"واوچر نمبر", 1200)});
+    setFittedColumns(Grid(),
+                     {core::amountColumn("TotalAmount", "kl rqm", u"کل رقم", 1600, "TotalAmount"),
+                      core::urduColumn("StaffName", "nam", u"نام", 3600, "Name"),
+                      core::listColumn("StaffID", "kwD", u"کوڈ", 1200, "StaffID"),
+                      core::dateColumn("Date", 1400, "VoucherDate"),
+                      core::listColumn("ID", "wawcr nmbr", u"واوچر نمبر", 1200, "VoucherID")});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     addFilter({m_txtStaffName, QStringLiteral("q.Name"), core::FilterMatch::UrduContains,

@@ -3,8 +3,10 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ProperCase.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchArea.h"
 #include "core/search/SchStaff.h"
@@ -41,21 +43,6 @@ const QString Name = QStringLiteral("Name");
 const QString OutNew = QStringLiteral("OutNewProducts");
 const QString ReturnOld = QStringLiteral("ReturnOldProducts");
 const QString ReturnNew = QStringLiteral("ReturnNewProducts");
-
-// First letter of each word capital, the rest small.
-QString properCase(const QString& text) {
-    QString out = text;
-    bool wordStart = true;
-    for (QChar& c : out) {
-        if (c.isSpace()) {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? c.toUpper() : c.toLower();
-        wordStart = false;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -233,37 +220,26 @@ void FrmGatePass::buildControls() {
 
     Grid->useFocusRule(focus());
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = ID,
-         .caption = core::urduCaption("kwD", u"کوڈ"),
-         .widthTwips = 1185,
-         .urduCaption = true},
-        {.key = Name,
-         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
-         .widthTwips = 5430,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = OutNew,
-         .caption = core::urduCaption("nia baor", u"نیا باہر"),
-         .widthTwips = 1425,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = ReturnOld,
-         .caption = core::urduCaption("prana waps", u"پرانا واپس"),
-         .widthTwips = 1695,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = ReturnNew,
-         .caption = core::urduCaption("nia waps", u"نیا واپس"),
-         .widthTwips = 1440,
-         .urduCaption = true,
-         .alignment = right},
+        core::listColumn(ID, "kwD", u"کوڈ", 1185),
+        core::urduColumn(Name, "prwDkT", u"پروڈکٹ", 5430),
+        core::amountColumn(OutNew, "nia baor", u"نیا باہر", 1425),
+        core::amountColumn(ReturnOld, "prana waps", u"پرانا واپس", 1695),
+        core::amountColumn(ReturnNew, "nia waps", u"نیا واپس", 1440),
     });
     addRemoveRowMenu();
     using M = core::InMode;
-    addStockButtons({{&BtnPrint, "BtnPrint", "Print", 2100, 15, false, [this] { BtnPrint_Click(); },
-                      M::Off, M::Off, M::On, 'P'}},
+    addStockButtons({{.button = &BtnPrint,
+                      .name = "BtnPrint",
+                      .caption = "Print",
+                      .leftTwips = 2100,
+                      .tabIndex = 15,
+                      .causesValidation = false,
+                      .click = [this] { BtnPrint_Click(); },
+                      .inNew = M::Off,
+                      .inChanged = M::Off,
+                      .inOpened = M::On,
+                      .ctrlKey = 'P'}},
                     3420, M::Keep);
 
     using B = core::Bind;
@@ -411,7 +387,7 @@ void FrmGatePass::wireCodeBoxes() {
     focus().onLostFocus(TxtAreaCode, [this] {
         core::guarded([this] {
             const QScopedValueRollback filling(m_filling, true);
-            TxtAreaCode->SetText(properCase(TxtAreaCode->Text()));
+            TxtAreaCode->SetText(core::properCase(TxtAreaCode->Text()));
         });
     });
 }

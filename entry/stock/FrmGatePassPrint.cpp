@@ -1,6 +1,7 @@
 // Printing a saved gate pass, without a preview, in the copies chosen.
 #include "entry/stock/FrmGatePass.h"
 
+#include "core/report/PrinterSelections.h"
 #include "core/report/RptReportViewer.h"
 #include "core/search/SchPrint.h"
 #include "core/state/Common.h"
@@ -47,8 +48,7 @@ void FrmGatePass::PrintGatePass(qint64 n) {
     auto report = std::make_shared<CrpGatePassDetail>();
     core::RptReportViewer::shared().setReport(report);
     report->setDataSource(report::snapshotOf(m_print));
-    report->selectPrinter(QStringLiteral("Printer Driver"), QStringLiteral("Printer Name"),
-                          QStringLiteral("LPT1"));
+    report->selectPrinter(core::EntryPrinter);
     report->setPaperOrientation(report::PaperOrientation::Portrait);
 
     auto& copies = core::SchPrint::instance();

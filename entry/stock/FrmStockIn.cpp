@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/TitleLabel.h"
@@ -222,32 +223,12 @@ void FrmStockIn::buildControls() {
 
     Grid->useFocusRule(focus());
     Grid->setLayoutDirection(Qt::RightToLeft);
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Grid->setColumns({
-        {.key = ID,
-         .caption = core::urduCaption("kwD", u"کوڈ"),
-         .widthTwips = CodeWidth + 330,
-         .urduCaption = true},
-        {.key = Name,
-         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
-         .widthTwips = NameWidth,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = Qty,
-         .caption = core::urduCaption("tedad", u"تعداد"),
-         .widthTwips = QtyWidth,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = Price,
-         .caption = core::urduCaption("qimt", u"قیمت"),
-         .widthTwips = PriceWidth,
-         .urduCaption = true,
-         .alignment = right},
-        {.key = Amount,
-         .caption = core::urduCaption("rqm", u"رقم"),
-         .widthTwips = AmountWidth,
-         .urduCaption = true,
-         .alignment = right},
+        core::listColumn(ID, "kwD", u"کوڈ", CodeWidth + 330),
+        core::urduColumn(Name, "prwDkT", u"پروڈکٹ", NameWidth),
+        core::amountColumn(Qty, "tedad", u"تعداد", QtyWidth),
+        core::amountColumn(Price, "qimt", u"قیمت", PriceWidth),
+        core::amountColumn(Amount, "rqm", u"رقم", AmountWidth),
     });
     addRemoveRowMenu();
     addStockButtons({}, 2760, core::InMode::On);

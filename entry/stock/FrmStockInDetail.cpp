@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/TitleLabel.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchStaff.h"
@@ -167,23 +168,10 @@ void FrmStockInDetail::buildControls() {
     Grid->useFocusRule(focus());
     Grid->setLayoutDirection(Qt::RightToLeft);
     Grid->setColumns({
-        {.key = ID,
-         .caption = core::urduCaption("kwD", u"کوڈ"),
-         .widthTwips = codeWidth + 330,
-         .urduCaption = true},
-        {.key = Name,
-         .caption = core::urduCaption("prwDkT", u"پروڈکٹ"),
-         .widthTwips = nameWidth,
-         .urdu = true,
-         .urduCaption = true},
-        {.key = EngineNo,
-         .caption = core::urduCaption("anjn nmbr", u"انجن نمبر"),
-         .widthTwips = numberWidth,
-         .urduCaption = true},
-        {.key = ChasisNo,
-         .caption = core::urduCaption("ciss nmbr", u"چیسس نمبر"),
-         .widthTwips = numberWidth,
-         .urduCaption = true},
+        core::listColumn(ID, "kwD", u"کوڈ", codeWidth + 330),
+        core::urduColumn(Name, "prwDkT", u"پروڈکٹ", nameWidth),
+        core::listColumn(EngineNo, "anjn nmbr", u"انجن نمبر", numberWidth),
+        core::listColumn(ChasisNo, "ciss nmbr", u"چیسس نمبر", numberWidth),
     });
     addRemoveRowMenu();
     addStockButtons({}, 2760, core::InMode::On);

@@ -1,9 +1,9 @@
 #include "entry/stock/SchGatePass.h"
 
+#include "core/kit/GridColumns.h"
 #include "core/search/SearchBoxes.h"
 #include "core/search/SearchQuery.h"
 #include "core/state/Common.h"
-#include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -58,14 +58,14 @@ SchGatePass::SchGatePass()
     // Left to right; the boxes stand above the columns they narrow.
     const int left = 240, top = 1380;
     const QList<ui::LineGridColumn> columns = {
-        amountColumn("returnnewstock", "nia waps", u"نیا واپس", 1200, "returnnew"),
-        amountColumn("returnoldstock", "prana waps", u"پرانا واپس", 1200, "returnold"),
-        amountColumn("outnewstock", "nia baor", u"نیا باہر", 1200, "outnew"),
-        listColumn("Date", "tariK", u"تاریخ", 1300, "GatePassDate"),
-        urduColumn("Receiving", "wSwl knndo", u"وصول کنندہ", 2300, "Receiving"),
-        urduColumn("Driver", "Drauiwr", u"ڈرائیور", 2300, "DriverName"),
-        listColumn("AreaName", "elaqo", u"علاقہ", 900, "AreaCode"),
-        amountColumn("ID", "nmbr", u"نمبر", 1000, "GatePassID"),
+        core::amountColumn("returnnewstock", "nia waps", u"نیا واپس", 1200, "returnnew"),
+        core::amountColumn("returnoldstock", "prana waps", u"پرانا واپس", 1200, "returnold"),
+        core::amountColumn("outnewstock", "nia baor", u"نیا باہر", 1200, "outnew"),
+        core::dateColumn("Date", 1300, "GatePassDate"),
+        core::urduColumn("Receiving", "wSwl knndo", u"وصول کنندہ", 2300, "Receiving"),
+        core::urduColumn("Driver", "Drauiwr", u"ڈرائیور", 2300, "DriverName"),
+        core::listColumn("AreaName", "elaqo", u"علاقہ", 900, "AreaCode"),
+        core::amountColumn("ID", "nmbr", u"نمبر", 1000, "GatePassID"),
     };
     setFittedColumns(Grid(), columns);
     placeGrid(ui::px(left), ui::px(top), width() - ui::px(2 * left), height() - ui::px(2280));

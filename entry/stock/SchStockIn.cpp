@@ -1,9 +1,9 @@
 #include "entry/stock/SchStockIn.h"
 
+#include "core/kit/GridColumns.h"
 #include "core/search/SearchBoxes.h"
 #include "core/search/SearchQuery.h"
 #include "core/state/Common.h"
-#include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -42,17 +42,17 @@ SchStockIn::SchStockIn(const char* windowName, const char* header, const char* b
     const int gridHeight = 9000 - 2280;
     setFittedColumns(Grid(),
                      {
-                         amountColumn("TotalItems", "tedad", u"تعداد", 1000, "Qty"),
-                         listColumn("Date", "tariK", u"تاریخ", 1300, "Date"),
-                         urduColumn("AccountName", "akawnT", u"اکاونٹ", 2200, "AccountName"),
-                         urduColumn("BranchName", "branc", u"برانچ", 2200, "BranchName"),
-                         amountColumn("ID", "nmbr", u"نمبر", 1200, "StockID"),
+                         core::amountColumn("TotalItems", "tedad", u"تعداد", 1000, "Qty"),
+                         core::dateColumn("Date", 1300, "Date"),
+                         core::urduColumn("AccountName", "akawnT", u"اکاونٹ", 2200, "AccountName"),
+                         core::urduColumn("BranchName", "branc", u"برانچ", 2200, "BranchName"),
+                         core::amountColumn("ID", "nmbr", u"نمبر", 1200, "StockID"),
                      });
     placeGrid(ui::px(listLeft), ui::px(top), width() - ui::px(listLeft + left), ui::px(gridHeight));
     setDetail(
         {
-            amountColumn("Qty", "tedad", u"تعداد", 900, "Qty"),
-            urduColumn("ProductName", "prwDkT", u"پروڈکٹ", 2000, "ProductName"),
+            core::amountColumn("Qty", "tedad", u"تعداد", 900, "Qty"),
+            core::urduColumn("ProductName", "prwDkT", u"پروڈکٹ", 2000, "ProductName"),
         },
         QStringLiteral("SELECT p.ProductName AS ProductName, b.Qty AS Qty FROM %1 b "
                        "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.StockID = ?")
@@ -98,8 +98,7 @@ SchStockIn::SchStockIn(const char* windowName, const char* header, const char* b
                                .match = db::Match::Equals,
                                .compare = db::Compare::Exact,
                                .number = true});
-    connect(m_btnFilter, &QPushButton::clicked, this,
-            [this] { core::guarded([this] { LoadList(); }); });
+    core::connectGuarded(m_btnFilter, &QPushButton::clicked, this, &SchStockIn::LoadList);
     for (QWidget* w : std::initializer_list<QWidget*>{DtpFrom(), DtpTo()})
         addDownToGrid(w);
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{

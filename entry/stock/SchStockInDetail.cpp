@@ -1,9 +1,9 @@
 #include "entry/stock/SchStockInDetail.h"
 
+#include "core/kit/GridColumns.h"
 #include "core/search/SearchBoxes.h"
 #include "core/search/SearchQuery.h"
 #include "core/state/Common.h"
-#include "entry/stock/ListColumns.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
 #include "ui/Twips.h"
@@ -76,22 +76,23 @@ SchStockInDetail::SchStockInDetail()
     const int left = 240, top = 1380, half = 5700, gap = 120;
     const int listLeft = left + half + gap;
     const int gridHeight = 9000 - 2280;
-    setFittedColumns(
-        Grid(), {
-                    amountColumn("TotalItems", "tedad", u"تعداد", 900, "Qty"),
-                    urduColumn("ReceivingName", "wSwl knndo", u"وصول کنندہ", 2200, "ReceivingName"),
-                    listColumn("Date", "tariK", u"تاریخ", 1300, "Date"),
-                    amountColumn("ID", "nmbr", u"نمبر", 1100, "StockID"),
-                });
+    setFittedColumns(Grid(), {
+                                 core::amountColumn("TotalItems", "tedad", u"تعداد", 900, "Qty"),
+                                 core::urduColumn("ReceivingName", "wSwl knndo", u"وصول کنندہ",
+                                                  2200, "ReceivingName"),
+                                 core::dateColumn("Date", 1300, "Date"),
+                                 core::amountColumn("ID", "nmbr", u"نمبر", 1100, "StockID"),
+                             });
     placeGrid(ui::px(listLeft), ui::px(top), width() - ui::px(listLeft + left), ui::px(gridHeight));
-    ui::LineGridColumn chasis = listColumn("ChasisNo", "ciss nmbr", u"چیسس نمبر", 1600, "ChasisNo");
+    ui::LineGridColumn chasis =
+        core::listColumn("ChasisNo", "ciss nmbr", u"چیسس نمبر", 1600, "ChasisNo");
     chasis.caption = QStringLiteral("ChasisNo");
     chasis.urduCaption = false;
     setDetail(
         {
             chasis,
-            listColumn("EngineNo", "anjn nmbr", u"انجن نمبر", 1600, "EngineNo"),
-            urduColumn("ProductName", "prwDkT", u"پروڈکٹ", 2300, "ProductName"),
+            core::listColumn("EngineNo", "anjn nmbr", u"انجن نمبر", 1600, "EngineNo"),
+            core::urduColumn("ProductName", "prwDkT", u"پروڈکٹ", 2300, "ProductName"),
         },
         DetailSql, QStringLiteral("StockID"));
     GridDetail()->setGeometry(ui::px(left), ui::px(top), ui::px(half), ui::px(gridHeight));
@@ -134,8 +135,7 @@ SchStockInDetail::SchStockInDetail()
                                .match = db::Match::Equals,
                                .compare = db::Compare::Exact,
                                .number = true});
-    connect(m_btnFilter, &QPushButton::clicked, this,
-            [this] { core::guarded([this] { LoadList(); }); });
+    core::connectGuarded(m_btnFilter, &QPushButton::clicked, this, &SchStockInDetail::LoadList);
     for (QWidget* w : std::initializer_list<QWidget*>{DtpFrom(), DtpTo()})
         addDownToGrid(w);
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{

@@ -2,6 +2,8 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/DocumentButtons.h"
+#include "core/kit/DocumentNumber.h"
 #include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
 #include "core/search/SchBranch.h"
@@ -66,22 +68,14 @@ void StockWindow::addRemoveRowMenu() {
 
 void StockWindow::addStockButtons(QList<core::EntryButton> leading, int openLeft,
                                   core::InMode clearWhenChanged) {
-    using M = core::InMode;
-    using R = core::ButtonRole;
-    const auto when = core::KeyWhen::VisibleAndEnabled;
-    const int step = 1320;
-    leading << QList<core::EntryButton>{
-        {&BtnOpen, "BtnOpen", "Open", openLeft, 14, false, [this] { BtnOpen_Click(); }, M::On,
-         M::Off, M::On, 'O'},
-        {&BtnClear, "BtnClear", "Clear", openLeft + step, 13, false, [this] { BtnClear_Click(); },
-         M::On, clearWhenChanged, M::On, 'W'},
-        {&BtnSave, "BtnSave", "Save", openLeft + 2 * step, 12, true, [this] { BtnSave_Click(); },
-         M::Off, M::On, M::Off, 'S', when, R::Save},
-        {&BtnDelete, "BtnDelete", "Remove", openLeft + 3 * step, 16, false,
-         [this] { BtnDelete_Click(); }, M::Off, M::Off, M::On, 'R', when, R::Remove},
-        {&BtnClose, "BtnClose", "Close", openLeft + 4 * step, 17, false,
-         [this] { BtnClose_Click(); }, M::Keep, M::Keep, M::Keep, 'Q'},
-    };
+    leading << core::documentButtons(
+        *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                .leftTwips = core::inSteps(openLeft, 1320),
+                .tabIndexes = {14, 13, 12, 16, 17},
+                .open = [this] { BtnOpen_Click(); },
+                .save = [this] { BtnSave_Click(); },
+                .remove = [this] { BtnDelete_Click(); },
+                .clearWhenChanged = clearWhenChanged});
     addButtons(leading);
     raiseButtons();
 }
@@ -179,10 +173,7 @@ void StockWindow::modeEntered(core::Mode mode) {
 }
 
 qint64 StockWindow::nextNumber() {
-    const QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                            .arg(m_doc.numberColumn, m_doc.headerTable);
-    return core::guardedOr(qint64(0),
-                           [&sql] { return core::connection().scalar(sql).toLongLong(); });
+    return core::nextDocumentNumber(m_doc.headerTable, m_doc.numberColumn);
 }
 
 qint64 StockWindow::documentNumber() const {
@@ -240,14 +231,6 @@ void StockWindow::Form_KeyDown(int& keyCode, int shift) {
 }
 
 // ---------------------------------------------------------------- buttons
-
-void StockWindow::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void StockWindow::BtnClose_Click() {
-    close();
-}
 
 void StockWindow::BtnOpen_Click() {
     const std::int32_t chosen = chooseDocument();

@@ -110,11 +110,9 @@ public:
     void LoadLines();
 
     void BtnOpen_Click();
-    void BtnClear_Click();
     virtual void BtnSave_Click() = 0;
     // Removes the opened document, lines first; mode 1 once done.
     void BtnDelete_Click();
-    void BtnClose_Click();
 
     ui::DatePicker* DtpDate = nullptr;
     inkfield::Txt* TxtProductID = nullptr;

@@ -3,11 +3,12 @@
 #include "entry/vouchers/FrmRecoveryVoucher.h"
 
 #include "controls/Txt.h"
+#include "core/report/PrinterSelections.h"
 #include "core/report/RptReportViewer.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "entry/vouchers/CrpRecoveryVoucher.h"
-#include "report/MemoryTable.h"
+#include "report/RowSnapshot.h"
 #include "ui/DatePicker.h"
 #include "ui/Hourglass.h"
 
@@ -35,21 +36,6 @@ const QString PrintSql = QStringLiteral(
     "LEFT OUTER JOIN InsCustomerHeader c ON c.InsCustomerID = b.InsCustomerID "
     "WHERE h.VoucherID = ? ORDER BY b.ReceiptNo, b.serialno");
 
-// The report keeps its own copy of the rows, so the preview never reads a
-// result set the window has since closed or opened again.
-std::shared_ptr<report::MemoryTable> tableOf(const db::Recordset& rs) {
-    auto table = std::make_shared<report::MemoryTable>(rs.columnNames());
-    table->reserve(rs.rowCount());
-    for (int row = 0; row < rs.rowCount(); ++row) {
-        QVariantList values;
-        values.reserve(rs.columnCount());
-        for (int column = 0; column < rs.columnCount(); ++column)
-            values.append(rs.value(row, column));
-        table->addRow(std::move(values));
-    }
-    return table;
-}
-
 } // namespace
 
 void FrmRecoveryVoucher::BtnPrint_Click() {
@@ -63,9 +49,8 @@ void FrmRecoveryVoucher::BtnPrint_Click() {
         db::Recordset rows =
             conn.execute(PrintSql.arg(own), {TxtVoucher->Text().trimmed().toInt()});
         report = std::make_shared<CrpRecoveryVoucher>();
-        report->setDataSource(tableOf(rows));
-        report->selectPrinter(QStringLiteral("Printer Driver"), QStringLiteral("Printer Name"),
-                              QStringLiteral("LPT1"));
+        report->setDataSource(report::snapshotOf(rows));
+        report->selectPrinter(core::EntryPrinter);
         report->setPaperOrientation(report::PaperOrientation::Portrait);
         m_printRows = std::move(rows);
     }

@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/TitleLabel.h"
 #include "core/state/Common.h"
@@ -114,21 +115,21 @@ FrmReturn::FrmReturn()
     // The lines above, the products of the line row below them.
     Grid->setGeometry(ui::px(360), ui::px(4440), ui::px(11280), ui::px(1800));
     Grid->setColumns({
-        urduHeaded(ID, "karD", u"کارڈ", 900, Cells::Code),
+        core::listColumn(ID, "karD", u"کارڈ", 900),
         {.key = InsCustomerID, .hidden = true},
-        urduHeaded(QStringLiteral("Name"), "nam", u"نام", 2400, Cells::Urdu),
-        urduHeaded(QStringLiteral("FName"), "wldit", u"ولدیت", 2000, Cells::Urdu),
-        urduHeaded(QStringLiteral("City"), "xor", u"شہر", 1500, Cells::Urdu),
-        urduHeaded(QStringLiteral("Remarks"), "rimarks", u"ریمارکس", 1680, Cells::Urdu),
-        urduHeaded(QStringLiteral("TotalRecovery"), "wSwli", u"وصولی", 1400, Cells::Number),
+        core::urduColumn("Name", "nam", u"نام", 2400),
+        core::urduColumn("FName", "wldit", u"ولدیت", 2000),
+        core::urduColumn("City", "xor", u"شہر", 1500),
+        core::urduColumn("Remarks", "rimarks", u"ریمارکس", 1680),
+        core::amountColumn("TotalRecovery", "wSwli", u"وصولی", 1400),
         {.key = QStringLiteral("TotalAmount"), .hidden = true},
-        urduHeaded(QStringLiteral("Amount"), "rqm", u"رقم", 1400, Cells::Number),
+        core::amountColumn("Amount", "rqm", u"رقم", 1400),
     });
     GridDetail->setLayoutDirection(Qt::RightToLeft);
     GridDetail->setColumns({
-        urduHeaded(ID, "kwD", u"کوڈ", 1200, Cells::Code),
-        urduHeaded(QStringLiteral("Name"), "prwDkT", u"پروڈکٹ", 3600, Cells::Urdu),
-        urduHeaded(Qty, "tedad", u"تعداد", 1200, Cells::Number),
+        core::listColumn(ID, "kwD", u"کوڈ", 1200),
+        core::urduColumn("Name", "prwDkT", u"پروڈکٹ", 3600),
+        core::amountColumn(Qty, "tedad", u"تعداد", 1200),
     });
     GridDetail->hide();
 

@@ -1,5 +1,6 @@
 #include "entry/vouchers/SchRecoveryVoucher.h"
 
+#include "core/kit/GridColumns.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SearchBoxes.h"
 #include "core/search/SearchQuery.h"
@@ -68,23 +69,12 @@ SchRecoveryVoucher::SchRecoveryVoucher()
     focus().add(BtnSelect(), 6);
     focus().add(BtnClose(), 7);
 
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn area = column("AreaName", "elaqo", u"علاقہ", 3000);
-    area.urdu = true;
-    ui::LineGridColumn staff = column("Staff", "wrkr", u"ورکر", 3000);
-    staff.urdu = true;
-    ui::LineGridColumn total = column("TotalAmount", "kl rqm", u"کل رقم", 1500);
-    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn date = column("Date", "tariK", u"تاریخ", 1400);
-    date.dataField = QStringLiteral("VoucherDate");
-    ui::LineGridColumn number = column("ID", "wawcr nmbr", u"واوچر نمبر", 1200);
-    number.dataField = QStringLiteral("VoucherID");
-    setFittedColumns(Grid(), {total, date, staff, number, area});
+    setFittedColumns(Grid(),
+                     {core::amountColumn("TotalAmount", "kl rqm", u"کل رقم", 1500),
+                      core::dateColumn("Date", 1400, "VoucherDate"),
+                      core::urduColumn("Staff", "wrkr", u"ورکر", 3000),
+                      core::listColumn("ID", "wawcr nmbr", u"واوچر نمبر", 1200, "VoucherID"),
+                      core::urduColumn("AreaName", "elaqo", u"علاقہ", 3000)});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     // A worker name of blanks only names no worker: it lists them all.

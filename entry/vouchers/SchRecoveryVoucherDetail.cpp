@@ -1,5 +1,6 @@
 #include "entry/vouchers/SchRecoveryVoucherDetail.h"
 
+#include "core/kit/GridColumns.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SearchBoxes.h"
 #include "ui/DatePicker.h"
@@ -77,33 +78,19 @@ SchRecoveryVoucherDetail::SchRecoveryVoucherDetail()
     focus().add(BtnSelect(), 7);
     focus().add(BtnClose(), 8);
 
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    ui::LineGridColumn name = column("Name", "nam", u"نام", 2600);
-    name.urdu = true;
-    ui::LineGridColumn area = column("AreaName", "elaqo", u"علاقہ", 2000);
-    area.urdu = true;
-    ui::LineGridColumn receipt = column("Receipt", "rsid nmbr", u"رسید نمبر", 1100);
-    receipt.dataField = QStringLiteral("ReceiptNo");
-    receipt.alignment = right;
-    ui::LineGridColumn amount = column("Amount", "rqm", u"رقم", 1200);
-    amount.alignment = right;
-    ui::LineGridColumn date = column("Date", "tariK", u"تاریخ", 1300);
-    date.dataField = QStringLiteral("VoucherDate");
-    ui::LineGridColumn card = column("ID", "karD", u"کارڈ", 900);
-    card.dataField = QStringLiteral("CardNo");
-    ui::LineGridColumn voucher = column("VoucherNo", "wawcr nmbr", u"واوچر نمبر", 1000);
-    voucher.dataField = QStringLiteral("VoucherID");
     // The account travels with its receipt to the voucher window unseen.
-    ui::LineGridColumn account = column("CusID", "khato", u"کھاتہ", 1300);
-    account.dataField = QStringLiteral("InsCustomerID");
+    ui::LineGridColumn account =
+        core::listColumn("CusID", "khato", u"کھاتہ", 1300, "InsCustomerID");
     account.hidden = true;
-    setFittedColumns(Grid(), {amount, receipt, date, name, card, area, voucher, account});
+    setFittedColumns(Grid(),
+                     {core::amountColumn("Amount", "rqm", u"رقم", 1200),
+                      core::amountColumn("Receipt", "rsid nmbr", u"رسید نمبر", 1100, "ReceiptNo"),
+                      core::dateColumn("Date", 1300, "VoucherDate"),
+                      core::urduColumn("Name", "nam", u"نام", 2600),
+                      core::listColumn("ID", "karD", u"کارڈ", 900, "CardNo"),
+                      core::urduColumn("AreaName", "elaqo", u"علاقہ", 2000),
+                      core::listColumn("VoucherNo", "wawcr nmbr", u"واوچر نمبر", 1000, "VoucherID"),
+                      account});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     addFilter({m_txtName, QStringLiteral("c.Name"), core::FilterMatch::UrduContains,

@@ -1,5 +1,6 @@
 #include "entry/vouchers/VoucherTotalsSearch.h"
 
+#include "core/kit/GridColumns.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SearchBoxes.h"
 #include "core/search/SearchQuery.h"
@@ -45,18 +46,10 @@ VoucherTotalsSearch::VoucherTotalsSearch(const char* objectName, const QString& 
     focus().add(BtnSelect(), 5);
     focus().add(BtnClose(), 6);
 
-    auto column = [](const char* key, const char* keys, const char16_t* word, int width) {
-        return ui::LineGridColumn{.key = QString::fromLatin1(key),
-                                  .caption = core::urduCaption(keys, word),
-                                  .widthTwips = width,
-                                  .urduCaption = true};
-    };
-    ui::LineGridColumn area = column("AreaName", "elaqo", u"علاقہ", 3000);
-    area.urdu = true;
-    ui::LineGridColumn total = column("TotalAmount", "kl rqm", u"کل رقم", 1500);
-    total.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    setFittedColumns(Grid(), {total, column("VoucherDate", "tariK", u"تاریخ", 1400),
-                              column("VoucherID", "wawcr nmbr", u"واوچر نمبر", 1200), area});
+    setFittedColumns(Grid(), {core::amountColumn("TotalAmount", "kl rqm", u"کل رقم", 1500),
+                              core::dateColumn("VoucherDate", 1400),
+                              core::listColumn("VoucherID", "wawcr nmbr", u"واوچر نمبر", 1200),
+                              core::urduColumn("AreaName", "elaqo", u"علاقہ", 3000)});
     setCellDisplay(QStringLiteral("VoucherDate"), dateDisplay(QStringLiteral("dd/MM/yyyy")));
 
     addFilter({m_txtAreaCode, QStringLiteral("h.AreaCode"), core::FilterMatch::Code});

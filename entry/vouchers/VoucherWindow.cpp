@@ -3,7 +3,11 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/DocumentButtons.h"
+#include "core/kit/DocumentNumber.h"
+#include "core/kit/GridColumns.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ProperCase.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchArea.h"
 #include "core/search/SchStaff.h"
@@ -22,8 +26,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <limits>
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -43,25 +45,10 @@ const QString FieldWorkerSql =
 const QString NotMechanicSql =
     QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND Machenic = 0");
 
-// First letter of each word capital, the rest small.
-QString properCase(const QString& text) {
-    QString out = text;
-    bool wordStart = true;
-    for (QChar& c : out) {
-        if (c.isSpace()) {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? c.toUpper() : c.toLower();
-        wordStart = false;
-    }
-    return out;
-}
-
 } // namespace
 
 VoucherWindow::VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons)
-    : core::EntryWindow(nullptr, 12000, 9000)
+    : core::EntryWindow(nullptr, 12000, 9000, kind.windowText)
     , m_kind(std::move(kind)) {
     setObjectName(QString::fromLatin1(m_kind.objectName));
     QPalette p = palette();
@@ -77,18 +64,6 @@ VoucherWindow::VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons)
 }
 
 VoucherWindow::~VoucherWindow() = default;
-
-ui::LineGridColumn VoucherWindow::urduHeaded(const QString& key, const char* captionKeys,
-                                             const char16_t* word, int widthTwips, Cells cells) {
-    ui::LineGridColumn c{.key = key,
-                         .caption = core::urduCaption(captionKeys, word),
-                         .widthTwips = widthTwips,
-                         .urdu = cells == Cells::Urdu,
-                         .urduCaption = true};
-    if (cells == Cells::Number)
-        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return c;
-}
 
 // ---------------------------------------------------------------- layout
 
@@ -291,19 +266,17 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
 
     Grid->setLayoutDirection(Qt::RightToLeft);
     QList<ui::LineGridColumn> columns = {
-        urduHeaded(QStringLiteral("ID"), "karD", u"کارڈ", 900, Cells::Code),
+        core::listColumn("ID", "karD", u"کارڈ", 900),
         {.key = QStringLiteral("InsCustomerID"), .hidden = true},
-        urduHeaded(QStringLiteral("Name"), "nam", u"نام", 2800, Cells::Urdu),
-        urduHeaded(QStringLiteral("FName"), "wldit", u"ولدیت", 2400, Cells::Urdu),
-        urduHeaded(QStringLiteral("City"), "xor", u"شہر", 1800, Cells::Urdu),
+        core::urduColumn("Name", "nam", u"نام", 2800),
+        core::urduColumn("FName", "wldit", u"ولدیت", 2400),
+        core::urduColumn("City", "xor", u"شہر", 1800),
     };
     if (m_kind.remarks)
-        columns.append(
-            urduHeaded(QStringLiteral("Remarks"), "rimarks", u"ریمارکس", 1980, Cells::Urdu));
+        columns.append(core::urduColumn("Remarks", "rimarks", u"ریمارکس", 1980));
     if (m_kind.receipts)
-        columns.append(urduHeaded(QStringLiteral("ReceiptNo"), "rsid nmbr", u"رسید نمبر", 1200,
-                                  Cells::Number));
-    columns.append(urduHeaded(QStringLiteral("Amount"), "rqm", u"رقم", 1400, Cells::Number));
+        columns.append(core::amountColumn("ReceiptNo", "rsid nmbr", u"رسید نمبر", 1200));
+    columns.append(core::amountColumn("Amount", "rqm", u"رقم", 1400));
     Grid->setColumns(columns);
 
     MnuDelete = new QMenu(this);
@@ -313,46 +286,38 @@ void VoucherWindow::buildControls(const QList<KindButton>& extraButtons) {
 
     // The buttons along the bottom, left to right: the kind's own first.
     using M = core::InMode;
-    using core::ButtonRole;
-    using core::KeyWhen;
     QList<core::EntryButton> buttons;
     int left = 480;
     int tab = 9;
     const int step = 1500;
     for (int i = 0; i < extraButtons.size() && i < int(m_kindButtons.size()); ++i) {
         const KindButton& b = extraButtons.at(i);
-        buttons.append({&m_kindButtons.at(i), b.name, b.caption, left, tab++, false, b.click, M::On,
-                        M::Off, M::On, b.ctrlKey});
-        if (b.asRemove) {
-            buttons.last().inNew = M::Off;
-        }
+        buttons.append({.button = &m_kindButtons.at(i),
+                        .name = b.name,
+                        .caption = b.caption,
+                        .leftTwips = left,
+                        .tabIndex = tab++,
+                        .causesValidation = false,
+                        .click = b.click,
+                        .inNew = b.asRemove ? M::Off : M::On,
+                        .inChanged = M::Off,
+                        .inOpened = M::On,
+                        .ctrlKey = b.ctrlKey});
         left += step;
     }
-    const QList<core::EntryButton> frame = {
-        {&BtnOpen, "BtnOpen", "Open", 0, 0, false, [this] { BtnOpen_Click(); }, M::On, M::Off,
-         M::On, 'O'},
-        {&BtnClear, "BtnClear", "Clear", 0, 0, false, [this] { BtnClear_Click(); }, M::On, M::Keep,
-         M::On, 'W'},
-        {&BtnSave, "BtnSave", "Save", 0, 0, true, [this] { BtnSave_Click(); }, M::Off, M::On,
-         M::Off, 'S', KeyWhen::VisibleAndEnabled, ButtonRole::Save},
-        {&BtnDelete, "BtnDelete", "Remove", 0, 0, false, [this] { BtnDelete_Click(); }, M::Off,
-         M::Off, M::On, 'R', KeyWhen::VisibleAndEnabled, ButtonRole::Remove},
-        {&BtnClose, "BtnClose", "Close", 0, 0, false, [this] { BtnClose_Click(); }, M::Keep,
-         M::Keep, M::Keep, 'Q'},
-    };
-    for (core::EntryButton b : frame) {
-        b.leftTwips = left;
-        b.tabIndex = tab++;
-        buttons.append(b);
-        left += step;
-    }
+    buttons << core::documentButtons(
+        *this, {.buttons = {&BtnOpen, &BtnClear, &BtnSave, &BtnDelete, &BtnClose},
+                .leftTwips = core::inSteps(left, step),
+                .tabIndexes = core::inSteps(tab, 1),
+                .open = [this] { BtnOpen_Click(); },
+                .save = [this] { BtnSave_Click(); },
+                .remove = [this] { BtnDelete_Click(); }});
     addButtons(buttons);
     if (ImgMin())
         ImgMin()->hide();
 }
 
 void VoucherWindow::Form_Load() {
-    SetWindowText(m_kind.windowText);
     DtpDate->setValue(QDate::currentDate());
     applyViewOnly();
     SetMode(core::Mode::New);
@@ -439,7 +404,7 @@ void VoucherWindow::wireCodeRows() {
     }
 
     focus().onLostFocus(TxtAreaCode, [this] {
-        core::guarded([&] { TxtAreaCode->SetText(properCase(TxtAreaCode->Text())); });
+        core::guarded([&] { TxtAreaCode->SetText(core::properCase(TxtAreaCode->Text())); });
     });
 }
 
@@ -527,28 +492,8 @@ void VoucherWindow::ClearControls() {
     controlsCleared();
 }
 
-void VoucherWindow::BtnClear_Click() {
-    SetMode(core::Mode::New);
-}
-
-void VoucherWindow::BtnClose_Click() {
-    close();
-}
-
 std::int32_t VoucherWindow::NextVoucherID() {
-    return core::guardedOr<std::int32_t>(0, [this] {
-        // Added here, not in the query: the largest number plus one is out
-        // of the column's range.
-        const qint64 next = core::connection()
-                                .scalar(QStringLiteral("SELECT COALESCE(MAX(VoucherID), 0) FROM %1")
-                                            .arg(m_kind.headerTable))
-                                .toLongLong() +
-                            1;
-        if (next > std::numeric_limits<std::int32_t>::max())
-            throw std::runtime_error("No voucher number is left after 2147483647: type a free "
-                                     "number into the voucher number box.");
-        return std::int32_t(next);
-    });
+    return core::nextDocumentNumber(m_kind.headerTable, QStringLiteral("VoucherID"));
 }
 
 std::int32_t VoucherWindow::voucherNumber() const {

@@ -158,10 +158,8 @@ public:
     bool LookupCustomer(int mode);
 
     void BtnOpen_Click();
-    void BtnClear_Click();
     void BtnSave_Click();
     void BtnDelete_Click();
-    void BtnClose_Click();
     void mniRemoveRow_Click();
 
     inkfield::Txt* TxtAreaCode = nullptr;
@@ -212,13 +210,6 @@ protected:
 
     VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons);
 
-    // What a line grid column holds: it sets the cells' font and edge.
-    enum class Cells { Code, Urdu, Number };
-    // A line grid column under an Urdu caption, given as the keys that type
-    // it and the word they must show, like the captions of the boxes above
-    // the grid.
-    static ui::LineGridColumn urduHeaded(const QString& key, const char* captionKeys,
-                                         const char16_t* word, int widthTwips, Cells cells);
     // The kind's own buttons, in the order given.
     QPushButton* kindButton(int index) const { return m_kindButtons.at(index); }
 

@@ -64,6 +64,9 @@ public:
     void setParameterValue(int number, const QVariant& value);
 
     void selectPrinter(const QString& driver, const QString& printer, const QString& port);
+    void selectPrinter(const PrinterSelection& selection) {
+        selectPrinter(selection.driver, selection.printer, selection.port);
+    }
     PrinterSelection printerSelection() const { return m_printer; }
     bool hasPrinterSelection() const { return m_printerSelected; }
 

@@ -1,7 +1,8 @@
 // Ctrl+S and Ctrl+W pressed in the grid of each stock window do what a
 // click on Save or Clear does: the grid is left as for the button, the
 // document is saved or dropped, and the next one starts empty with the
-// focus in its first box; no search opens over it.
+// focus in its first box; no search opens over it. After the largest
+// 32-bit number no window proposes one beyond it.
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "entry/stock/FrmGatePass.h"
@@ -105,6 +106,20 @@ template <class W> void pressOrClick(const ButtonUse& way, Row row) {
     QCOMPARE(w.focus().activeControl(), first);
 }
 
+// A document under the largest number there is: the next one has none to
+// propose; the user is told and the box shows 0, which no save takes.
+template <class W> void noNumberAfterTheLargest(const char* insert) {
+    FIXTURE_BACKEND(backend);
+    fixtures::WindowDriver<W> s(backend);
+    s.conn().execute(QString::fromLatin1(insert));
+    W& w = s.open();
+    QCOMPARE(s.boxes.shown().size(), 1);
+    if constexpr (std::is_same_v<W, FrmGatePass>)
+        QCOMPARE(w.TxtGatePassID->Text(), QStringLiteral("0"));
+    else
+        QCOMPARE(w.TxtID->Text(), QStringLiteral("0"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -149,6 +164,35 @@ private slots:
             break;
         case Kind::GatePass:
             pressOrClick<FrmGatePass>(way, row);
+            break;
+        }
+    }
+
+    void noNumberAfterTheLargest_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("stock in") << Kind::StockIn;
+        QTest::newRow("stock out") << Kind::StockOut;
+        QTest::newRow("stock in by unit") << Kind::StockInDetail;
+        QTest::newRow("gate pass") << Kind::GatePass;
+    }
+    void noNumberAfterTheLargest() {
+        QFETCH(Kind, kind);
+        switch (kind) {
+        case Kind::StockIn:
+            ::noNumberAfterTheLargest<FrmStockIn>(
+                "INSERT INTO StockInHeader (StockID, BranchCode) VALUES (2147483647, 1)");
+            break;
+        case Kind::StockOut:
+            ::noNumberAfterTheLargest<FrmStockOut>(
+                "INSERT INTO StockOutHeader (StockID, BranchCode) VALUES (2147483647, 1)");
+            break;
+        case Kind::StockInDetail:
+            ::noNumberAfterTheLargest<FrmStockInDetail>(
+                "INSERT INTO StockInDetailHeader (StockID) VALUES (2147483647)");
+            break;
+        case Kind::GatePass:
+            ::noNumberAfterTheLargest<FrmGatePass>(
+                "INSERT INTO GatePassHeader (GatePassID) VALUES (2147483647)");
             break;
         }
     }
