@@ -4,8 +4,8 @@
 #include "controls/UTxt.h"
 #include "core/kit/CodeRow.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
-#include "core/search/SchStaff.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
@@ -33,7 +33,6 @@ namespace {
 
 const QString SavedSalarySql =
     QStringLiteral("SELECT COUNT(*) FROM Salaries WHERE StaffID = ? AND SalaryMonth = ?");
-const QString StaffSql = QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND Machenic = 0");
 const QString OutstandingAdvanceSql = QStringLiteral("SELECT FunCurrentAdvance(?)");
 
 const QString AlertTitle = QStringLiteral("Alert");
@@ -274,28 +273,17 @@ void FrmSalary::buildControls() {
 }
 
 void FrmSalary::wireStaffRow() {
-    m_staffRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{
-                   .code = TxtStaffID,
-                   .name = TxtStaffName,
-                   .button = BtnArea,
-                   .search =
-                       [](QWidget* owner) {
-                           auto& search = core::SchStaff::instance();
-                           search.ParaInStr = core::StaffCondition{core::StaffKind::NotMechanics};
-                           search.showModal(owner);
-                           return search.ParaOutStaffID;
-                       },
-                   .nameSql = StaffSql,
-                   .emptiedWhenMissing = {TxtStaffID},
-                   .empty = core::EmptyCode::Passes,
-                   .passesWhenNamed = true,
-                   .afterF1 = [this] { return static_cast<QWidget*>(DtpMonth); },
-                   .afterButton = [this] { return static_cast<QWidget*>(DtpMonth); },
-                   .found = [this](const db::Recordset& row) { staffFound(row); },
-                   .notFound = [this] { LblAdvance->clear(); },
-                   .beforeQuery = [this](const QString& code) { noteSavedSalary(code); },
-               });
+    core::CodeRowDef staff =
+        core::staffRow(core::StaffKind::NotMechanics, TxtStaffID, TxtStaffName, BtnArea);
+    staff.emptiedWhenMissing = {TxtStaffID};
+    staff.empty = core::EmptyCode::Passes;
+    staff.passesWhenNamed = true;
+    staff.afterF1 = [this] { return static_cast<QWidget*>(DtpMonth); };
+    staff.afterButton = [this] { return static_cast<QWidget*>(DtpMonth); };
+    staff.found = [this](const db::Recordset& row) { staffFound(row); };
+    staff.notFound = [this] { LblAdvance->clear(); };
+    staff.beforeQuery = [this](const QString& code) { noteSavedSalary(code); };
+    m_staffRow = std::make_unique<core::CodeRow>(*this, staff);
 }
 
 // ---------------------------------------------------------------- opening and modes

@@ -5,9 +5,9 @@
 #include "core/kit/CodeRow.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
-#include "core/search/SchStaff.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
@@ -34,8 +34,6 @@ using ui::px;
 
 namespace {
 
-const QString MechanicSql =
-    QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND Machenic = 1");
 const QString IsMechanicSql =
     QStringLiteral("SELECT COUNT(*) FROM Staff WHERE StaffID = ? AND Machenic = 1");
 const QString OutstandingAdvanceSql = QStringLiteral("SELECT FunCurrentAdvance(?)");
@@ -228,33 +226,21 @@ void FrmWorkerPartSalary::buildControls() {
 }
 
 void FrmWorkerPartSalary::wireStaffRow() {
-    m_staffRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{
-                   .code = TxtStaffID,
-                   .name = TxtStaffName,
-                   .button = BtnArea,
-                   .search =
-                       [](QWidget* owner) {
-                           auto& search = core::SchStaff::instance();
-                           search.ParaInStr = core::StaffCondition{core::StaffKind::Mechanics};
-                           search.showModal(owner);
-                           return search.ParaOutStaffID;
-                       },
-                   .nameSql = MechanicSql,
-                   .emptiedWhenMissing = {TxtStaffID, TxtFName, TxtDesignation, TxtPay, TxtGPFound,
-                                          TxtKFFound},
-                   .empty = core::EmptyCode::OpensSearch,
-                   .passesWhenNamed = true,
-                   .afterF1 = [this] { return static_cast<QWidget*>(DtpMonth); },
-                   .afterButton = [this] { return static_cast<QWidget*>(DtpMonth); },
-                   .found = [this](const db::Recordset& row) { staffFound(row); },
-                   .notFound = [this] { LblAdvance->clear(); },
-                   .nameDropped =
-                       [this] {
-                           TxtFName->SetText(QString());
-                           TxtDesignation->SetText(QString());
-                       },
-               });
+    core::CodeRowDef staff =
+        core::staffRow(core::StaffKind::Mechanics, TxtStaffID, TxtStaffName, BtnArea);
+    staff.emptiedWhenMissing = {TxtStaffID, TxtFName,   TxtDesignation,
+                                TxtPay,     TxtGPFound, TxtKFFound};
+    staff.empty = core::EmptyCode::OpensSearch;
+    staff.passesWhenNamed = true;
+    staff.afterF1 = [this] { return static_cast<QWidget*>(DtpMonth); };
+    staff.afterButton = [this] { return static_cast<QWidget*>(DtpMonth); };
+    staff.found = [this](const db::Recordset& row) { staffFound(row); };
+    staff.notFound = [this] { LblAdvance->clear(); };
+    staff.nameDropped = [this] {
+        TxtFName->SetText(QString());
+        TxtDesignation->SetText(QString());
+    };
+    m_staffRow = std::make_unique<core::CodeRow>(*this, staff);
 }
 
 // ---------------------------------------------------------------- opening and modes
