@@ -5,6 +5,7 @@
 #include "core/search/SchAccounts.h"
 #include "core/search/SchArea.h"
 #include "core/search/SchBranch.h"
+#include "core/search/SchCustomer.h"
 #include "core/search/SchProduct.h"
 #include "core/search/SchSector.h"
 #include "core/state/Declarations.h"
@@ -130,6 +131,20 @@ CodeRowDef sectorRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* but
                          QStringLiteral("SELECT * FROM Sectors WHERE SectorID = ?"),
                          QStringLiteral("SectorName"));
     def.codeValue = numberCode;
+    return def;
+}
+
+CodeRowDef customerRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button,
+                       inkfield::Txt* area) {
+    CodeRowDef def = row(code, name, button,
+                         searchFor<SchCustomer>(
+                             &SchCustomer::ParaOutCID,
+                             [area](SchCustomer& search) { search.ParaInAreaCode = area->Text(); }),
+                         QStringLiteral("SELECT h.*, COALESCE(FunCurrentBalance(h.InsCustomerID), "
+                                        "0) AS Balance FROM InsCustomerHeader h "
+                                        "WHERE h.CardNo = ? AND h.AreaCode = ?"),
+                         QStringLiteral("Name"));
+    def.moreParams = [area] { return QList<QVariant>{area->Text().trimmed()}; };
     return def;
 }
 

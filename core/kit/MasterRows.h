@@ -34,6 +34,11 @@ CodeRowDef productInStockRow(inkfield::Txt* code, inkfield::UTxt* name, QPushBut
                              inkfield::Txt* branch);
 // A sector: its number, `SectorName` shown.
 CodeRowDef sectorRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button);
+// A customer's account by its card number within the area whose code stands
+// in `area`: every column of the account and its balance (`Balance`), `Name`
+// shown.
+CodeRowDef customerRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button,
+                       inkfield::Txt* area);
 // An account of the chart: `AccountName` shown.
 CodeRowDef accountRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button);
 

@@ -587,10 +587,7 @@ void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
             row->F1();
         } else if (active == TxtCID) {
             keyCode = 0;
-            // A card not found keeps the focus; the receipt box is gone to
-            // only while it is open.
-            if (LookupCustomer(2) && (!TxtReceiptNo || core::controlEnabled(TxtReceiptNo)))
-                focusIfEnabled(afterCustomer());
+            m_customerRow->F1();
         }
         return;
     case Key::F12:
