@@ -34,11 +34,12 @@ namespace {
 
 const QString Table = QStringLiteral("InsCustomerHeader");
 const QString Key = QStringLiteral("InsCustomerID");
+const QString Customer = fixtures::glyphs("\xC7\xD3\xE1\xE3");
 
-// A master code row over a code box, its name box and a box holding the
-// branch of a stock lookup.
+// A master code row over a code box, its name box and the box it reads
+// beside the code: the branch of a stock lookup, the area of a card.
 using MasterRow = std::function<core::CodeRowDef(inkfield::Txt* code, inkfield::UTxt* name,
-                                                 inkfield::Txt* branch)>;
+                                                 inkfield::Txt* beside)>;
 
 MasterRow staff(core::StaffKind kind) {
     return [kind](inkfield::Txt* code, inkfield::UTxt* name, inkfield::Txt*) {
@@ -59,7 +60,7 @@ MasterRow plain(core::CodeRowDef (*row)(inkfield::Txt*, inkfield::UTxt*, QPushBu
     };
 }
 
-// The code box, its name box and the branch box on a frame, with the
+// The code box, its name box and the box beside on a frame, with the
 // connection and rights the lookups read.
 struct RowFixture {
     explicit RowFixture(db::Backend backend, const QString& userBranch)
@@ -75,7 +76,7 @@ struct RowFixture {
     ui::FrameWindow window{ui::FrameKind::Entry};
     inkfield::Txt* code = new inkfield::Txt(&window);
     inkfield::UTxt* name = new inkfield::UTxt(&window);
-    inkfield::Txt* branch = new inkfield::Txt(&window);
+    inkfield::Txt* beside = new inkfield::Txt(&window);
 };
 
 } // namespace
@@ -302,14 +303,14 @@ private slots:
     // Each master row takes its code as the master table keeps it and shows
     // the name of the row found; the staff rows only staff of their kind,
     // the area rows only the user's branch when limited, the stock row only
-    // a product the branch holds.
+    // a product the branch holds, the card only in its area.
     void masterRowFinds_data() {
         using S = core::StaffKind;
         using L = core::AreaLimit;
         QTest::addColumn<MasterRow>("row");
         QTest::addColumn<QString>("userBranch");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("beside");
         QTest::addColumn<QString>("name");
         const QString none;
         const QString k12 = fixtures::MasterData::areaName(QStringLiteral("K12"));
@@ -376,6 +377,15 @@ private slots:
         QTest::newRow("sector by its number") << plain(core::sectorRow) << "0"
                                               << "2x"
                                               << "" << fixtures::glyphs("\xCC\xE4\xE6\xC8");
+        const MasterRow card = [](inkfield::Txt* code, inkfield::UTxt* name, inkfield::Txt* area) {
+            return core::customerRow(code, name, nullptr, area);
+        };
+        QTest::newRow("card of the area") << card << "0"
+                                          << "7 "
+                                          << "K12" << Customer;
+        QTest::newRow("card of another area") << card << "0"
+                                              << "7"
+                                              << "K13" << none;
         QTest::newRow("account") << plain(core::accountRow) << "0"
                                  << "1001"
                                  << "" << fixtures::glyphs("\xDF\xED\xD4");
@@ -385,13 +395,19 @@ private slots:
         QFETCH(MasterRow, row);
         QFETCH(QString, userBranch);
         QFETCH(QString, code);
-        QFETCH(QString, branch);
+        QFETCH(QString, beside);
         QFETCH(QString, name);
         RowFixture f(backend, userBranch);
+        fixtures::Documents::addAccount(f.db.connection(),
+                                        {QStringLiteral("K12"),
+                                         QStringLiteral("7"),
+                                         Customer,
+                                         QDate(2024, 3, 1),
+                                         {{QStringLiteral("101"), 120000, 1, {}, {}}}});
         ui::ScriptedMessageBoxes boxes;
-        core::CodeRow lookup(f.window, row(f.code, f.name, f.branch));
+        core::CodeRow lookup(f.window, row(f.code, f.name, f.beside));
         f.code->SetText(code);
-        f.branch->SetText(branch);
+        f.beside->SetText(beside);
         QCOMPARE(lookup.Lookup(core::LookupMode::Typed), !name.isEmpty());
         QCOMPARE(f.name->Text(), name);
         QVERIFY(boxes.shown().isEmpty());
@@ -419,27 +435,27 @@ private slots:
         core::CodeRowDef def = core::areaRow(f.code, f.name, nullptr, core::AreaLimit::EveryBranch);
         def.nameSql = QStringLiteral("SELECT * FROM Areas WHERE NoSuchColumn = ?");
         def.empty = core::EmptyCode::OpensSearch;
-        def.emptiedWhenMissing = {f.branch};
+        def.emptiedWhenMissing = {f.beside};
         def.failure = failure;
         bool missed = false;
         def.notFound = [&] { missed = true; };
         core::CodeRow row(f.window, def);
         f.window.focus().add(f.code, 0);
-        f.window.focus().add(f.branch, 1);
+        f.window.focus().add(f.beside, 1);
         f.window.show();
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QVERIFY(f.window.focus().moveFocus(f.code));
         f.code->SetText(QStringLiteral("K12"));
         f.name->SetText(QStringLiteral("shown"));
-        f.branch->SetText(QStringLiteral("kept"));
+        f.beside->SetText(QStringLiteral("kept"));
 
         QCOMPARE(f.window.focus().checkLeave(), leaves);
         QCOMPARE(modal.shownCount(), searches);
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.shown().first().title, QStringLiteral("Error occured"));
         QCOMPARE(f.name->Text(), QStringLiteral("shown"));
-        QCOMPARE(f.branch->Text(), QStringLiteral("kept"));
+        QCOMPARE(f.beside->Text(), QStringLiteral("kept"));
         QCOMPARE(f.code->Text(), QStringLiteral("K12"));
         QVERIFY(!missed);
     }
