@@ -29,7 +29,12 @@ CodeRow::CodeRow(ui::FrameWindow& window, CodeRowDef def)
 }
 
 bool CodeRow::Lookup(LookupMode mode) {
-    return guardedOr(false, [&] { return lookup(mode); });
+    return attempt(mode) == Outcome::Found;
+}
+
+CodeRow::Outcome CodeRow::attempt(LookupMode mode) {
+    return guardedOr(Outcome::Failed,
+                     [&] { return lookup(mode) ? Outcome::Found : Outcome::NotFound; });
 }
 
 bool CodeRow::lookup(LookupMode mode) {
@@ -101,8 +106,12 @@ void CodeRow::validate(bool& cancel) {
         m_def.empty == EmptyCode::PassesBare ? text.isEmpty() : text.trimmed().isEmpty();
     if (empty && m_def.empty != EmptyCode::OpensSearch)
         return;
-    if (Lookup(LookupMode::Typed) || Lookup(LookupMode::Button))
-        return;
+    for (const LookupMode mode : {LookupMode::Typed, LookupMode::Button}) {
+        const Outcome outcome = attempt(mode);
+        if (outcome == Outcome::Found ||
+            (outcome == Outcome::Failed && m_def.failure == LookupFailure::MovesOn))
+            return;
+    }
     if (m_def.missed)
         m_def.missed(cancel);
     else

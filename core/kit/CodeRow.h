@@ -33,6 +33,14 @@ enum class EmptyCode {
     OpensSearch // the check runs, and so the search opens
 };
 
+// What the leave check does once a lookup failed (a database error, already
+// reported through ShowError). A failure is never taken for a code not
+// found: the boxes keep what they show and `notFound` does not run.
+enum class LookupFailure {
+    AsMiss, // the check goes on as after a miss: the search, then `missed`
+    MovesOn // the check ends: the focus leaves the box
+};
+
 // One code row as its window declares it: a code box, the name box beside it
 // and its "..." button, with the master row it looks up.
 struct CodeRowDef {
@@ -64,13 +72,14 @@ struct CodeRowDef {
     // Hooks: the row found (after the name box was filled); not found (after
     // the boxes were emptied); the user typed into the code box; leaving
     // the box passes without a lookup when this says so; both lookups of the
-    // leave check failed (by default the focus stays in the box).
+    // leave check found nothing (by default the focus stays in the box).
     std::function<void(const db::Recordset& row)> found = {};
     std::function<void()> notFound = {};
     std::function<void()> typed = {};
     std::function<void()> nameDropped = {}; // typing emptied the shown name
     std::function<bool()> passesUnchecked = {};
     std::function<void(bool& cancel)> missed = {};
+    LookupFailure failure = LookupFailure::AsMiss;
     // F1 found a code, before the focus moves on.
     std::function<void()> foundByF1 = {};
     // A code stands in the box and is about to be looked up (a note the
@@ -90,7 +99,7 @@ public:
     // Fills the row: modes F1 and Button open the search first (nothing
     // chosen: false, the boxes as they were); then the code box's code is
     // looked up. True when the row holds a known code and its name. A
-    // failure is reported and gives false.
+    // failure is reported, changes no box and gives false.
     bool Lookup(LookupMode mode);
     bool Lookup(int mode) { return Lookup(LookupMode(mode)); }
 
@@ -102,6 +111,8 @@ public:
     QPushButton* button() const { return m_def.button; }
 
 private:
+    enum class Outcome { Found, NotFound, Failed };
+    Outcome attempt(LookupMode mode);
     bool lookup(LookupMode mode);
     void changed();
     void validate(bool& cancel);

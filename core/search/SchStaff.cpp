@@ -13,8 +13,9 @@ constexpr char StaffListSelect[] = "SELECT Staff.*, Branches.BranchName AS Branc
                                    "INNER JOIN Branches ON Branches.BranchCode = Staff.BranchCode";
 constexpr char StaffListTail[] = "ORDER BY Staff.StaffID";
 
-// The one condition of each kind of staff; Any has none.
-const char* kindCondition(StaffKind kind) {
+} // namespace
+
+const char* staffKindCondition(StaffKind kind) {
     switch (kind) {
     case StaffKind::Any:
         return nullptr;
@@ -29,8 +30,6 @@ const char* kindCondition(StaffKind kind) {
     }
     return nullptr;
 }
-
-} // namespace
 
 SchStaff::SchStaff()
     : CodeNameSearch({QStringLiteral("StaffID"), db::Match::BeginsWith, db::Compare::IgnoreCase},
@@ -75,7 +74,7 @@ void SchStaff::LoadList() {
     const QString name = boxText(TxtName());
     if (!name.trimmed().isEmpty())
         q.where(connection().dialect().containsExact(QStringLiteral("Staff.Name")), name);
-    if (const char* kind = kindCondition(ParaInStr.kind))
+    if (const char* kind = staffKindCondition(ParaInStr.kind))
         q.where(QString::fromLatin1(kind));
     const QString branch = ParaInStr.branchCode.trimmed();
     if (!branch.isEmpty())

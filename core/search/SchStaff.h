@@ -13,6 +13,10 @@ enum class StaffKind {
     Franchisers
 };
 
+// The one condition on Staff of each kind, null for Any: what the search
+// lists and what a staff code row takes are the same staff.
+const char* staffKindCondition(StaffKind kind);
+
 // The staff condition an asking window hands the staff search: one of a
 // fixed list of conditions, never text of the caller's.
 struct StaffCondition {

@@ -4,8 +4,8 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
-#include "core/search/SchProduct.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
@@ -24,8 +24,6 @@ namespace dealdesk {
 
 namespace {
 
-const QString ProductSql =
-    QStringLiteral("SELECT ProductName, InstallmentRate FROM Products WHERE ProductID = ?");
 const QString LineBatchSql =
     QStringLiteral("SELECT * FROM InsCustomerBody WHERE InsCustomerID = ? ORDER BY serialno");
 // Every line is shown, also one whose product has left the product list:
@@ -79,29 +77,17 @@ void FrmInstallmentCustomer::wireLines() {
         {QStringLiteral("Amount"), QStringLiteral("Amount"), B::Number},
     });
     // The product code row: a code shown with its name is not checked again.
-    m_productRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{.code = TxtProductID,
-                                .name = TxtProductName,
-                                .button = BtnProduct,
-                                .search =
-                                    [](QWidget* owner) {
-                                        auto& search = core::SchProduct::instance();
-                                        search.showModal(owner);
-                                        return search.ParaOutPID;
-                                    },
-                                .nameSql = ProductSql,
-                                .nameColumn = QStringLiteral("ProductName"),
-                                .emptiedWhenMissing = {TxtAmount},
-                                .empty = core::EmptyCode::PassesBare,
-                                .passesWhenNamed = true,
-                                .afterF1 = [this] { return TxtQty; },
-                                .afterButton = [this] { return TxtQty; },
-                                .found =
-                                    [this](const db::Recordset& rs) {
-                                        TxtPrice->SetText(core::plainNumber(
-                                            rs.number(QStringLiteral("InstallmentRate"))));
-                                        TxtQty->SetText(QStringLiteral("1"));
-                                    }});
+    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
+    product.emptiedWhenMissing = {TxtAmount};
+    product.empty = core::EmptyCode::PassesBare;
+    product.passesWhenNamed = true;
+    product.afterF1 = [this] { return TxtQty; };
+    product.afterButton = [this] { return TxtQty; };
+    product.found = [this](const db::Recordset& rs) {
+        TxtPrice->SetText(core::plainNumber(rs.number(QStringLiteral("InstallmentRate"))));
+        TxtQty->SetText(QStringLiteral("1"));
+    };
+    m_productRow = std::make_unique<core::CodeRow>(*this, product);
     m_codeRows << m_productRow.get();
     focus().onLostFocus(TxtProductID,
                         [this] { core::guarded([this] { TxtProductID_LostFocus(); }); });

@@ -7,6 +7,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/AccountNumber.h"
 #include "core/kit/CodeRow.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ProperCase.h"
 #include "core/search/SchArea.h"
@@ -15,143 +16,70 @@
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
-#include "rights/RightsObject.h"
 #include "ui/MessageBoxService.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-#include <cmath>
 #include <functional>
 
 namespace dealdesk {
 
 namespace {
 
-// The area with the names of its default managers; an area whose default
-// managers are not both on the staff list is not one an account can take.
-const QString AreaSql =
-    QStringLiteral("SELECT a.*, am.Name AS AMName, sam.Name AS SAMName FROM Areas a "
-                   "INNER JOIN Staff am ON am.StaffID = a.AMStaffID "
-                   "INNER JOIN Staff sam ON sam.StaffID = a.SAMStaffID "
-                   "WHERE a.AreaCode = ?");
-const QString SectorSql = QStringLiteral("SELECT SectorName FROM Sectors WHERE SectorID = ?");
-const QString StaffNameSql = QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?");
-const QString FieldWorkerSql =
-    QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND FieldWorker = 1");
-const QString NotMechanicSql =
-    QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND Machenic = 0");
-const QString FranchiserSql =
-    QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND Frenchiser = 1");
-
 // The staff member every franchiser's account carries as both managers.
 const QString FranchiserManager = QStringLiteral("6210");
-
-const QString& staffSql(core::StaffKind kind) {
-    switch (kind) {
-    case core::StaffKind::FieldWorkers:
-        return FieldWorkerSql;
-    case core::StaffKind::NotMechanics:
-        return NotMechanicSql;
-    case core::StaffKind::Franchisers:
-        return FranchiserSql;
-    default:
-        return StaffNameSql;
-    }
-}
+const QString StaffNameSql = QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?");
 
 const QString FranchiseDeskMissing =
     QStringLiteral("Staff member 6210, who manages every franchiser's account, is not on the "
                    "staff list. Please enter the area manager and the secretary area manager.");
 
-QVariant sectorNumber(const QString& text) {
-    const double n = core::leadingNumber(text);
-    if (n == std::floor(n) && std::abs(n) < 1e15)
-        return QVariant(qlonglong(n));
-    return QVariant(n);
-}
-
 } // namespace
 
 void FrmInstallmentCustomer::wireCodeBoxes() {
-    auto staffSearch = [](core::StaffKind kind) {
-        return [kind](QWidget* owner) {
-            auto& search = core::SchStaff::instance();
-            search.ParaInStr = core::StaffCondition{kind};
-            search.showModal(owner);
-            return search.ParaOutStaffID;
-        };
-    };
     auto to = [](QWidget* w) { return [w] { return w; }; };
     auto changed = [this](const db::Recordset&) { markChanged(); };
     auto staffRow = [&](inkfield::Txt* code, UrduBox* name, QPushButton* button,
                         core::StaffKind kind, core::EmptyCode empty, QWidget* next) {
-        return core::CodeRowDef{.code = code,
-                                .name = name,
-                                .button = button,
-                                .search = staffSearch(kind),
-                                .nameSql = staffSql(kind),
-                                .empty = empty,
-                                .afterF1 = to(next),
-                                .afterButton = to(next),
-                                .found = changed};
+        core::CodeRowDef def = core::staffRow(kind, code, name, button);
+        def.empty = empty;
+        def.afterF1 = to(next);
+        def.afterButton = to(next);
+        def.found = changed;
+        return def;
     };
     using E = core::EmptyCode;
     using S = core::StaffKind;
 
-    m_areaRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{
-            .code = TxtAreaCode,
-            .name = TxtAreaName,
-            .button = BtnArea,
-            .search =
-                [](QWidget* owner) {
-                    auto& search = core::SchArea::instance();
-                    search.ParaInBranchCode = core::security().UserBranchCode();
-                    search.showModal(owner);
-                    return search.ParaOutAID;
-                },
-            // Every area is open to an account, whatever the user's branch.
-            .nameSql = AreaSql,
-            .nameColumn = QStringLiteral("AreaName"),
-            .emptiedWhenMissing = {TxtAMStaffName, TxtSAMStaffName},
-            .empty = E::OpensSearch,
-            .afterF1 = to(TxtSectorID),
-            .afterButton = to(TxtSectorID),
-            .found =
-                [this](const db::Recordset& rs) {
-                    // The area's managers stand in for codes not yet typed.
-                    if (TxtAMCode->Text().trimmed().isEmpty()) {
-                        TxtAMCode->SetText(rs.text(QStringLiteral("AMStaffID")).trimmed());
-                        TxtAMStaffName->SetText(rs.text(QStringLiteral("AMName")));
-                    }
-                    if (TxtSAMCode->Text().trimmed().isEmpty()) {
-                        TxtSAMCode->SetText(rs.text(QStringLiteral("SAMStaffID")).trimmed());
-                        TxtSAMStaffName->SetText(rs.text(QStringLiteral("SAMName")));
-                    }
-                    markChanged();
-                    TxtInsCustomerID->SetText(
-                        core::AccountNumber::compose(TxtAreaCode->Text(), TxtID->Text()).text());
-                },
-        });
-    m_sectorRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{.code = TxtSectorID,
-                                .name = TxtSectorName,
-                                .button = BtnSector,
-                                .search =
-                                    [](QWidget* owner) {
-                                        auto& search = core::SchSector::instance();
-                                        search.showModal(owner);
-                                        return search.ParaOutID;
-                                    },
-                                .nameSql = SectorSql,
-                                .nameColumn = QStringLiteral("SectorName"),
-                                .codeValue = sectorNumber,
-                                .emptiedWhenMissing = {TxtSectorID},
-                                .afterF1 = to(TxtFrenchiserCode),
-                                .afterButton = to(TxtFrenchiserCode)});
+    // Every area is open to an account, whatever the user's branch.
+    core::CodeRowDef area =
+        core::areaWithManagersRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::EveryBranch);
+    area.emptiedWhenMissing = {TxtAMStaffName, TxtSAMStaffName};
+    area.empty = E::OpensSearch;
+    area.afterF1 = to(TxtSectorID);
+    area.afterButton = to(TxtSectorID);
+    area.found = [this](const db::Recordset& rs) {
+        // The area's managers stand in for codes not yet typed.
+        if (TxtAMCode->Text().trimmed().isEmpty()) {
+            TxtAMCode->SetText(rs.text(QStringLiteral("AMStaffID")).trimmed());
+            TxtAMStaffName->SetText(rs.text(QStringLiteral("AMName")));
+        }
+        if (TxtSAMCode->Text().trimmed().isEmpty()) {
+            TxtSAMCode->SetText(rs.text(QStringLiteral("SAMStaffID")).trimmed());
+            TxtSAMStaffName->SetText(rs.text(QStringLiteral("SAMName")));
+        }
+        markChanged();
+        TxtInsCustomerID->SetText(
+            core::AccountNumber::compose(TxtAreaCode->Text(), TxtID->Text()).text());
+    };
+    m_areaRow = std::make_unique<core::CodeRow>(*this, area);
+    core::CodeRowDef sector = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
+    sector.emptiedWhenMissing = {TxtSectorID};
+    sector.afterF1 = to(TxtFrenchiserCode);
+    sector.afterButton = to(TxtFrenchiserCode);
+    m_sectorRow = std::make_unique<core::CodeRow>(*this, sector);
     core::CodeRowDef franchiser = staffRow(TxtFrenchiserCode, TxtFrenchiserName, BtnFrenchiser,
                                            S::Franchisers, E::Passes, TxtAMCode);
     franchiser.found = [this](const db::Recordset&) {

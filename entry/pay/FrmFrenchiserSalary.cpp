@@ -56,7 +56,6 @@ PayKind FrmFrenchiserSalary::franchiserKind() {
         .windowText = QStringLiteral("Frenchiser Salary"),
         .menuKey = QString::fromLatin1(MenuKey),
         .staff = core::StaffKind::Franchisers,
-        .staffCondition = QStringLiteral("Frenchiser = 1"),
         .advanceTables = OwnPayTables::Franchiser,
         .headerTable = QStringLiteral("FrenchiserSalaryHeader"),
         .headerSql =

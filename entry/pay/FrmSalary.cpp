@@ -44,7 +44,6 @@ PayKind FrmSalary::salaryKind() {
         .widthTwips = 12000,
         .heightTwips = 9300,
         .staff = core::StaffKind::NotMechanics,
-        .staffCondition = QStringLiteral("Machenic = 0"),
         .emptyCode = core::EmptyCode::Passes,
         .passesWhenNamed = true,
         .missEmptiesDetails = false,

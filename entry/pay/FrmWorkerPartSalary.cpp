@@ -27,7 +27,6 @@ PayKind FrmWorkerPartSalary::workshopKind() {
         .windowText = QStringLiteral("Workshop Salary"),
         .menuKey = QString::fromLatin1(MenuKey),
         .staff = core::StaffKind::Mechanics,
-        .staffCondition = QStringLiteral("Machenic = 1"),
         .passesWhenNamed = true,
         .notOfKindText =
             QStringLiteral("This Staff ID is not a mechanic. Please specify a mechanic's Staff ID"),

@@ -8,10 +8,10 @@
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/GridColumns.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchParts.h"
-#include "core/search/SchStaff.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
@@ -34,8 +34,6 @@ namespace dealdesk {
 
 namespace {
 
-const QString MechanicSql =
-    QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND Machenic = 1");
 const QString PartSql = QStringLiteral("SELECT PartName, PartRate FROM Parts WHERE PartID = ?");
 // The voucher with its mechanic, also when the mechanic has left Staff:
 // the header always comes from the voucher's own row.
@@ -250,37 +248,24 @@ void FrmWorkerParts::buildControls() {
 }
 
 void FrmWorkerParts::wireRows() {
-    m_staffRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{
-                   .code = TxtStaffID,
-                   .name = TxtStaffName,
-                   .button = BtnStaff,
-                   .search =
-                       [](QWidget* owner) {
-                           auto& search = core::SchStaff::instance();
-                           search.ParaInStr = core::StaffCondition{core::StaffKind::Mechanics};
-                           search.showModal(owner);
-                           return search.ParaOutStaffID;
-                       },
-                   .nameSql = MechanicSql,
-                   .emptiedWhenMissing = {TxtFName, TxtDesignation},
-                   // An empty code never names a mechanic: leaving it opens
-                   // the search.
-                   .empty = core::EmptyCode::OpensSearch,
-                   .passesWhenNamed = true,
-                   .afterF1 = [this] { return static_cast<QWidget*>(TxtPartID); },
-                   .afterButton = [this] { return static_cast<QWidget*>(TxtPartID); },
-                   .found =
-                       [this](const db::Recordset& row) {
-                           TxtFName->SetText(row.text(QStringLiteral("FName")));
-                           TxtDesignation->SetText(row.text(QStringLiteral("Designation")));
-                       },
-                   .nameDropped =
-                       [this] {
-                           TxtFName->SetText(QString());
-                           TxtDesignation->SetText(QString());
-                       },
-               });
+    core::CodeRowDef staff =
+        core::staffRow(core::StaffKind::Mechanics, TxtStaffID, TxtStaffName, BtnStaff);
+    staff.emptiedWhenMissing = {TxtFName, TxtDesignation};
+    // An empty code never names a mechanic: leaving it opens
+    // the search.
+    staff.empty = core::EmptyCode::OpensSearch;
+    staff.passesWhenNamed = true;
+    staff.afterF1 = [this] { return static_cast<QWidget*>(TxtPartID); };
+    staff.afterButton = [this] { return static_cast<QWidget*>(TxtPartID); };
+    staff.found = [this](const db::Recordset& row) {
+        TxtFName->SetText(row.text(QStringLiteral("FName")));
+        TxtDesignation->SetText(row.text(QStringLiteral("Designation")));
+    };
+    staff.nameDropped = [this] {
+        TxtFName->SetText(QString());
+        TxtDesignation->SetText(QString());
+    };
+    m_staffRow = std::make_unique<core::CodeRow>(*this, staff);
     m_partRow = std::make_unique<core::CodeRow>(
         *this,
         core::CodeRowDef{

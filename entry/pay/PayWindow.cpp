@@ -4,6 +4,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/state/Common.h"
@@ -354,27 +355,14 @@ void PayWindow::keepOnFirstDay() {
 }
 
 void PayWindow::wireStaffRow() {
-    core::CodeRowDef def{
-        .code = TxtStaffID,
-        .name = TxtStaffName,
-        .button = BtnArea,
-        .search =
-            [staff = m_kind.staff](QWidget* owner) {
-                auto& search = core::SchStaff::instance();
-                search.ParaInStr = core::StaffCondition{staff};
-                search.showModal(owner);
-                return search.ParaOutStaffID;
-            },
-        .nameSql =
-            QStringLiteral("SELECT * FROM Staff WHERE StaffID = ? AND ") + m_kind.staffCondition,
-        .emptiedWhenMissing = {TxtStaffID},
-        .empty = m_kind.emptyCode,
-        .passesWhenNamed = m_kind.passesWhenNamed,
-        .afterF1 = [this] { return static_cast<QWidget*>(DtpMonth); },
-        .afterButton = [this] { return static_cast<QWidget*>(DtpMonth); },
-        .found = [this](const db::Recordset& row) { staffFound(row); },
-        .notFound = [this] { LblAdvance->clear(); },
-    };
+    core::CodeRowDef def = core::staffRow(m_kind.staff, TxtStaffID, TxtStaffName, BtnArea);
+    def.emptiedWhenMissing = {TxtStaffID};
+    def.empty = m_kind.emptyCode;
+    def.passesWhenNamed = m_kind.passesWhenNamed;
+    def.afterF1 = [this] { return static_cast<QWidget*>(DtpMonth); };
+    def.afterButton = [this] { return static_cast<QWidget*>(DtpMonth); };
+    def.found = [this](const db::Recordset& row) { staffFound(row); };
+    def.notFound = [this] { LblAdvance->clear(); };
     if (m_kind.missEmptiesDetails) {
         def.emptiedWhenMissing += {TxtFName, TxtDesignation, TxtPay, TxtGPFound, TxtKFFound};
         def.nameDropped = [this] {
@@ -566,7 +554,7 @@ bool PayWindow::ValidateEntry() {
         // A pay saved under anyone but the kind's staff could never be found
         // again: the search lists the pays by their staff record.
         const QString ofKind = QStringLiteral("SELECT COUNT(*) FROM Staff WHERE StaffID = ? AND ") +
-                               m_kind.staffCondition;
+                               QLatin1String(core::staffKindCondition(m_kind.staff));
         checks.append({[this, ofKind] {
                            return core::connection().scalar(ofKind, {staffCode()}).toLongLong() ==
                                   0;

@@ -89,10 +89,9 @@ struct PayKind {
     int widthTwips = 10800;
     int heightTwips = 8700;
 
-    // Who the staff code may name: the staff search's list and the condition
-    // of the staff query ("Machenic = 1").
+    // Who the staff code may name: the staff search's list and the staff
+    // query's condition.
     core::StaffKind staff = core::StaffKind::NotMechanics;
-    QString staffCondition;
     core::EmptyCode emptyCode = core::EmptyCode::OpensSearch;
     bool passesWhenNamed = false;
     // A code not found empties the father's name, designation, pay and funds

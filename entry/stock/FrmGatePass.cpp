@@ -5,15 +5,13 @@
 #include "core/kit/ControlLayout.h"
 #include "core/kit/GridColumns.h"
 #include "core/kit/LineRows.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ProperCase.h"
 #include "core/kit/UrduCaption.h"
-#include "core/search/SchArea.h"
-#include "core/search/SchStaff.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "entry/stock/SchGatePass.h"
-#include "rights/RightsObject.h"
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
 #include "ui/LineGrid.h"
@@ -276,14 +274,6 @@ void FrmGatePass::lineDropped() {
 // ---------------------------------------------------------------- code boxes
 
 void FrmGatePass::wireCodeBoxes() {
-    auto staffSearch = [](core::StaffKind kind) {
-        return [kind](QWidget* owner) {
-            auto& search = core::SchStaff::instance();
-            search.ParaInStr = core::StaffCondition{kind};
-            search.showModal(owner);
-            return search.ParaOutStaffID;
-        };
-    };
     auto to = [](QWidget* w) { return [w] { return w; }; };
     auto changed = [this](const db::Recordset&) { markChanged(); };
     // Typing into a code box drops the name and marks the change; the
@@ -297,90 +287,47 @@ void FrmGatePass::wireCodeBoxes() {
         };
     };
     using E = core::EmptyCode;
-
-    m_driverRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{.code = TxtDriverCode,
-                                .name = TxtDriverName,
-                                .button = BtnDriver,
-                                .search = staffSearch(core::StaffKind::FieldWorkers),
-                                .nameSql = QStringLiteral(
-                                    "SELECT Name FROM Staff WHERE StaffID = ? AND FieldWorker = 1"),
-                                .empty = E::Passes,
-                                .passesWhenNamed = true,
-                                .afterF1 = to(TxtReceivingCode),
-                                .afterButton = to(TxtReceivingCode),
-                                .found = changed,
-                                .typed = typedInto(TxtDriverCode)});
-    m_receivingRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{.code = TxtReceivingCode,
-                         .name = TxtReceivingName,
-                         .button = BtnReceiving,
-                         .search = staffSearch(core::StaffKind::Any),
-                         .nameSql = QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?"),
-                         .empty = E::Passes,
-                         .passesWhenNamed = true,
-                         .afterF1 = to(TxtAreaCode),
-                         .afterButton = to(TxtAreaCode),
-                         .found = changed,
-                         .typed = typedInto(TxtReceivingCode)});
-    m_areaRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{.code = TxtAreaCode,
-                         .name = TxtAreaName,
-                         .button = BtnArea,
-                         .search =
-                             [](QWidget* owner) {
-                                 auto& search = core::SchArea::instance();
-                                 search.ParaInBranchCode = core::security().UserBranchCode();
-                                 search.showModal(owner);
-                                 return search.ParaOutAID;
-                             },
-                         .nameSql = QStringLiteral("SELECT AreaName FROM Areas WHERE AreaCode = ?"),
-                         .nameColumn = QStringLiteral("AreaName"),
-                         .branchColumn = QStringLiteral("BranchCode"),
-                         .empty = E::OpensSearch,
-                         .passesWhenNamed = true,
-                         .afterF1 = to(TxtBranchID),
-                         .afterButton = to(TxtBranchID),
-                         .found = changed,
-                         .typed = typedInto(TxtAreaCode)});
+    using S = core::StaffKind;
+    auto headerRow = [&](core::CodeRowDef def, E empty, QWidget* next) {
+        def.empty = empty;
+        def.passesWhenNamed = true;
+        def.afterF1 = to(next);
+        def.afterButton = to(next);
+        def.found = changed;
+        def.typed = typedInto(def.code);
+        return std::make_unique<core::CodeRow>(*this, std::move(def));
+    };
+    m_driverRow =
+        headerRow(core::staffRow(S::FieldWorkers, TxtDriverCode, TxtDriverName, BtnDriver),
+                  E::Passes, TxtReceivingCode);
+    m_receivingRow =
+        headerRow(core::staffRow(S::Any, TxtReceivingCode, TxtReceivingName, BtnReceiving),
+                  E::Passes, TxtAreaCode);
+    m_areaRow =
+        headerRow(core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch),
+                  E::OpensSearch, TxtBranchID);
     m_branchRow = std::make_unique<core::CodeRow>(
         *this, branchRow(TxtBranchID, TxtBranchName, BtnBranch, TxtProductID));
     // The product is looked up in the stock of the branch on screen, and its
     // stock shown: so a product is taken only once a branch is given.
-    m_productRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{.code = TxtProductID,
-                         .name = TxtProductName,
-                         .button = BtnProduct,
-                         .search = searchProduct,
-                         .nameSql = QStringLiteral("SELECT ProductName, Stock FROM VuCurrentStock "
-                                                   "WHERE ProductID = ? AND BranchCode = ?"),
-                         .nameColumn = QStringLiteral("ProductName"),
-                         .moreParams =
-                             [this] {
-                                 return QList<QVariant>{
-                                     QVariant(qlonglong(core::leadingNumber(TxtBranchID->Text())))};
-                             },
-                         .emptiedWhenMissing = {TxtProductID},
-                         .empty = E::Passes,
-                         .passesWhenNamed = true,
-                         .afterF1 = [this]() -> QWidget* {
-                             return TxtReturnOldProducts->Enabled() ? TxtReturnOldProducts
-                                                                    : nullptr;
-                         },
-                         .afterButton = to(TxtOutNewProducts),
-                         .found =
-                             [this](const db::Recordset& rs) {
-                                 showStock(rs.number(QStringLiteral("Stock")));
-                                 markChanged();
-                             },
-                         .notFound =
-                             [this] {
-                                 showStock(std::nullopt);
-                                 markChanged();
-                             }});
+    core::CodeRowDef product =
+        core::productInStockRow(TxtProductID, TxtProductName, BtnProduct, TxtBranchID);
+    product.emptiedWhenMissing = {TxtProductID};
+    product.empty = E::Passes;
+    product.passesWhenNamed = true;
+    product.afterF1 = [this]() -> QWidget* {
+        return TxtReturnOldProducts->Enabled() ? TxtReturnOldProducts : nullptr;
+    };
+    product.afterButton = to(TxtOutNewProducts);
+    product.found = [this](const db::Recordset& rs) {
+        showStock(rs.number(QStringLiteral("Stock")));
+        markChanged();
+    };
+    product.notFound = [this] {
+        showStock(std::nullopt);
+        markChanged();
+    };
+    m_productRow = std::make_unique<core::CodeRow>(*this, product);
     m_codeRows = {m_driverRow.get(), m_receivingRow.get(), m_areaRow.get(), m_branchRow.get(),
                   m_productRow.get()};
 

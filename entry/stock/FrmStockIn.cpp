@@ -5,10 +5,10 @@
 #include "core/kit/ControlLayout.h"
 #include "core/kit/GridColumns.h"
 #include "core/kit/LineRows.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/TitleLabel.h"
 #include "core/kit/UrduCaption.h"
-#include "core/search/SchAccounts.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "entry/stock/SchStockIn.h"
@@ -282,51 +282,31 @@ void FrmStockIn::wireCodeBoxes() {
     m_branchRow = std::make_unique<core::CodeRow>(
         *this, branchRow(TxtBranchID, TxtBranchName, BtnBranch, TxtAccountNo));
     // The account is optional: an empty box is left freely.
-    m_accountRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{.code = TxtAccountNo,
-                                .name = TxtAccountName,
-                                .button = BtnSearch,
-                                .search =
-                                    [](QWidget* owner) {
-                                        auto& search = core::SchAccounts::instance();
-                                        search.showModal(owner);
-                                        return search.ParaOutAccountNo;
-                                    },
-                                .nameSql = QStringLiteral(
-                                    "SELECT AccountName FROM vuAccounts WHERE AccountNo = ?"),
-                                .nameColumn = QStringLiteral("AccountName"),
-                                .emptiedWhenMissing = {TxtAccountNo},
-                                .empty = E::Passes,
-                                .passesWhenNamed = true,
-                                .afterF1 = to(TxtProductID),
-                                .afterButton = [this]() -> QWidget* {
-                                    return TxtProductID->isVisible() && TxtProductID->Enabled()
-                                               ? static_cast<QWidget*>(TxtProductID)
-                                               : static_cast<QWidget*>(TxtAccountNo);
-                                }});
+    core::CodeRowDef account = core::accountRow(TxtAccountNo, TxtAccountName, BtnSearch);
+    account.emptiedWhenMissing = {TxtAccountNo};
+    account.empty = E::Passes;
+    account.passesWhenNamed = true;
+    account.afterF1 = to(TxtProductID);
+    account.afterButton = [this]() -> QWidget* {
+        return TxtProductID->isVisible() && TxtProductID->Enabled()
+                   ? static_cast<QWidget*>(TxtProductID)
+                   : static_cast<QWidget*>(TxtAccountNo);
+    };
+    m_accountRow = std::make_unique<core::CodeRow>(*this, account);
     // A product found proposes its purchase rate; typing over a shown product
     // drops the rate with the name.
-    m_productRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{.code = TxtProductID,
-                         .name = TxtProductName,
-                         .button = BtnProduct,
-                         .search = searchProduct,
-                         .nameSql = QStringLiteral(
-                             "SELECT ProductName, PurchaseRate FROM Products WHERE ProductID = ?"),
-                         .nameColumn = QStringLiteral("ProductName"),
-                         .emptiedWhenMissing = {TxtProductID, TxtPrice},
-                         .empty = E::Passes,
-                         .afterF1 = to(TxtQty),
-                         .afterButton = to(TxtQty),
-                         .found =
-                             [this](const db::Recordset& rs) {
-                                 TxtPrice->SetText(
-                                     core::numberText(rs.value(QStringLiteral("PurchaseRate"))));
-                                 markChanged();
-                             },
-                         .notFound = [this] { markChanged(); },
-                         .nameDropped = [this] { TxtPrice->SetText(QString()); }});
+    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
+    product.emptiedWhenMissing = {TxtProductID, TxtPrice};
+    product.empty = E::Passes;
+    product.afterF1 = to(TxtQty);
+    product.afterButton = to(TxtQty);
+    product.found = [this](const db::Recordset& rs) {
+        TxtPrice->SetText(core::numberText(rs.value(QStringLiteral("PurchaseRate"))));
+        markChanged();
+    };
+    product.notFound = [this] { markChanged(); };
+    product.nameDropped = [this] { TxtPrice->SetText(QString()); };
+    m_productRow = std::make_unique<core::CodeRow>(*this, product);
     m_codeRows = {m_branchRow.get(), m_accountRow.get(), m_productRow.get()};
 }
 

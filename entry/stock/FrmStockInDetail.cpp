@@ -4,9 +4,9 @@
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/GridColumns.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/TitleLabel.h"
 #include "core/kit/UrduCaption.h"
-#include "core/search/SchStaff.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "entry/stock/SchStockInDetail.h"
@@ -198,38 +198,22 @@ void FrmStockInDetail::wireCodeBoxes() {
     using E = core::EmptyCode;
     // A receiving code that Staff lacks stays in its box for the user to
     // correct; only a name found counts as a change.
-    m_receivingRow = std::make_unique<core::CodeRow>(
-        *this,
-        core::CodeRowDef{.code = TxtReceivingCode,
-                         .name = TxtReceivingName,
-                         .button = BtnReceiving,
-                         .search =
-                             [](QWidget* owner) {
-                                 auto& search = core::SchStaff::instance();
-                                 search.ParaInStr = core::StaffCondition{core::StaffKind::Any};
-                                 search.showModal(owner);
-                                 return search.ParaOutStaffID;
-                             },
-                         .nameSql = QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ?"),
-                         .empty = E::Passes,
-                         .passesWhenNamed = true,
-                         .afterF1 = to(TxtProductID),
-                         .afterButton = to(TxtDescription),
-                         .found = [this](const db::Recordset&) { markChanged(); }});
-    m_productRow = std::make_unique<core::CodeRow>(
-        *this, core::CodeRowDef{.code = TxtProductID,
-                                .name = TxtProductName,
-                                .button = BtnProduct,
-                                .search = searchProduct,
-                                .nameSql = QStringLiteral(
-                                    "SELECT ProductName FROM Products WHERE ProductID = ?"),
-                                .nameColumn = QStringLiteral("ProductName"),
-                                .emptiedWhenMissing = {TxtProductID},
-                                .empty = E::Passes,
-                                .afterF1 = to(TxtEngineNo),
-                                .afterButton = to(TxtProductID),
-                                .found = [this](const db::Recordset&) { markChanged(); },
-                                .notFound = [this] { markChanged(); }});
+    core::CodeRowDef receiving =
+        core::staffRow(core::StaffKind::Any, TxtReceivingCode, TxtReceivingName, BtnReceiving);
+    receiving.empty = E::Passes;
+    receiving.passesWhenNamed = true;
+    receiving.afterF1 = to(TxtProductID);
+    receiving.afterButton = to(TxtDescription);
+    receiving.found = [this](const db::Recordset&) { markChanged(); };
+    m_receivingRow = std::make_unique<core::CodeRow>(*this, receiving);
+    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
+    product.emptiedWhenMissing = {TxtProductID};
+    product.empty = E::Passes;
+    product.afterF1 = to(TxtEngineNo);
+    product.afterButton = to(TxtProductID);
+    product.found = [this](const db::Recordset&) { markChanged(); };
+    product.notFound = [this] { markChanged(); };
+    m_productRow = std::make_unique<core::CodeRow>(*this, product);
     m_codeRows = {m_receivingRow.get(), m_productRow.get()};
 }
 

@@ -5,13 +5,11 @@
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/LineRows.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
-#include "core/search/SchBranch.h"
-#include "core/search/SchProduct.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
-#include "rights/RightsObject.h"
 #include "ui/DatePicker.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
@@ -97,35 +95,15 @@ void StockWindow::wireGrid() {
 }
 
 core::CodeRowDef StockWindow::branchRow(inkfield::Txt* code, inkfield::UTxt* name,
-                                        QPushButton* button, QWidget* next) const {
+                                        QPushButton* button, QWidget* next) {
     auto to = [next] { return next; };
-    return core::CodeRowDef{
-        .code = code,
-        .name = name,
-        .button = button,
-        .search =
-            [](QWidget* owner) {
-                auto& search = core::SchBranch::instance();
-                search.ParaInBranchCode = core::security().UserBranchCode();
-                search.showModal(owner);
-                return search.ParaOutBranchCode;
-            },
-        .nameSql = QStringLiteral("SELECT BranchName FROM Branches WHERE BranchCode = ?"),
-        .nameColumn = QStringLiteral("BranchName"),
-        .branchColumn = QStringLiteral("BranchCode"),
-        .codeValue =
-            [](const QString& text) { return QVariant(qlonglong(core::leadingNumber(text))); },
-        .emptiedWhenMissing = {code},
-        .empty = core::EmptyCode::OpensSearch,
-        .passesWhenNamed = true,
-        .afterF1 = to,
-        .afterButton = to};
-}
-
-QString StockWindow::searchProduct(QWidget* owner) {
-    auto& search = core::SchProduct::instance();
-    search.showModal(owner);
-    return search.ParaOutPID;
+    core::CodeRowDef def = core::branchRow(code, name, button);
+    def.emptiedWhenMissing = {code};
+    def.empty = core::EmptyCode::OpensSearch;
+    def.passesWhenNamed = true;
+    def.afterF1 = to;
+    def.afterButton = to;
+    return def;
 }
 
 // ---------------------------------------------------------------- opening and modes

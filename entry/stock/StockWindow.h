@@ -157,10 +157,8 @@ protected:
 
     // The branch code row: a number, limited to the user's branch; leaving
     // it empty opens the search; a code found sends the focus to `next`.
-    core::CodeRowDef branchRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button,
-                               QWidget* next) const;
-    // The product search of a product code row.
-    static QString searchProduct(QWidget* owner);
+    static core::CodeRowDef branchRow(inkfield::Txt* code, inkfield::UTxt* name,
+                                      QPushButton* button, QWidget* next);
 
     bool fillingBoxes() const override { return m_filling; }
     void lockProductBox(bool locked);

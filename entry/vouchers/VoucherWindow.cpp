@@ -6,15 +6,13 @@
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/GridColumns.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ProperCase.h"
 #include "core/kit/UrduCaption.h"
-#include "core/search/SchArea.h"
-#include "core/search/SchStaff.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
-#include "rights/RightsObject.h"
 #include "ui/CornerImage.h"
 #include "ui/DatePicker.h"
 #include "ui/KeyCodes.h"
@@ -29,23 +27,7 @@
 
 namespace dealdesk {
 
-namespace {
-
-// The area with the names of its default managers; an area whose default
-// managers are not both on the staff list counts as not found.
-const QString AreaSql = QStringLiteral(
-    "SELECT a.AreaName AS AreaName, a.AMStaffID AS AMStaffID, a.SAMStaffID AS SAMStaffID, "
-    "am.Name AS AMName, sam.Name AS SAMName FROM Areas a "
-    "INNER JOIN Staff am ON am.StaffID = a.AMStaffID "
-    "INNER JOIN Staff sam ON sam.StaffID = a.SAMStaffID "
-    "WHERE a.AreaCode = ?");
-const QString AreaOnlySql = QStringLiteral("SELECT AreaName FROM Areas WHERE AreaCode = ?");
-const QString FieldWorkerSql =
-    QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND FieldWorker = 1");
-const QString NotMechanicSql =
-    QStringLiteral("SELECT Name FROM Staff WHERE StaffID = ? AND Machenic = 0");
-
-} // namespace
+namespace {} // namespace
 
 VoucherWindow::VoucherWindow(VoucherKind kind, QList<KindButton> extraButtons)
     : core::EntryWindow(nullptr, 12000, 9000, kind.windowText)
@@ -327,34 +309,16 @@ void VoucherWindow::Form_Load() {
 
 void VoucherWindow::wireCodeRows() {
     auto to = [](QWidget* w) { return [w] { return w; }; };
-    auto staffSearch = [](core::StaffKind staffKind) {
-        return [staffKind](QWidget* owner) {
-            auto& search = core::SchStaff::instance();
-            search.ParaInStr = core::StaffCondition{staffKind};
-            search.showModal(owner);
-            return search.ParaOutStaffID;
-        };
-    };
-    core::CodeRowDef area{
-        .code = TxtAreaCode,
-        .name = TxtAreaName,
-        .button = BtnArea,
-        .search =
-            [](QWidget* owner) {
-                auto& search = core::SchArea::instance();
-                search.ParaInBranchCode = core::security().UserBranchCode();
-                search.showModal(owner);
-                return search.ParaOutAID;
-            },
-        // The check takes every area, whatever the user's branch: only the
-        // search is limited to it.
-        .nameSql = m_kind.staff ? AreaSql : AreaOnlySql,
-        .nameColumn = QStringLiteral("AreaName"),
-        .branchColumn = m_kind.areaInUserBranch ? QStringLiteral("BranchCode") : QString(),
-        .empty = core::EmptyCode::OpensSearch,
-        .afterF1 = to(DtpDate),
-        .afterButton = to(m_kind.staff ? static_cast<QWidget*>(TxtAMCode) : DtpDate),
-    };
+    // The check takes every area, whatever the user's branch, unless the
+    // kind limits it: the search is limited to it in any case.
+    const core::AreaLimit limit =
+        m_kind.areaInUserBranch ? core::AreaLimit::UsersBranch : core::AreaLimit::EveryBranch;
+    core::CodeRowDef area =
+        m_kind.staff ? core::areaWithManagersRow(TxtAreaCode, TxtAreaName, BtnArea, limit)
+                     : core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, limit);
+    area.empty = core::EmptyCode::OpensSearch;
+    area.afterF1 = to(DtpDate);
+    area.afterButton = to(m_kind.staff ? static_cast<QWidget*>(TxtAMCode) : DtpDate);
     if (m_kind.staff) {
         area.emptiedWhenMissing = {TxtAMCode, TxtAMStaffName, TxtSAMCode, TxtSAMStaffName};
         area.found = [this](const db::Recordset& rs) {
@@ -375,31 +339,26 @@ void VoucherWindow::wireCodeRows() {
     if (m_kind.staff) {
         auto manager = [&](inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button,
                            QWidget* next) {
-            return core::CodeRowDef{.code = code,
-                                    .name = name,
-                                    .button = button,
-                                    .search = staffSearch(core::StaffKind::FieldWorkers),
-                                    .nameSql = FieldWorkerSql,
-                                    .empty = core::EmptyCode::OpensSearch,
-                                    .afterF1 = to(next),
-                                    .afterButton = to(next)};
+            core::CodeRowDef def =
+                core::staffRow(core::StaffKind::FieldWorkers, code, name, button);
+            def.empty = core::EmptyCode::OpensSearch;
+            def.afterF1 = to(next);
+            def.afterButton = to(next);
+            return def;
         };
         m_amRow = std::make_unique<core::CodeRow>(
             *this, manager(TxtAMCode, TxtAMStaffName, BtnAM, TxtSAMCode));
         m_samRow = std::make_unique<core::CodeRow>(
             *this, manager(TxtSAMCode, TxtSAMStaffName, BtnSAM, TxtStaffID));
         // A worker already shown is not checked again.
-        m_workerRow = std::make_unique<core::CodeRow>(
-            *this, core::CodeRowDef{.code = TxtStaffID,
-                                    .name = TxtStaffName,
-                                    .button = BtnStaff,
-                                    .search = staffSearch(core::StaffKind::NotMechanics),
-                                    .nameSql = NotMechanicSql,
-                                    .emptiedWhenMissing = {TxtStaffID},
-                                    .empty = core::EmptyCode::OpensSearch,
-                                    .passesWhenNamed = true,
-                                    .afterF1 = to(DtpDate),
-                                    .afterButton = to(DtpDate)});
+        core::CodeRowDef worker =
+            core::staffRow(core::StaffKind::NotMechanics, TxtStaffID, TxtStaffName, BtnStaff);
+        worker.emptiedWhenMissing = {TxtStaffID};
+        worker.empty = core::EmptyCode::OpensSearch;
+        worker.passesWhenNamed = true;
+        worker.afterF1 = to(DtpDate);
+        worker.afterButton = to(DtpDate);
+        m_workerRow = std::make_unique<core::CodeRow>(*this, worker);
         m_codeRows += {m_amRow.get(), m_samRow.get(), m_workerRow.get()};
     }
 
@@ -561,10 +520,7 @@ void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
             row->F1();
         } else if (active == TxtCID) {
             keyCode = 0;
-            // A card not found keeps the focus; the receipt box is gone to
-            // only while it is open.
-            if (LookupCustomer(2) && (!TxtReceiptNo || core::controlEnabled(TxtReceiptNo)))
-                focusIfEnabled(afterCustomer());
+            m_customerRow->F1();
         }
         return;
     case Key::F12:

@@ -253,8 +253,6 @@ private:
     void wireLineRow();
     void Form_Load();
 
-    void TxtCID_Validate(bool& cancel);
-    void TxtCID_Change();
     void TxtAmount_LostFocus();
     void Grid_GotFocus();
     void Grid_LostFocus();
@@ -288,6 +286,7 @@ private:
     std::unique_ptr<core::CodeRow> m_amRow;
     std::unique_ptr<core::CodeRow> m_samRow;
     std::unique_ptr<core::CodeRow> m_workerRow;
+    std::unique_ptr<core::CodeRow> m_customerRow;
     QList<core::CodeRow*> m_codeRows;
     // The saved header as this window last read or wrote it: a save of an
     // existing voucher goes through only while it still stands so.

@@ -6,13 +6,12 @@
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
-#include "core/search/SchCustomer.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "ui/DatePicker.h"
-#include "ui/Guarded.h"
 #include "ui/LineGrid.h"
 #include "ui/MessageBoxService.h"
 
@@ -34,14 +33,6 @@ const QString ID = QStringLiteral("ID");
 const QString AlertTitle = QStringLiteral("Alert");
 // The largest amount a line takes.
 constexpr double MaxAmount = 999999999999.99;
-
-// The customer of the line row with the balance the server works out; the
-// card is looked up within the voucher's area only.
-const QString CustomerSql =
-    QStringLiteral("SELECT InsCustomerID, CardNo, Name, FName, City, MonthlyInstallment, "
-                   "TotalAmount, "
-                   "COALESCE(FunCurrentBalance(InsCustomerID), 0) AS Balance "
-                   "FROM InsCustomerHeader WHERE CardNo = ? AND AreaCode = ?");
 
 // Turns the grid's drawing back on however the change ends.
 class RedrawOff {
@@ -67,21 +58,39 @@ QString numberText(const QVariant& v) {
 } // namespace
 
 void VoucherWindow::wireLineRow() {
-    focus().onValidate(TxtCID,
-                       [this](bool& cancel) { core::guarded([&] { TxtCID_Validate(cancel); }); });
-    connect(
-        TxtCID, &inkfield::TextBoxBase::Change, this,
-        [this] { core::guarded([this] { TxtCID_Change(); }); }, Qt::DirectConnection);
+    // The card is looked up within the voucher's area only.
+    core::CodeRowDef customer = core::customerRow(TxtCID, TxtCName, BtnCustomer, TxtAreaCode);
+    customer.emptiedWhenMissing = {TxtCID, TxtFName, TxtCity, TxtInsCustomerID};
+    // A card not found keeps the focus; the receipt box is gone to only
+    // while it is open.
+    customer.afterF1 = [this] { return afterCustomer(); };
+    customer.afterButton = [this] { return afterCustomer(); };
+    customer.found = [this](const db::Recordset& rs) {
+        TxtFName->SetText(rs.text(QStringLiteral("FName")));
+        TxtCity->SetText(rs.text(QStringLiteral("City")));
+        TxtInsCustomerID->SetText(rs.text(QStringLiteral("InsCustomerID")));
+        LblBalance->setText(core::plainNumber(rs.number(QStringLiteral("Balance"))));
+        showBalance(true);
+        if (m_kind.proposeInstallment)
+            TxtAmount->SetText(numberText(rs.value(QStringLiteral("MonthlyInstallment"))));
+        else if (m_kind.proposeBalance)
+            TxtAmount->SetText(core::plainNumber(rs.number(QStringLiteral("Balance"))));
+        customerRead(&rs);
+        markChanged();
+    };
+    customer.notFound = [this] {
+        showBalance(false);
+        customerRead(nullptr);
+        markChanged();
+    };
+    customer.nameDropped = [this] {
+        TxtFName->SetText(QString());
+        TxtCity->SetText(QString());
+        showBalance(false);
+    };
+    m_customerRow = std::make_unique<core::CodeRow>(*this, customer);
     focus().onLostFocus(
         TxtCID, [this] { core::guarded([this] { TxtCID->SetText(TxtCID->Text().toUpper()); }); });
-    connect(BtnCustomer, &QPushButton::clicked, this, [this] {
-        core::guarded([this] {
-            if (LookupCustomer(3))
-                focusIfEnabled(afterCustomer());
-            else
-                focusIfEnabled(TxtCID);
-        });
-    });
     focus().onLostFocus(TxtAmount, [this] { core::guarded([this] { TxtAmount_LostFocus(); }); });
     focus().onGotFocus(Grid, [this] { core::guarded([this] { Grid_GotFocus(); }); });
     focus().onLostFocus(Grid, [this] { core::guarded([this] { Grid_LostFocus(); }); });
@@ -104,60 +113,7 @@ void VoucherWindow::wireLineRow() {
 // ---------------------------------------------------------------- the customer
 
 bool VoucherWindow::LookupCustomer(int mode) {
-    try {
-        if (mode == 2 || mode == 3) {
-            auto& search = core::SchCustomer::instance();
-            search.ParaInAreaCode = TxtAreaCode->Text();
-            search.showModal(this);
-            const QString chosen = search.ParaOutCID.trimmed();
-            if (chosen.isEmpty())
-                return false;
-            TxtCID->SetText(chosen);
-        }
-        db::Recordset rs = core::connection().execute(
-            CustomerSql, {TxtCID->Text().trimmed(), TxtAreaCode->Text().trimmed()});
-        const bool found = rs.recordCount() > 0;
-        if (found) {
-            TxtCName->SetText(rs.text(QStringLiteral("Name")));
-            TxtFName->SetText(rs.text(QStringLiteral("FName")));
-            TxtCity->SetText(rs.text(QStringLiteral("City")));
-            TxtInsCustomerID->SetText(rs.text(QStringLiteral("InsCustomerID")));
-            LblBalance->setText(core::plainNumber(rs.number(QStringLiteral("Balance"))));
-            showBalance(true);
-            if (m_kind.proposeInstallment)
-                TxtAmount->SetText(numberText(rs.value(QStringLiteral("MonthlyInstallment"))));
-            else if (m_kind.proposeBalance)
-                TxtAmount->SetText(core::plainNumber(rs.number(QStringLiteral("Balance"))));
-        } else {
-            for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
-                     TxtCID, TxtCName, TxtFName, TxtCity, TxtInsCustomerID})
-                box->SetText(QString());
-            showBalance(false);
-        }
-        customerRead(found ? &rs : nullptr);
-        markChanged();
-        return found;
-    } catch (...) {
-        ui::reportFailure(ui::currentFailure());
-        return false;
-    }
-}
-
-void VoucherWindow::TxtCID_Validate(bool& cancel) {
-    if (focus().activeControl() != TxtCID || TxtCID->Text().trimmed().isEmpty())
-        return;
-    if (LookupCustomer(1) || LookupCustomer(3))
-        return;
-    cancel = true;
-}
-
-void VoucherWindow::TxtCID_Change() {
-    if (focus().activeControl() != TxtCID || TxtCName->Text().isEmpty())
-        return;
-    for (inkfield::TextBoxBase* box :
-         std::initializer_list<inkfield::TextBoxBase*>{TxtCName, TxtFName, TxtCity})
-        box->SetText(QString());
-    showBalance(false);
+    return m_customerRow->Lookup(mode);
 }
 
 void VoucherWindow::TxtAmount_LostFocus() {

@@ -1,7 +1,7 @@
 // The entry window kit's own rules, apart from any one window: the header
 // binding's round trip on both backends, a code row limited to the user's
-// branch, the save checks, typing marking a change, and the look a row
-// gives its control.
+// branch, what the master code rows find, a failed lookup, the save
+// checks, typing marking a change, and the look a row gives its control.
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
@@ -10,6 +10,7 @@
 #include "core/kit/DocumentSave.h"
 #include "core/kit/EntryWindow.h"
 #include "core/kit/HeaderBinding.h"
+#include "core/kit/MasterRows.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "db/HeaderRecord.h"
@@ -19,7 +20,9 @@
 #include "tests/fixtures/MasterData.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "ui/DatePicker.h"
+#include "ui/FocusCoordinator.h"
 #include "ui/FrameWindow.h"
+#include "ui/ModalService.h"
 #include "ui/ScriptedMessageBoxes.h"
 
 #include <QComboBox>
@@ -28,10 +31,56 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QString Table = QStringLiteral("InsCustomerHeader");
 const QString Key = QStringLiteral("InsCustomerID");
+const QString Customer = fixtures::glyphs("\xC7\xD3\xE1\xE3");
+
+// A master code row over a code box, its name box and the box it reads
+// beside the code: the branch of a stock lookup, the area of a card.
+using MasterRow = std::function<core::CodeRowDef(inkfield::Txt* code, inkfield::UTxt* name,
+                                                 inkfield::Txt* beside)>;
+
+MasterRow staff(core::StaffKind kind) {
+    return [kind](inkfield::Txt* code, inkfield::UTxt* name, inkfield::Txt*) {
+        return core::staffRow(kind, code, name, nullptr);
+    };
+}
+
+MasterRow area(core::AreaLimit limit, bool withManagers) {
+    return [=](inkfield::Txt* code, inkfield::UTxt* name, inkfield::Txt*) {
+        return withManagers ? core::areaWithManagersRow(code, name, nullptr, limit)
+                            : core::areaRow(code, name, nullptr, limit);
+    };
+}
+
+MasterRow plain(core::CodeRowDef (*row)(inkfield::Txt*, inkfield::UTxt*, QPushButton*)) {
+    return [row](inkfield::Txt* code, inkfield::UTxt* name, inkfield::Txt*) {
+        return row(code, name, nullptr);
+    };
+}
+
+// The code box, its name box and the box beside on a frame, with the
+// connection and rights the lookups read.
+struct RowFixture {
+    explicit RowFixture(db::Backend backend, const QString& userBranch)
+        : db(backend) {
+        rights.branchCode = userBranch;
+        core::Declarations::reset();
+        core::Declarations::StoreConnection(&db.connection());
+        core::Declarations::StoreSecurity(&rights);
+    }
+    ~RowFixture() { core::Declarations::reset(); }
+    fixtures::TestDatabase db;
+    rights::ScriptedRights rights;
+    ui::FrameWindow window{ui::FrameKind::Entry};
+    inkfield::Txt* code = new inkfield::Txt(&window);
+    inkfield::UTxt* name = new inkfield::UTxt(&window);
+    inkfield::Txt* beside = new inkfield::Txt(&window);
+};
 
 // An entry window with a box that marks changes, one whose change counts
 // only through its lookup, a date, and a Save that the changed mode enables.
@@ -79,6 +128,9 @@ QWidget* boxOf(Typed& w, const QString& name) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(MasterRow)
+Q_DECLARE_METATYPE(core::LookupFailure)
 
 class TstEntryKit : public QObject {
     Q_OBJECT
@@ -294,6 +346,166 @@ private slots:
         QCOMPARE(codeBox->Text().isEmpty(), !found);
         QCOMPARE(other->Text().isEmpty(), !found);
         core::Declarations::reset();
+    }
+
+    // Each master row takes its code as the master table keeps it and shows
+    // the name of the row found; the staff rows only staff of their kind,
+    // the area rows only the user's branch when limited, the stock row only
+    // a product the branch holds, the card only in its area.
+    void masterRowFinds_data() {
+        using S = core::StaffKind;
+        using L = core::AreaLimit;
+        QTest::addColumn<MasterRow>("row");
+        QTest::addColumn<QString>("userBranch");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<QString>("name");
+        const QString none;
+        const QString k12 = fixtures::MasterData::areaName(QStringLiteral("K12"));
+        const QString m03 = fixtures::MasterData::areaName(QStringLiteral("M03"));
+        QTest::newRow("area of the user's branch") << area(L::UsersBranch, false) << "1"
+                                                   << "K12"
+                                                   << "" << k12;
+        QTest::newRow("area of another branch") << area(L::UsersBranch, false) << "1"
+                                                << "M03"
+                                                << "" << none;
+        QTest::newRow("area of any branch") << area(L::EveryBranch, false) << "1"
+                                            << "M03"
+                                            << "" << m03;
+        QTest::newRow("area with managers") << area(L::EveryBranch, true) << "1"
+                                            << "M03"
+                                            << "" << m03;
+        QTest::newRow("area with managers, user's branch") << area(L::UsersBranch, true) << "1"
+                                                           << "K12"
+                                                           << "" << k12;
+        QTest::newRow("area with managers, another branch") << area(L::UsersBranch, true) << "1"
+                                                            << "M03"
+                                                            << "" << none;
+        QTest::newRow("field worker") << staff(S::FieldWorkers) << "0"
+                                      << "D01"
+                                      << "" << fixtures::glyphs("\xC7\xD3\xE1\xE3 aB");
+        QTest::newRow("a mechanic is no field worker") << staff(S::FieldWorkers) << "0"
+                                                       << "MC1"
+                                                       << "" << none;
+        QTest::newRow("mechanic") << staff(S::Mechanics) << "0"
+                                  << "MC1"
+                                  << "" << fixtures::glyphs("\xCC\xE3\xED\xE1");
+        QTest::newRow("a mechanic is not among the others") << staff(S::NotMechanics) << "0"
+                                                            << "MC1"
+                                                            << "" << none;
+        QTest::newRow("franchiser") << staff(S::Franchisers) << "0"
+                                    << "FR1"
+                                    << "" << fixtures::glyphs("\xE4\xE6\xD1");
+        QTest::newRow("any staff") << staff(S::Any) << "0"
+                                   << "CM1"
+                                   << "" << fixtures::glyphs("\xD8\xC7\xE5\xD1");
+        QTest::newRow("branch by its number") << plain(core::branchRow) << "0"
+                                              << "2 "
+                                              << "" << fixtures::MasterData::branchName(2);
+        QTest::newRow("branch of another user") << plain(core::branchRow) << "1"
+                                                << "2"
+                                                << "" << none;
+        QTest::newRow("product") << plain(core::productRow) << "0"
+                                 << "102"
+                                 << "" << fixtures::MasterData::productName(QStringLiteral("102"));
+        QTest::newRow("unknown product") << plain(core::productRow) << "0"
+                                         << "999"
+                                         << "" << none;
+        const MasterRow inStock = [](inkfield::Txt* code, inkfield::UTxt* name,
+                                     inkfield::Txt* branch) {
+            return core::productInStockRow(code, name, nullptr, branch);
+        };
+        QTest::newRow("product in the branch's stock")
+            << inStock << "0"
+            << "103"
+            << "2" << fixtures::MasterData::productName(QStringLiteral("103"));
+        QTest::newRow("product the branch holds none of") << inStock << "0"
+                                                          << "103"
+                                                          << "1" << none;
+        QTest::newRow("sector by its number") << plain(core::sectorRow) << "0"
+                                              << "2x"
+                                              << "" << fixtures::glyphs("\xCC\xE4\xE6\xC8");
+        const MasterRow card = [](inkfield::Txt* code, inkfield::UTxt* name, inkfield::Txt* area) {
+            return core::customerRow(code, name, nullptr, area);
+        };
+        QTest::newRow("card of the area") << card << "0"
+                                          << "7 "
+                                          << "K12" << Customer;
+        QTest::newRow("card of another area") << card << "0"
+                                              << "7"
+                                              << "K13" << none;
+        QTest::newRow("account") << plain(core::accountRow) << "0"
+                                 << "1001"
+                                 << "" << fixtures::glyphs("\xDF\xED\xD4");
+    }
+    void masterRowFinds() {
+        FIXTURE_BACKEND(backend);
+        QFETCH(MasterRow, row);
+        QFETCH(QString, userBranch);
+        QFETCH(QString, code);
+        QFETCH(QString, beside);
+        QFETCH(QString, name);
+        RowFixture f(backend, userBranch);
+        fixtures::Documents::addAccount(f.db.connection(),
+                                        {QStringLiteral("K12"),
+                                         QStringLiteral("7"),
+                                         Customer,
+                                         QDate(2024, 3, 1),
+                                         {{QStringLiteral("101"), 120000, 1, {}, {}}}});
+        ui::ScriptedMessageBoxes boxes;
+        core::CodeRow lookup(f.window, row(f.code, f.name, f.beside));
+        f.code->SetText(code);
+        f.beside->SetText(beside);
+        QCOMPARE(lookup.Lookup(core::LookupMode::Typed), !name.isEmpty());
+        QCOMPARE(f.name->Text(), name);
+        QVERIFY(boxes.shown().isEmpty());
+    }
+
+    // A lookup the database fails is reported once and is no miss: the
+    // boxes keep what they show and the not-found hook does not run. The
+    // leave check then goes on as the row declares: by default to the
+    // search and, nothing chosen, the focus stays; or the focus moves on.
+    void failedLookup_data() {
+        QTest::addColumn<core::LookupFailure>("failure");
+        QTest::addColumn<int>("searches");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("as a miss") << core::LookupFailure::AsMiss << 1 << false;
+        QTest::newRow("moves on") << core::LookupFailure::MovesOn << 0 << true;
+    }
+    void failedLookup() {
+        FIXTURE_BACKEND(backend);
+        QFETCH(core::LookupFailure, failure);
+        QFETCH(int, searches);
+        QFETCH(bool, leaves);
+        RowFixture f(backend, QStringLiteral("0"));
+        ui::ScriptedMessageBoxes boxes;
+        ui::ScriptedModal modal;
+        core::CodeRowDef def = core::areaRow(f.code, f.name, nullptr, core::AreaLimit::EveryBranch);
+        def.nameSql = QStringLiteral("SELECT * FROM Areas WHERE NoSuchColumn = ?");
+        def.empty = core::EmptyCode::OpensSearch;
+        def.emptiedWhenMissing = {f.beside};
+        def.failure = failure;
+        bool missed = false;
+        def.notFound = [&] { missed = true; };
+        core::CodeRow row(f.window, def);
+        f.window.focus().add(f.code, 0);
+        f.window.focus().add(f.beside, 1);
+        f.window.show();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(f.window.focus().moveFocus(f.code));
+        f.code->SetText(QStringLiteral("K12"));
+        f.name->SetText(QStringLiteral("shown"));
+        f.beside->SetText(QStringLiteral("kept"));
+
+        QCOMPARE(f.window.focus().checkLeave(), leaves);
+        QCOMPARE(modal.shownCount(), searches);
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().title, QStringLiteral("Error occured"));
+        QCOMPARE(f.name->Text(), QStringLiteral("shown"));
+        QCOMPARE(f.beside->Text(), QStringLiteral("kept"));
+        QCOMPARE(f.code->Text(), QStringLiteral("K12"));
+        QVERIFY(!missed);
     }
 
     void numberAboveZero_data() {
