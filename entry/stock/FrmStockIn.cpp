@@ -3,7 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
-#include "core/kit/LineRows.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/TitleLabel.h"
 #include "core/kit/UrduCaption.h"
