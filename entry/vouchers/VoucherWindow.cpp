@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
 #include "core/search/SchArea.h"
@@ -480,11 +481,10 @@ void VoucherWindow::modeEntered(core::Mode mode) {
     // The grid's leave routine does not run for the mode's focus moves: a
     // new or opened voucher starts with no line chosen in it.
     if (mode != core::Mode::Changed)
-        m_gridHasFocus = false;
+        m_lines->startNew();
     switch (mode) {
     case core::Mode::New:
         m_newVoucher = true;
-        m_lineIsNew = true;
         m_loaded.reset();
         TxtInsCustomerID->SetText(QString());
         ClearControls();
@@ -505,7 +505,6 @@ void VoucherWindow::modeEntered(core::Mode mode) {
         break;
     case core::Mode::Opened:
         m_newVoucher = false;
-        m_lineIsNew = true;
         if (m_kind.numberTyped)
             TxtVoucher->SetEnabled(false);
         showBalance(false);
@@ -530,10 +529,7 @@ void VoucherWindow::ClearControls() {
         box->SetText(QString());
     if (TxtRemarks)
         TxtRemarks->SetText(QString());
-    Grid->setRedraw(false);
-    Grid->removeAll();
-    addBlankRow();
-    Grid->setRedraw(true);
+    m_lines->reset();
     controlsCleared();
 }
 
@@ -600,7 +596,7 @@ void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
     case Key::Return:
         if (active == Grid) {
             keyCode = 0;
-            Grid_LostFocus();
+            m_lines->choose();
             return;
         }
         core::EntryWindow::Form_KeyDown(keyCode, shift);
@@ -611,14 +607,7 @@ void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
         return;
     case Key::Escape:
         keyCode = 0;
-        // A line chosen from the grid is let go: the row typed next is a new
-        // line, the chosen one stays as it was.
-        if (!m_lineIsNew) {
-            m_lineIsNew = true;
-            Grid->moveLast();
-        }
-        ClearLine();
-        focusIfEnabled(TxtCID);
+        m_lines->escape();
         return;
     case Key::F1:
         if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {
