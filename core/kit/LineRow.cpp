@@ -260,8 +260,8 @@ void LineRow::reset() {
     resetToEntryRow(*m_def.grid, m_def.keyColumn);
 }
 
-void LineRow::show(db::Recordset& rows,
-                   const std::function<QVariantHash(const db::Recordset&)>& cells) {
+void LineRow::showLines(db::Recordset& rows,
+                        const std::function<QVariantHash(const db::Recordset&)>& cells) {
     ui::LineGrid& grid = *m_def.grid;
     const RedrawOff redraw(&grid);
     grid.removeAll();

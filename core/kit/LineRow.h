@@ -157,7 +157,8 @@ public:
     void reset();
     // Shows `rows` as the lines, each through `cells`, and ends with the
     // entry row; the total box takes their amounts' sum.
-    void show(db::Recordset& rows, const std::function<QVariantHash(const db::Recordset&)>& cells);
+    void showLines(db::Recordset& rows,
+                   const std::function<QVariantHash(const db::Recordset&)>& cells);
 
     // The batch row the conditions find becomes current; false for none.
     bool find(const QList<db::Condition>& line);

@@ -235,7 +235,7 @@ void FrmInstallmentCustomer::LoadLines() {
         return;
     }
     db::Recordset rs = core::connection().execute(LinesShownSql, {account});
-    m_lines->show(rs, [this](const db::Recordset& line) { return m_lineView.cells(line); });
+    m_lines->showLines(rs, [this](const db::Recordset& line) { return m_lineView.cells(line); });
 }
 
 void FrmInstallmentCustomer::ShowChassisOwner(inkfield::Txt* box) {

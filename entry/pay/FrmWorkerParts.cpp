@@ -500,7 +500,7 @@ void FrmWorkerParts::LoadLines() {
     if (m_batch.recordCount() == 0)
         return;
     db::Recordset rs = core::connection().execute(LinesShownSql, {voucher});
-    m_lines->show(rs, [](const db::Recordset& line) {
+    m_lines->showLines(rs, [](const db::Recordset& line) {
         return QVariantHash{
             {ID, line.text(QStringLiteral("PartID"))},
             {QStringLiteral("Name"), line.text(QStringLiteral("PartName"))},

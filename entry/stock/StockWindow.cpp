@@ -380,7 +380,7 @@ void StockWindow::LoadLines() {
                        "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.%2 = ?")
             .arg(m_doc.bodyTable, m_doc.numberColumn),
         {n});
-    m_lines->show(rs, [this](const db::Recordset& line) {
+    m_lines->showLines(rs, [this](const db::Recordset& line) {
         QVariantHash cells = lineCells(line);
         cells.insert(ID, line.text(ProductID));
         cells.insert(Name, line.text(QStringLiteral("ProductName")));

@@ -325,7 +325,7 @@ void VoucherWindow::LoadLines() {
     else if (!m_kind.lineIdentity.isEmpty())
         sql += QStringLiteral(" ORDER BY b.") + m_kind.lineIdentity;
     db::Recordset rs = conn.execute(sql, params);
-    m_lines->show(rs, [this](const db::Recordset& line) {
+    m_lines->showLines(rs, [this](const db::Recordset& line) {
         QVariantHash cells = {
             {QStringLiteral("InsCustomerID"), line.text(QStringLiteral("InsCustomerID"))},
             {ID, line.text(QStringLiteral("CardNo"))},
