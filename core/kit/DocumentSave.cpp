@@ -3,6 +3,7 @@
 #include "controls/TextBoxBase.h"
 #include "core/kit/EntryWindow.h"
 #include "core/kit/HeaderBinding.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/NumberText.h"
 #include "core/state/Declarations.h"
 #include "core/state/Guards.h"
@@ -24,22 +25,6 @@ QString boxText(const QWidget* box) {
         return b->Text();
     return QString();
 }
-
-// Turns the grid's drawing back on however the save ends.
-class RedrawOn {
-public:
-    explicit RedrawOn(ui::LineGrid* grid)
-        : m_grid(grid) {}
-    ~RedrawOn() {
-        if (m_grid)
-            m_grid->setRedraw(true);
-    }
-    RedrawOn(const RedrawOn&) = delete;
-    RedrawOn& operator=(const RedrawOn&) = delete;
-
-private:
-    ui::LineGrid* m_grid;
-};
 
 QString keyCondition(const db::Dialect& dialect, const QStringList& keyColumns) {
     QStringList parts;
@@ -143,8 +128,9 @@ bool DocumentSave::run() const {
         ui::msgBox(QString::fromLatin1(text), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation,
                    QStringLiteral("Alert"), window);
     };
-    const RedrawOn redraw(grid);
     try {
+        // Drawn again before anything is told, however the save ends.
+        const RedrawOff redraw(grid);
         ui::Hourglass wait;
         db::Transaction tx(conn);
         db::HeaderRecord h(conn, table, keyColumns, key, db::Locking::Pessimistic);
@@ -220,9 +206,9 @@ bool DocumentRemove::run() const {
     if (askFirst ? !(confirmed() && allowed()) : !(allowed() && confirmed()))
         return false;
     db::Connection& conn = connection();
-    const RedrawOn redraw(grid);
     std::optional<QString> refused;
     {
+        const RedrawOff redraw(grid);
         ui::Hourglass wait;
         db::Transaction tx(conn);
         if (refusal)

@@ -64,8 +64,8 @@ bool passes(EntryWindow& window, const QList<SaveCheck>& checks);
 // raises the header's save counter, so a save that changed only lines
 // still tells a window that loaded the document before it. A key violation
 // met after the header (a line another user saved meanwhile) is refused in
-// words. Any failure rolls back before it is reported; the grid draws again
-// however it ends.
+// words. Any failure rolls back before it is reported; the grid's drawing
+// is held while the transaction runs and comes back however it ends.
 struct DocumentSave {
     EntryWindow* window = nullptr;
     QString menuKey;

@@ -50,4 +50,16 @@ QString plainNumber(double value) {
     return s;
 }
 
+QVariant numberOrNull(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    return QVariant(leadingNumber(text));
+}
+
+QString numberText(const QVariant& value) {
+    if (!value.isValid() || value.isNull() || value.toString().trimmed().isEmpty())
+        return QString();
+    return plainNumber(value.toDouble());
+}
+
 } // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace core {
 
@@ -13,5 +14,11 @@ double leadingNumber(const QString& text);
 // A number as plain decimal text: no grouping, no exponent, no trailing
 // zeros ("1500", "12.5", "-3").
 QString plainNumber(double value);
+
+// A quantity box's value as a line stores it: null for a blank box, else
+// the number its text begins with.
+QVariant numberOrNull(const QString& text);
+// A stored number as a box or a cell shows it: empty for null.
+QString numberText(const QVariant& value);
 
 } // namespace core

@@ -610,7 +610,7 @@ void FrmInstallmentCustomer::modeEntered(core::Mode mode) {
         BtnArea->setEnabled(true);
         BtnProduct->setEnabled(true);
         m_isNewAccount = true;
-        m_lineIsNew = true;
+        m_lines->startNew();
         m_loaded.reset();
         ShowPage(0);
         break;
@@ -621,7 +621,7 @@ void FrmInstallmentCustomer::modeEntered(core::Mode mode) {
         TxtAreaCode->SetEnabled(false);
         BtnArea->setEnabled(false);
         m_isNewAccount = false;
-        m_lineIsNew = true;
+        m_lines->startNew();
         ShowPage(0);
         break;
     }
@@ -657,10 +657,7 @@ void FrmInstallmentCustomer::ShowPage(int page) {
 
 void FrmInstallmentCustomer::ClearControls() {
     clearBoxes();
-    Grid->setRedraw(false);
-    Grid->removeAll();
-    Grid->appendRow({{QStringLiteral("ID"), QStringLiteral(" ")}});
-    Grid->setRedraw(true);
+    m_lines->reset();
 }
 
 // ---------------------------------------------------------------- keys and closing

@@ -3,6 +3,7 @@
 #include "core/kit/CodeRow.h"
 #include "core/kit/EntryWindow.h"
 #include "core/kit/HeaderBinding.h"
+#include "core/kit/LineRow.h"
 #include "db/LineBatch.h"
 #include "db/Recordset.h"
 
@@ -62,8 +63,8 @@ public:
     using core::EntryWindow::SetMode;
     int CurrentPage() const { return m_currentPage; }
     bool IsNewAccount() const { return m_isNewAccount; }
-    bool LineIsNew() const { return m_lineIsNew; }
-    bool GridHasFocus() const { return m_gridHasFocus; }
+    bool LineIsNew() const { return m_lines->isNew(); }
+    bool GridHasFocus() const { return m_lines->gridHasFocus(); }
     // The account's lines as the window holds them until the save writes them.
     const db::LineBatch& LineBatch() const { return m_lineBatch; }
 
@@ -228,14 +229,8 @@ private:
     // The product line row and grid.
     void TxtProductID_LostFocus();
     void TxtQty_LostFocus();
-    void Grid_GotFocus();
-    void Grid_LostFocus();
-    void Grid_RowChange();
-    void Grid_MouseUp(int button, int shift);
-    void Grid_BeforeDelete(bool& cancel, bool& dispPromptMsg);
-    void mniRemoveRow_Click();
-    void chooseLineState();
-    bool gridOnBlankRow() const;
+    // The batch row of a product's unit.
+    static QList<db::Condition> unitOf(const QString& product, const QString& engine);
     void openLineBatch(const QString& account);
 
     // The card number box.
@@ -250,9 +245,8 @@ private:
 
     int m_currentPage = 0;
     bool m_isNewAccount = true;
-    bool m_lineIsNew = true;
-    bool m_gridHasFocus = false;
     db::LineBatch m_lineBatch;
+    std::unique_ptr<core::LineRow> m_lines;
     // The code rows: those of page 0, and the product of the line row.
     std::unique_ptr<core::CodeRow> m_areaRow;
     std::unique_ptr<core::CodeRow> m_sectorRow;

@@ -4,6 +4,7 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/state/Common.h"
@@ -13,12 +14,7 @@
 #include "ui/LineGrid.h"
 #include "ui/MessageBoxService.h"
 
-#include <QAction>
-#include <QCursor>
-#include <QMenu>
 #include <QPushButton>
-
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -36,29 +32,8 @@ const QString ChassisOwnerSql = QStringLiteral("SELECT InsCustomerID FROM FunGet
 
 const QString ID = QStringLiteral("ID");
 
-// Turns the grid's drawing back on however the change ends.
-class RedrawOff {
-public:
-    explicit RedrawOff(ui::LineGrid* grid)
-        : m_grid(grid) {
-        m_grid->setRedraw(false);
-    }
-    ~RedrawOff() { m_grid->setRedraw(true); }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    ui::LineGrid* m_grid;
-};
-
 QVariant textOrNull(const QString& trimmed) {
     return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
-}
-
-QString cellNumberText(const QVariant& v) {
-    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
-        return QString();
-    return core::plainNumber(v.toDouble());
 }
 
 } // namespace
@@ -105,22 +80,28 @@ void FrmInstallmentCustomer::wireLines() {
             },
             Qt::DirectConnection);
     }
-    focus().onGotFocus(Grid, [this] { core::guarded([this] { Grid_GotFocus(); }); });
-    focus().onLostFocus(Grid, [this] { core::guarded([this] { Grid_LostFocus(); }); });
-    connect(Grid, &ui::LineGrid::DblClick, this,
-            [this] { core::guarded([this] { Grid_LostFocus(); }); });
-    connect(Grid, &ui::LineGrid::RowChange, this,
-            [this] { core::guarded([this] { Grid_RowChange(); }); });
-    connect(Grid, &ui::LineGrid::MouseUp, this,
-            [this](int button, int shift) { core::guarded([&] { Grid_MouseUp(button, shift); }); });
-    connect(
-        Grid, &ui::LineGrid::BeforeDelete, this,
-        [this](bool& cancel, bool& prompt) {
-            core::guarded([&] { Grid_BeforeDelete(cancel, prompt); });
-        },
-        Qt::DirectConnection);
-    connect(mniRemoveRow, &QAction::triggered, this,
-            [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
+    m_lines = std::make_unique<core::LineRow>(
+        *this, core::LineRowDef{.grid = Grid,
+                                .batch = &m_lineBatch,
+                                .keyBox = TxtProductID,
+                                .locked = {TxtProductID, BtnProduct, TxtEngineNo},
+                                // The line stays itself: only its price, quantity and unit
+                                // data change.
+                                .chosenFocus = [this] { return TxtPrice; },
+                                .show = [this] { ShowLine(); },
+                                .clear = [this] { ClearLine(); },
+                                .gridLine =
+                                    [this] {
+                                        return unitOf(Grid->cellText(ID),
+                                                      Grid->cellText(QStringLiteral("EngineNo")));
+                                    },
+                                .changed = [this] { SetMode(core::Mode::Changed); },
+                                .total = TxtTotalAmount,
+                                .totalRule = core::LineTotal::Running,
+                                .menu = MnuDelete,
+                                .removeAction = mniRemoveRow,
+                                .lostLine =
+                                    "The line being changed is no longer in the account's lines."});
 }
 
 // ---------------------------------------------------------------- product code
@@ -158,19 +139,14 @@ void FrmInstallmentCustomer::AddLine() {
     }
     const QString product = TxtProductID->Text().trimmed();
     const QString engine = TxtEngineNo->Text().trimmed();
-    m_lineBatch.setFilter({db::Condition{QStringLiteral("ProductID"), db::Match::Equals, product,
-                                         db::Compare::IgnoreCase},
-                           db::Condition{QStringLiteral("EngineNo"), db::Match::Equals, engine,
-                                         db::Compare::IgnoreCase}});
-    if (m_lineIsNew && m_lineBatch.recordCount() > 0) {
+    const QList<db::Condition> line = unitOf(product, engine);
+    if (!m_lines->admits(line)) {
         ui::msgBox(QStringLiteral("The record already exist"), ui::MsgButtons::Ok,
                    ui::MsgIcon::None, QString(), this);
         ClearLine();
         focusIfEnabled(TxtProductID);
         return;
     }
-    if (!m_lineIsNew && (m_lineBatch.recordCount() == 0 || gridOnBlankRow()))
-        throw std::runtime_error("The line being changed is no longer in the account's lines.");
 
     const double price = core::leadingNumber(TxtPrice->Text());
     const double qty = core::leadingNumber(TxtQty->Text());
@@ -178,55 +154,30 @@ void FrmInstallmentCustomer::AddLine() {
     const QString chassis = TxtChasisNo->Text().trimmed();
     const QString vehicle = TxtVehicleNo->Text().trimmed();
     const QString colour = TxtColour->Text().trimmed();
+    m_lines->write(
+        {.line = line,
+         .keys = {{QStringLiteral("ProductID"), product}, {QStringLiteral("EngineNo"), engine}},
+         .keyCells = {{ID, product}, {QStringLiteral("EngineNo"), engine}},
+         .values = {{QStringLiteral("ChasisNo"), textOrNull(chassis)},
+                    {QStringLiteral("VehicleNo"), textOrNull(vehicle)},
+                    {QStringLiteral("Colour"), textOrNull(colour)},
+                    {QStringLiteral("Price"), price},
+                    {QStringLiteral("Qty"), qty},
+                    {QStringLiteral("Amount"), amount}},
+         .cells = {{QStringLiteral("Name"), TxtProductName->Text()},
+                   {QStringLiteral("ChasisNo"), chassis},
+                   {QStringLiteral("VehicleNo"), vehicle},
+                   {QStringLiteral("Colour"), colour},
+                   {QStringLiteral("Price"), price},
+                   {QStringLiteral("Qty"), qty},
+                   {QStringLiteral("Amount"), amount}}});
+}
 
-    RedrawOff redraw(Grid);
-    // The batch first: once it holds the line, the grid and the total
-    // follow, and nothing in between can fail on the user's data.
-    const bool added = m_lineIsNew;
-    if (added) {
-        m_lineBatch.addNew();
-        m_lineBatch.setValue(QStringLiteral("ProductID"), product);
-        m_lineBatch.setValue(QStringLiteral("EngineNo"), engine);
-    }
-    try {
-        m_lineBatch.setValue(QStringLiteral("ChasisNo"), textOrNull(chassis));
-        m_lineBatch.setValue(QStringLiteral("VehicleNo"), textOrNull(vehicle));
-        m_lineBatch.setValue(QStringLiteral("Colour"), textOrNull(colour));
-        m_lineBatch.setValue(QStringLiteral("Price"), price);
-        m_lineBatch.setValue(QStringLiteral("Qty"), qty);
-        m_lineBatch.setValue(QStringLiteral("Amount"), amount);
-    } catch (...) {
-        if (added)
-            m_lineBatch.deleteCurrent();
-        throw;
-    }
-
-    const double total = core::leadingNumber(TxtTotalAmount->Text());
-    if (added) {
-        Grid->moveLast();
-        Grid->setCell(ID, product);
-        Grid->setCell(QStringLiteral("EngineNo"), engine);
-        TxtTotalAmount->SetText(core::plainNumber(amount + total));
-    } else {
-        const double old = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-        TxtTotalAmount->SetText(core::plainNumber(total + amount - old));
-    }
-    Grid->setCell(QStringLiteral("Name"), TxtProductName->Text());
-    Grid->setCell(QStringLiteral("ChasisNo"), chassis);
-    Grid->setCell(QStringLiteral("VehicleNo"), vehicle);
-    Grid->setCell(QStringLiteral("Colour"), colour);
-    Grid->setCell(QStringLiteral("Price"), price);
-    Grid->setCell(QStringLiteral("Qty"), qty);
-    Grid->setCell(QStringLiteral("Amount"), amount);
-
-    Grid->moveLast();
-    if (!Grid->cellText(ID).trimmed().isEmpty()) {
-        const int row = Grid->appendRow({{ID, QStringLiteral(" ")}});
-        Grid->setCurrentRow(row);
-    }
-    ClearLine();
-    focusIfEnabled(TxtProductID);
-    m_lineIsNew = true;
+QList<db::Condition> FrmInstallmentCustomer::unitOf(const QString& product, const QString& engine) {
+    return {db::Condition{QStringLiteral("ProductID"), db::Match::Equals, product,
+                          db::Compare::IgnoreCase},
+            db::Condition{QStringLiteral("EngineNo"), db::Match::Equals, engine,
+                          db::Compare::IgnoreCase}};
 }
 
 void FrmInstallmentCustomer::ShowLine() {
@@ -237,9 +188,9 @@ void FrmInstallmentCustomer::ShowLine() {
     TxtChasisNo->SetText(Grid->cellText(QStringLiteral("ChasisNo")));
     TxtVehicleNo->SetText(Grid->cellText(QStringLiteral("VehicleNo")));
     TxtColour->SetText(Grid->cellText(QStringLiteral("Colour")));
-    TxtPrice->SetText(cellNumberText(Grid->cell(QStringLiteral("Price"))));
-    TxtQty->SetText(cellNumberText(Grid->cell(QStringLiteral("Qty"))));
-    TxtAmount->SetText(cellNumberText(Grid->cell(QStringLiteral("Amount"))));
+    TxtPrice->SetText(core::numberText(Grid->cell(QStringLiteral("Price"))));
+    TxtQty->SetText(core::numberText(Grid->cell(QStringLiteral("Qty"))));
+    TxtAmount->SetText(core::numberText(Grid->cell(QStringLiteral("Amount"))));
 }
 
 void FrmInstallmentCustomer::ClearLine() {
@@ -266,97 +217,11 @@ void FrmInstallmentCustomer::LoadLines() {
     const QString account = TxtInsCustomerID->Text().trimmed();
     openLineBatch(account);
     if (m_lineBatch.recordCount() == 0) {
-        RedrawOff redraw(Grid);
-        Grid->removeAll();
-        Grid->appendRow({{ID, QStringLiteral(" ")}});
-        Grid->setCurrentRow(0);
+        m_lines->reset();
         return;
     }
     db::Recordset rs = core::connection().execute(LinesShownSql, {account});
-    RedrawOff redraw(Grid);
-    Grid->removeAll();
-    double total = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        Grid->appendRow(m_lineView.cells(rs));
-        total += rs.number(QStringLiteral("Amount"));
-    }
-    if (rs.recordCount() > 0)
-        TxtTotalAmount->SetText(core::plainNumber(total));
-    const int blank = Grid->appendRow({{ID, QStringLiteral(" ")}});
-    Grid->setCurrentRow(blank);
-}
-
-bool FrmInstallmentCustomer::gridOnBlankRow() const {
-    return Grid->currentRow() < 0 || Grid->cellText(ID).trimmed().isEmpty();
-}
-
-// ---------------------------------------------------------------- the grid
-
-void FrmInstallmentCustomer::Grid_GotFocus() {
-    m_gridHasFocus = true;
-    TxtProductID->SetEnabled(false);
-    BtnProduct->setEnabled(false);
-    TxtEngineNo->SetEnabled(false);
-}
-
-void FrmInstallmentCustomer::Grid_RowChange() {
-    if (m_gridHasFocus)
-        ShowLine();
-}
-
-void FrmInstallmentCustomer::Grid_LostFocus() {
-    chooseLineState();
-}
-
-void FrmInstallmentCustomer::chooseLineState() {
-    m_gridHasFocus = false;
-    if (gridOnBlankRow()) {
-        TxtProductID->SetText(QString());
-        TxtProductID->SetEnabled(true);
-        BtnProduct->setEnabled(true);
-        TxtEngineNo->SetEnabled(true);
-        focusIfEnabled(TxtProductID, true);
-        m_lineIsNew = true;
-    } else {
-        // The line stays itself: only its price, quantity and unit data change.
-        focusIfEnabled(TxtPrice, true);
-        m_lineIsNew = false;
-    }
-}
-
-void FrmInstallmentCustomer::Grid_MouseUp(int button, int shift) {
-    if (button != ui::LineGrid::RightButton || shift != 0 || gridOnBlankRow())
-        return;
-    MnuDelete->popup(QCursor::pos());
-}
-
-void FrmInstallmentCustomer::mniRemoveRow_Click() {
-    if (gridOnBlankRow())
-        return;
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    m_lineBatch.setFilter(
-        {db::Condition{QStringLiteral("ProductID"), db::Match::Equals, Grid->cellText(ID),
-                       db::Compare::IgnoreCase},
-         db::Condition{QStringLiteral("EngineNo"), db::Match::Equals,
-                       Grid->cellText(QStringLiteral("EngineNo")), db::Compare::IgnoreCase}});
-    if (m_lineBatch.recordCount() > 0) {
-        m_lineBatch.moveFirst();
-        m_lineBatch.deleteCurrent();
-    }
-    m_lineBatch.clearFilter();
-    Grid->deleteSelected();
-    Grid->clearSelectedRows();
-    Grid->refresh();
-    ShowLine();
-}
-
-void FrmInstallmentCustomer::Grid_BeforeDelete(bool&, bool& dispPromptMsg) {
-    dispPromptMsg = false;
-    const double amount = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-    TxtTotalAmount->SetText(
-        core::plainNumber(core::leadingNumber(TxtTotalAmount->Text()) - amount));
-    SetMode(2);
+    m_lines->showLines(rs, [this](const db::Recordset& line) { return m_lineView.cells(line); });
 }
 
 void FrmInstallmentCustomer::ShowChassisOwner(inkfield::Txt* box) {

@@ -8,6 +8,7 @@
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/DocumentSave.h"
 #include "core/kit/GridColumns.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/UrduCaption.h"
@@ -24,7 +25,6 @@
 #include "ui/Twips.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
 
@@ -55,7 +55,6 @@ const QString LinesShownSql = QStringLiteral(
     "WHERE b.VoucherID = ? ORDER BY b.PartID");
 
 const QString ID = QStringLiteral("ID");
-const QString Blank = QStringLiteral(" ");
 const QString AlertTitle = QStringLiteral("Alert");
 
 // A part code or voucher number as the server takes it: a whole number,
@@ -65,27 +64,6 @@ QVariant wholeNumber(const QString& text) {
     const int n = text.trimmed().toInt(&ok);
     return ok ? QVariant(n) : QVariant();
 }
-
-QString cellNumberText(const QVariant& v) {
-    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
-        return QString();
-    return core::plainNumber(v.toDouble());
-}
-
-// Turns the list's drawing back on however the change ends.
-class RedrawOff {
-public:
-    explicit RedrawOff(ui::LineGrid* grid)
-        : m_grid(grid) {
-        m_grid->setRedraw(false);
-    }
-    ~RedrawOff() { m_grid->setRedraw(true); }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    ui::LineGrid* m_grid;
-};
 
 } // namespace
 
@@ -307,42 +285,25 @@ void FrmWorkerParts::wireLines() {
         if (next != TxtPartID && next != TxtQty && next != TxtPartRate)
             AddLine();
     });
-    focus().onGotFocus(Grid, [this] {
-        core::guarded([this] {
-            m_gridHasFocus = true;
-            TxtPartID->SetEnabled(false);
-            BtnParts->setEnabled(false);
-        });
-    });
-    focus().onLostFocus(Grid, [this] { core::guarded([this] { chooseLineState(); }); });
-    connect(Grid, &ui::LineGrid::DblClick, this,
-            [this] { core::guarded([this] { chooseLineState(); }); });
-    connect(Grid, &ui::LineGrid::RowChange, this, [this] {
-        core::guarded([this] {
-            if (m_gridHasFocus)
-                ShowLine();
-        });
-    });
-    connect(Grid, &ui::LineGrid::MouseUp, this, [this](int button, int shift) {
-        core::guarded([&] {
-            if (button == ui::LineGrid::RightButton && shift == 0 && !gridOnBlankRow())
-                MnuDelete->popup(QCursor::pos());
-        });
-    });
-    connect(
-        Grid, &ui::LineGrid::BeforeDelete, this,
-        [this](bool&, bool& prompt) {
-            core::guarded([&] {
-                prompt = false;
-                const double amount = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-                TxtTotalAmount->SetText(
-                    core::plainNumber(core::leadingNumber(TxtTotalAmount->Text()) - amount));
-                markChanged();
-            });
-        },
-        Qt::DirectConnection);
-    connect(mniRemoveRow, &QAction::triggered, this,
-            [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
+    m_lines = std::make_unique<core::LineRow>(
+        *this, core::LineRowDef{
+                   .grid = Grid,
+                   .batch = &m_batch,
+                   .keyBox = TxtPartID,
+                   .locked = {TxtPartID, BtnParts},
+                   // The line keeps its part: only rate, quantity and amount
+                   // change.
+                   .chosenFocus = [this] { return TxtPartRate; },
+                   .show = [this] { ShowLine(); },
+                   .clear = [this] { ClearLine(); },
+                   // The row's own part, not whatever the line row holds now.
+                   .gridLine = [this] { return partLine(wholeNumber(Grid->cellText(ID))); },
+                   .changed = [this] { markChanged(); },
+                   .total = TxtTotalAmount,
+                   .totalRule = core::LineTotal::Running,
+                   .menu = MnuDelete,
+                   .removeAction = mniRemoveRow,
+                   .lostLine = "The line being changed is no longer in the voucher's lines."});
 }
 
 // ---------------------------------------------------------------- opening and modes
@@ -364,23 +325,21 @@ void FrmWorkerParts::modeEntered(core::Mode mode) {
         openBatch(0, true);
         m_newVoucher = true;
         m_loaded.reset();
-        m_newLine = true;
+        m_lines->startNew();
         break;
     case core::Mode::Changed:
         break;
     case core::Mode::Opened:
         focusIfEnabled(DtpDate, true);
         m_newVoucher = false;
-        m_newLine = true;
+        m_lines->startNew();
         break;
     }
 }
 
 void FrmWorkerParts::ClearControls() {
     clearBoxes();
-    RedrawOff redraw(Grid);
-    Grid->removeAll();
-    Grid->setCurrentRow(Grid->appendRow({{ID, Blank}}));
+    m_lines->reset();
 }
 
 int FrmWorkerParts::NextVoucherID() {
@@ -405,15 +364,14 @@ void FrmWorkerParts::ComputeAmount() {
 
 // ---------------------------------------------------------------- lines
 
-bool FrmWorkerParts::findLine(int partId) {
-    m_batch.clearFilter();
-    if (m_batch.recordCount() == 0)
-        return false;
-    return m_batch.find(QStringLiteral("PartID"), db::Match::Equals, partId);
+QList<db::Condition> FrmWorkerParts::partLine(const QVariant& part) {
+    // Text that is no part number matches no line.
+    if (part.isNull())
+        return {};
+    return {{QStringLiteral("PartID"), db::Match::Equals, part.toInt()}};
 }
 
 void FrmWorkerParts::AddLine() {
-    RedrawOff redraw(Grid);
     core::guarded([&] {
         // A line row left wholly empty (Esc, or passing through on the way
         // elsewhere) is no line to complete.
@@ -442,69 +400,35 @@ void FrmWorkerParts::AddLine() {
             focusIfEnabled(TxtPartID);
             return;
         }
-        const int partId = part.toInt();
-        const bool exists = findLine(partId);
-        if (m_newLine && exists) {
+        const QList<db::Condition> line = partLine(part);
+        if (!m_lines->admits(line)) {
             ui::msgBox(QStringLiteral("This Part ID Already Exists."), ui::MsgButtons::Ok,
                        ui::MsgIcon::Information, AlertTitle, this);
             focusIfEnabled(TxtPartID, true);
             return;
         }
-        if (!m_newLine && (!exists || gridOnBlankRow()))
-            throw std::runtime_error("The line being changed is no longer in the voucher's lines.");
-
         const double rate = core::leadingNumber(TxtPartRate->Text());
         const double qty = core::leadingNumber(TxtQty->Text());
         const double amount = core::leadingNumber(TxtAmount->Text());
-        // The batch first: once it holds the line, list and total follow.
-        const bool added = m_newLine;
-        if (added) {
-            m_batch.addNew();
-            m_batch.setValue(QStringLiteral("PartID"), partId);
-        }
-        try {
-            m_batch.setValue(QStringLiteral("Rate"), rate);
-            m_batch.setValue(QStringLiteral("Qty"), qty);
-            m_batch.setValue(QStringLiteral("Amount"), amount);
-        } catch (...) {
-            if (added)
-                m_batch.deleteCurrent();
-            throw;
-        }
-
-        const double total = core::leadingNumber(TxtTotalAmount->Text());
-        if (added) {
-            Grid->moveLast();
-            Grid->setCell(ID, QString::number(partId));
-            TxtTotalAmount->SetText(core::plainNumber(total + amount));
-        } else {
-            const double old = core::leadingNumber(Grid->cellText(QStringLiteral("Amount")));
-            TxtTotalAmount->SetText(core::plainNumber(total + amount - old));
-        }
-        Grid->setCell(QStringLiteral("Name"), TxtPartName->Text());
-        Grid->setCell(QStringLiteral("Rate"), core::plainNumber(rate));
-        Grid->setCell(QStringLiteral("Qty"), core::plainNumber(qty));
-        Grid->setCell(QStringLiteral("Amount"), core::plainNumber(amount));
-
-        toBlankRow();
-        ClearLine();
-        focusIfEnabled(TxtPartID);
-        m_newLine = true;
+        m_lines->write({.line = line,
+                        .keys = {{QStringLiteral("PartID"), part.toInt()}},
+                        .keyCells = {{ID, QString::number(part.toInt())}},
+                        .values = {{QStringLiteral("Rate"), rate},
+                                   {QStringLiteral("Qty"), qty},
+                                   {QStringLiteral("Amount"), amount}},
+                        .cells = {{QStringLiteral("Name"), TxtPartName->Text()},
+                                  {QStringLiteral("Rate"), core::plainNumber(rate)},
+                                  {QStringLiteral("Qty"), core::plainNumber(qty)},
+                                  {QStringLiteral("Amount"), core::plainNumber(amount)}}});
     });
-}
-
-void FrmWorkerParts::toBlankRow() {
-    Grid->moveLast();
-    if (!Grid->cellText(ID).trimmed().isEmpty())
-        Grid->setCurrentRow(Grid->appendRow({{ID, Blank}}));
 }
 
 void FrmWorkerParts::ShowLine() {
     TxtPartID->SetText(Grid->cellText(ID).trimmed());
     TxtPartName->SetText(Grid->cellText(QStringLiteral("Name")));
-    TxtPartRate->SetText(cellNumberText(Grid->cell(QStringLiteral("Rate"))));
-    TxtQty->SetText(cellNumberText(Grid->cell(QStringLiteral("Qty"))));
-    TxtAmount->SetText(cellNumberText(Grid->cell(QStringLiteral("Amount"))));
+    TxtPartRate->SetText(core::numberText(Grid->cell(QStringLiteral("Rate"))));
+    TxtQty->SetText(core::numberText(Grid->cell(QStringLiteral("Qty"))));
+    TxtAmount->SetText(core::numberText(Grid->cell(QStringLiteral("Amount"))));
 }
 
 void FrmWorkerParts::ClearLine() {
@@ -513,45 +437,6 @@ void FrmWorkerParts::ClearLine() {
     for (inkfield::TextBoxBase* box : std::initializer_list<inkfield::TextBoxBase*>{
              TxtPartID, TxtPartName, TxtPartRate, TxtQty, TxtAmount})
         box->SetText(QString());
-}
-
-bool FrmWorkerParts::gridOnBlankRow() const {
-    return Grid->currentRow() < 0 || Grid->cellText(ID).trimmed().isEmpty();
-}
-
-void FrmWorkerParts::chooseLineState() {
-    m_gridHasFocus = false;
-    if (gridOnBlankRow()) {
-        TxtPartID->SetText(QString());
-        TxtPartID->SetEnabled(true);
-        BtnParts->setEnabled(true);
-        focusIfEnabled(TxtPartID, true);
-        m_newLine = true;
-    } else {
-        // The line keeps its part: only rate, quantity and amount change.
-        TxtPartID->SetEnabled(false);
-        BtnParts->setEnabled(false);
-        focusIfEnabled(TxtPartRate, true);
-        m_newLine = false;
-    }
-}
-
-void FrmWorkerParts::mniRemoveRow_Click() {
-    if (gridOnBlankRow())
-        return;
-    // The row's own part, not whatever the line row holds now: the line
-    // removed on screen is the line removed from the voucher.
-    const QVariant part = wholeNumber(Grid->cellText(ID));
-    RedrawOff redraw(Grid);
-    if (!part.isNull() && findLine(part.toInt()))
-        m_batch.deleteCurrent();
-    m_batch.clearFilter();
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
-    Grid->clearSelectedRows();
-    Grid->refresh();
-    ShowLine();
 }
 
 void FrmWorkerParts::openBatch(int voucher, bool empty) {
@@ -571,26 +456,19 @@ void FrmWorkerParts::LoadLines() {
     if (m_batch.recordCount() == 0)
         return;
     db::Recordset rs = core::connection().execute(LinesShownSql, {voucher});
-    RedrawOff redraw(Grid);
-    Grid->removeAll();
-    double total = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const double amount = rs.number(QStringLiteral("Amount"));
-        Grid->appendRow({
-            {ID, rs.text(QStringLiteral("PartID"))},
-            {QStringLiteral("Name"), rs.text(QStringLiteral("PartName"))},
-            {QStringLiteral("Rate"), cellNumberText(rs.value(QStringLiteral("Rate")))},
-            {QStringLiteral("Qty"), cellNumberText(rs.value(QStringLiteral("Qty")))},
-            {QStringLiteral("Amount"), core::plainNumber(amount)},
-        });
-        total += amount;
-    }
-    TxtTotalAmount->SetText(core::plainNumber(total));
-    Grid->setCurrentRow(Grid->appendRow({{ID, Blank}}));
+    m_lines->showLines(rs, [](const db::Recordset& line) {
+        return QVariantHash{
+            {ID, line.text(QStringLiteral("PartID"))},
+            {QStringLiteral("Name"), line.text(QStringLiteral("PartName"))},
+            {QStringLiteral("Rate"), core::numberText(line.value(QStringLiteral("Rate")))},
+            {QStringLiteral("Qty"), core::numberText(line.value(QStringLiteral("Qty")))},
+            {QStringLiteral("Amount"), core::plainNumber(line.number(QStringLiteral("Amount")))},
+        };
+    });
 }
 
 void FrmWorkerParts::LoadVoucher() {
-    RedrawOff redraw(Grid);
+    const core::RedrawOff redraw(Grid);
     const QVariant number = wholeNumber(TxtVoucherID->Text());
     db::Connection& conn = core::connection();
     // The header as it stands before anything of the voucher is read: a
@@ -625,7 +503,7 @@ void FrmWorkerParts::Form_KeyDown(int& keyCode, int shift) {
     if (shift != ShiftMask::Ctrl) {
         if (keyCode == Key::Return && active == Grid) {
             keyCode = 0;
-            core::guarded([this] { chooseLineState(); });
+            core::guarded([this] { m_lines->choose(); });
             return;
         }
         if (keyCode == Key::Down) {
@@ -635,14 +513,7 @@ void FrmWorkerParts::Form_KeyDown(int& keyCode, int shift) {
         }
         if (keyCode == Key::Escape) {
             keyCode = 0;
-            core::guarded([this] {
-                // Back to a new line: the row chosen before stays as it was.
-                ClearLine();
-                m_newLine = true;
-                m_gridHasFocus = false;
-                toBlankRow();
-                focusIfEnabled(TxtPartID);
-            });
+            core::guarded([this] { m_lines->escape(); });
             return;
         }
     }

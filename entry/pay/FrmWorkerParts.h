@@ -2,6 +2,7 @@
 
 #include "core/kit/EntryWindow.h"
 #include "core/kit/HeaderBinding.h"
+#include "core/kit/LineRow.h"
 #include "db/LineBatch.h"
 
 #include <QVariantHash>
@@ -78,12 +79,11 @@ public:
     void BtnSave_Click();
     void BtnDelete_Click();
     void BtnOpen_Click();
-    void mniRemoveRow_Click();
 
     // True while the voucher shown was not opened from the search.
     bool isNewVoucher() const { return m_newVoucher; }
     // True while the line row adds a line rather than changing one.
-    bool isNewLine() const { return m_newLine; }
+    bool isNewLine() const { return m_lines->isNew(); }
     const db::LineBatch& lineBatch() const { return m_batch; }
 
     inkfield::Txt* TxtVoucherID = nullptr;
@@ -120,21 +120,17 @@ private:
     void Form_Load();
     void showNumberClash();
     void openBatch(int voucher, bool empty = false);
-    bool gridOnBlankRow() const;
-    void chooseLineState();
-    void toBlankRow();
-    // The batch line of a part, current in the batch; false when none.
-    bool findLine(int partId);
+    // The batch row of a part.
+    static QList<db::Condition> partLine(const QVariant& part);
 
     std::unique_ptr<core::CodeRow> m_staffRow;
     std::unique_ptr<core::CodeRow> m_partRow;
     core::HeaderBinding m_header;
     db::LineBatch m_batch;
+    std::unique_ptr<core::LineRow> m_lines;
     bool m_newVoucher = true;
     // The header of the voucher Open showed, as it stood when it was read.
     std::optional<QVariantHash> m_loaded;
-    bool m_newLine = true;
-    bool m_gridHasFocus = false;
 };
 
 } // namespace dealdesk

@@ -45,7 +45,6 @@ public:
     explicit FrmGatePass(QWidget* parent = nullptr);
 
     bool IsNewGatePass() const { return m_isNew; }
-    bool GridHasFocus() const { return m_gridHasFocus; }
 
     // The number a new gate pass takes: the largest saved plus one; 0 after
     // a failure, which has been reported.

@@ -4,7 +4,6 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -42,7 +41,7 @@ void FrmGatePass::wireLines() {
 void FrmGatePass::TxtOutNewProducts_Validate(bool& cancel) {
     // No more new goods leave than the branch holds; a line already taken
     // may be corrected beyond it.
-    if (!m_lineIsNew)
+    if (!m_lines->isNew())
         return;
     if (core::leadingNumber(TxtOutNewProducts->Text()) > core::leadingNumber(LblStock->text()))
         cancel = true;
@@ -86,13 +85,8 @@ void FrmGatePass::AddLine() {
                        {OutNew, TxtOutNewProducts->Text()},
                        {ReturnOld, TxtReturnOldProducts->Text()},
                        {ReturnNew, TxtReturnNewProducts->Text()},
-                   },
-                   "The line being changed is no longer in the gate pass's lines."))
+                   }))
         return;
-
-    ClearLine();
-    focusIfEnabled(TxtProductID);
-    m_lineIsNew = true;
     if (!BtnSave->isEnabled())
         SetMode(core::Mode::Changed);
 }

@@ -4,7 +4,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/GridColumns.h"
-#include "core/kit/LineRows.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/TitleLabel.h"

@@ -78,7 +78,7 @@ protected:
     std::int32_t chooseDocument() override;
     QVariantHash lineCells(const db::Recordset& line) const override;
     // The unit alone finds its line.
-    void dropCurrentLine() override;
+    QList<db::Condition> gridLine() const override;
 
 private:
     void buildControls();
@@ -86,7 +86,9 @@ private:
     void wireLines();
 
     void TxtChasisNo_LostFocus();
-    bool findUnit(const QString& product, const QString& engineNo, const QString& chasisNo);
+    // The batch row of a unit.
+    static QList<db::Condition> unit(const QString& product, const QString& engineNo,
+                                     const QString& chasisNo);
 
     std::unique_ptr<core::CodeRow> m_receivingRow;
 };

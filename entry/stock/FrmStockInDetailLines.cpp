@@ -5,7 +5,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/DocumentSave.h"
-#include "core/kit/LineRows.h"
+#include "core/kit/LineRow.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
@@ -64,20 +64,16 @@ void FrmStockInDetail::ClearLine() {
         box->SetText(QString());
 }
 
-bool FrmStockInDetail::findUnit(const QString& product, const QString& engineNo,
-                                const QString& chasisNo) {
+QList<db::Condition> FrmStockInDetail::unit(const QString& product, const QString& engineNo,
+                                            const QString& chasisNo) {
     // Every unit of the batch belongs to the document on screen, whatever
     // number it was added under: the unit alone finds it. Its numbers are
     // codes, as the table compares them.
-    m_lineBatch.setFilter(QList<db::Condition>{
+    return {
         {ProductID, db::Match::Equals, product, db::Compare::IgnoreCase},
         {EngineNo, db::Match::Equals, engineNo, db::Compare::IgnoreCase},
         {ChasisNo, db::Match::Equals, chasisNo, db::Compare::IgnoreCase},
-    });
-    const bool found = m_lineBatch.recordCount() > 0;
-    if (found)
-        m_lineBatch.moveFirst();
-    return found;
+    };
 }
 
 void FrmStockInDetail::AddLine() {
@@ -86,9 +82,9 @@ void FrmStockInDetail::AddLine() {
         focusIfEnabled(TxtProductID);
         return;
     }
-    if (!m_lineIsNew) {
+    if (!m_lines->isNew()) {
         // A unit chosen in the grid stays as it is.
-        escapeToNewLine();
+        m_lines->escape();
         return;
     }
     const QString engineNo = TxtEngineNo->Text();
@@ -99,33 +95,20 @@ void FrmStockInDetail::AddLine() {
         focusIfEnabled(TxtEngineNo);
         return;
     }
-    const bool inBatch = findUnit(product, engineNo, chasisNo);
-    m_lineBatch.clearFilter();
-    if (inBatch) {
+    const QList<db::Condition> line = unit(product, engineNo, chasisNo);
+    if (!m_lines->admits(line)) {
         refuseDoubleLine();
         return;
     }
-
-    const core::RedrawOff redraw(Grid);
-    m_lineBatch.addNew();
-    try {
-        m_lineBatch.setValue(StockID, StockNumber());
-        m_lineBatch.setValue(ProductID, product);
-        m_lineBatch.setValue(EngineNo, engineNo);
-        m_lineBatch.setValue(ChasisNo, chasisNo);
-    } catch (...) {
-        m_lineBatch.deleteCurrent();
-        throw;
-    }
-    Grid->setCell(ID, product);
-    Grid->setCell(Name, TxtProductName->Text());
-    Grid->setCell(EngineNo, engineNo);
-    Grid->setCell(ChasisNo, chasisNo);
-    core::endWithEntryRow(*Grid);
-
-    ClearLine();
-    focusIfEnabled(TxtProductID);
-    m_lineIsNew = true;
+    m_lines->write({.line = line,
+                    .keys = {{StockID, StockNumber()},
+                             {ProductID, product},
+                             {EngineNo, engineNo},
+                             {ChasisNo, chasisNo}},
+                    .keyCells = {{ID, product},
+                                 {Name, TxtProductName->Text()},
+                                 {EngineNo, engineNo},
+                                 {ChasisNo, chasisNo}}});
 }
 
 void FrmStockInDetail::ShowLine() {
@@ -140,10 +123,8 @@ QVariantHash FrmStockInDetail::lineCells(const db::Recordset& line) const {
     return {{EngineNo, line.text(EngineNo)}, {ChasisNo, line.text(ChasisNo)}};
 }
 
-void FrmStockInDetail::dropCurrentLine() {
-    if (findUnit(Grid->cellText(ID).trimmed(), Grid->cellText(EngineNo), Grid->cellText(ChasisNo)))
-        m_lineBatch.deleteCurrent();
-    m_lineBatch.clearFilter();
+QList<db::Condition> FrmStockInDetail::gridLine() const {
+    return unit(Grid->cellText(ID).trimmed(), Grid->cellText(EngineNo), Grid->cellText(ChasisNo));
 }
 
 // ---------------------------------------------------------------- save and remove

@@ -4,7 +4,6 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/kit/LineRows.h"
 #include "core/kit/NumberText.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -84,13 +83,8 @@ void FrmStockIn::AddLine() {
                        {Qty, TxtQty->Text()},
                        {Price, TxtPrice->Text()},
                        {Amount, TxtAmount->Text()},
-                   },
-                   "The line being changed is no longer in the document's lines."))
+                   }))
         return;
-
-    ClearLine();
-    focusIfEnabled(TxtProductID);
-    m_lineIsNew = true;
 }
 
 void FrmStockIn::ShowLine() {

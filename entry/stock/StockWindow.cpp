@@ -4,7 +4,6 @@
 #include "controls/UTxt.h"
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
-#include "core/kit/LineRows.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/state/Common.h"
@@ -17,13 +16,10 @@
 #include "ui/Twips.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
-
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -79,19 +75,24 @@ void StockWindow::addStockButtons(QList<core::EntryButton> leading, int openLeft
 }
 
 void StockWindow::wireGrid() {
-    focus().onGotFocus(Grid, [this] { core::guarded([this] { Grid_GotFocus(); }); });
-    focus().onLostFocus(Grid, [this] { core::guarded([this] { Grid_LostFocus(); }); });
-    connect(Grid, &ui::LineGrid::DblClick, this,
-            [this] { core::guarded([this] { chooseLineState(); }); });
-    connect(Grid, &ui::LineGrid::RowChange, this,
-            [this] { core::guarded([this] { Grid_RowChange(); }); });
-    connect(Grid, &ui::LineGrid::MouseUp, this,
-            [this](int button, int shift) { core::guarded([&] { Grid_MouseUp(button, shift); }); });
-    connect(
-        Grid, &ui::LineGrid::BeforeDelete, this, [](bool&, bool& prompt) { prompt = false; },
-        Qt::DirectConnection);
-    connect(mniRemoveRow, &QAction::triggered, this,
-            [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
+    m_lines = std::make_unique<core::LineRow>(
+        *this, core::LineRowDef{.grid = Grid,
+                                .batch = &m_lineBatch,
+                                .keyBox = TxtProductID,
+                                .locked = {TxtProductID},
+                                .lockChanged = [this](bool locked) { lockProductBox(locked); },
+                                .chosenFocus = [this] { return m_doc.chosenLineBox; },
+                                .show = [this] { ShowLine(); },
+                                .clear =
+                                    [this] {
+                                        ClearLine();
+                                        lineDropped();
+                                    },
+                                .gridLine = [this] { return gridLine(); },
+                                .changed = [this] { SetMode(core::Mode::Changed); },
+                                .menu = MnuDelete,
+                                .removeAction = mniRemoveRow,
+                                .filling = &m_filling});
 }
 
 core::CodeRowDef StockWindow::branchRow(inkfield::Txt* code, inkfield::UTxt* name,
@@ -118,7 +119,7 @@ void StockWindow::modeEntered(core::Mode mode) {
     // The grid's leave routine does not run for the mode's focus moves: a
     // new or opened document starts with no line chosen in it.
     if (mode != core::Mode::Changed)
-        m_gridHasFocus = false;
+        m_lines->startNew();
     switch (mode) {
     case core::Mode::New: {
         ClearControls();
@@ -135,7 +136,6 @@ void StockWindow::modeEntered(core::Mode mode) {
         lockProductBox(false);
         focusIfEnabled(m_doc.firstBox, true);
         m_isNew = true;
-        m_lineIsNew = true;
         break;
     }
     case core::Mode::Changed:
@@ -144,7 +144,6 @@ void StockWindow::modeEntered(core::Mode mode) {
         if (m_doc.numberTypedOver)
             m_doc.number->SetEnabled(false);
         m_isNew = false;
-        m_lineIsNew = true;
         focusIfEnabled(DtpDate, true);
         break;
     }
@@ -161,7 +160,7 @@ qint64 StockWindow::documentNumber() const {
 void StockWindow::ClearControls() {
     const QScopedValueRollback filling(m_filling, true);
     clearBoxes();
-    core::resetToEntryRow(*Grid);
+    m_lines->reset();
     controlsCleared();
 }
 
@@ -178,12 +177,12 @@ void StockWindow::Form_KeyDown(int& keyCode, int shift) {
     QWidget* active = focus().activeControl();
     if (shift == 0 && keyCode == Key::Return && active == Grid) {
         keyCode = 0;
-        core::guarded([this] { chooseLineState(); });
+        core::guarded([this] { m_lines->choose(); });
         return;
     }
     if (shift == 0 && keyCode == Key::Escape) {
         keyCode = 0;
-        core::guarded([this] { escapeToNewLine(); });
+        core::guarded([this] { m_lines->escape(); });
         return;
     }
     core::EntryWindow::Form_KeyDown(keyCode, shift);
@@ -329,7 +328,7 @@ void StockWindow::LoadLines() {
     openLineBatch(n);
     // The grid shows this document's lines only, none when it has none.
     if (m_lineBatch.recordCount() == 0) {
-        core::resetToEntryRow(*Grid);
+        m_lines->reset();
         return;
     }
     db::Recordset rs = core::connection().execute(
@@ -337,15 +336,12 @@ void StockWindow::LoadLines() {
                        "INNER JOIN Products p ON p.ProductID = b.ProductID WHERE b.%2 = ?")
             .arg(m_doc.bodyTable, m_doc.numberColumn),
         {n});
-    const core::RedrawOff redraw(Grid);
-    Grid->removeAll();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        QVariantHash cells = lineCells(rs);
-        cells.insert(ID, rs.text(ProductID));
-        cells.insert(Name, rs.text(QStringLiteral("ProductName")));
-        Grid->appendRow(cells);
-    }
-    core::endWithEntryRow(*Grid);
+    m_lines->showLines(rs, [this](const db::Recordset& line) {
+        QVariantHash cells = lineCells(line);
+        cells.insert(ID, line.text(ProductID));
+        cells.insert(Name, line.text(QStringLiteral("ProductName")));
+        return cells;
+    });
 }
 
 void StockWindow::refuseDoubleLine() {
@@ -357,114 +353,23 @@ void StockWindow::refuseDoubleLine() {
 
 bool StockWindow::writeLine(const QString& product,
                             const QList<std::pair<QString, QVariant>>& values,
-                            const QVariantHash& cells, const char* lostLine) {
-    // Every line of the batch belongs to the document on screen, whatever
-    // number it was added under: the product alone finds it.
-    m_lineBatch.clearFilter();
-    const bool exists =
-        m_lineBatch.find(ProductID, db::Match::Equals, product, db::Compare::IgnoreCase);
-    if (m_lineIsNew) {
-        if (exists) {
-            refuseDoubleLine();
-            return false;
-        }
-    } else if (!exists || core::onEntryRow(*Grid)) {
-        throw std::runtime_error(lostLine);
+                            const QVariantHash& cells) {
+    const QList<db::Condition> line = {
+        {ProductID, db::Match::Equals, product, db::Compare::IgnoreCase}};
+    if (!m_lines->admits(line)) {
+        refuseDoubleLine();
+        return false;
     }
-
-    const core::RedrawOff redraw(Grid);
-    const bool added = m_lineIsNew;
-    if (added) {
-        m_lineBatch.addNew();
-        m_lineBatch.setValue(m_doc.numberColumn, documentNumber());
-        m_lineBatch.setValue(ProductID, product);
-    }
-    try {
-        for (const auto& [column, value] : values)
-            m_lineBatch.setValue(column, value);
-    } catch (...) {
-        if (added)
-            m_lineBatch.deleteCurrent();
-        throw;
-    }
-    if (added)
-        Grid->setCell(ID, product);
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
-        Grid->setCell(it.key(), it.value());
-    core::endWithEntryRow(*Grid);
+    m_lines->write({.line = line,
+                    .keys = {{m_doc.numberColumn, documentNumber()}, {ProductID, product}},
+                    .keyCells = {{ID, product}},
+                    .values = values,
+                    .cells = cells});
     return true;
 }
 
-void StockWindow::Grid_GotFocus() {
-    m_gridHasFocus = true;
-    lockProductBox(true);
-}
-
-void StockWindow::Grid_RowChange() {
-    if (m_gridHasFocus)
-        ShowLine();
-}
-
-void StockWindow::Grid_LostFocus() {
-    if (m_escaping)
-        return;
-    chooseLineState();
-}
-
-void StockWindow::chooseLineState() {
-    m_gridHasFocus = false;
-    if (core::onEntryRow(*Grid)) {
-        {
-            const QScopedValueRollback filling(m_filling, true);
-            TxtProductID->SetText(QString());
-        }
-        lockProductBox(false);
-        focusIfEnabled(TxtProductID, true);
-        m_lineIsNew = true;
-    } else {
-        // The line stays itself: only the rest of its row changes.
-        lockProductBox(true);
-        focusIfEnabled(m_doc.chosenLineBox, true);
-        m_lineIsNew = false;
-    }
-}
-
-void StockWindow::escapeToNewLine() {
-    const QScopedValueRollback escaping(m_escaping, true);
-    m_gridHasFocus = false;
-    ClearLine();
-    lineDropped();
-    Grid->moveLast();
-    lockProductBox(false);
-    m_lineIsNew = true;
-    focusIfEnabled(TxtProductID, true);
-}
-
-void StockWindow::Grid_MouseUp(int button, int shift) {
-    if (button != ui::LineGrid::RightButton || shift != 0 || core::onEntryRow(*Grid))
-        return;
-    MnuDelete->popup(QCursor::pos());
-}
-
-void StockWindow::dropCurrentLine() {
-    m_lineBatch.clearFilter();
-    if (m_lineBatch.find(ProductID, db::Match::Equals, Grid->cellText(ID).trimmed(),
-                         db::Compare::IgnoreCase))
-        m_lineBatch.deleteCurrent();
-}
-
-void StockWindow::mniRemoveRow_Click() {
-    if (core::onEntryRow(*Grid))
-        return;
-    // The line goes from the batch now and from the table at the next save.
-    dropCurrentLine();
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
-    Grid->clearSelectedRows();
-    Grid->refresh();
-    ShowLine();
-    SetMode(core::Mode::Changed);
+QList<db::Condition> StockWindow::gridLine() const {
+    return {{ProductID, db::Match::Equals, Grid->cellText(ID).trimmed(), db::Compare::IgnoreCase}};
 }
 
 } // namespace dealdesk

@@ -4,6 +4,7 @@
 #include "core/kit/DocumentSave.h"
 #include "core/kit/EntryWindow.h"
 #include "core/kit/HeaderBinding.h"
+#include "core/kit/LineRow.h"
 #include "db/LineBatch.h"
 
 #include <QColor>
@@ -92,7 +93,8 @@ public:
     ~StockWindow() override;
 
     using core::EntryWindow::SetMode;
-    bool LineIsNew() const { return m_lineIsNew; }
+    bool LineIsNew() const { return m_lines->isNew(); }
+    bool GridHasFocus() const { return m_lines->gridHasFocus(); }
     // The lines as the window holds them until the save writes them.
     const db::LineBatch& LineBatch() const { return m_lineBatch; }
 
@@ -152,7 +154,7 @@ protected:
     // after the window's own leading buttons.
     void addStockButtons(QList<core::EntryButton> leading, int openLeft,
                          core::InMode clearWhenChanged);
-    // The grid's and the remove-row menu's handlers.
+    // The line row over the grid, with the remove-row menu.
     void wireGrid();
 
     // The branch code row: a number, limited to the user's branch; leaving
@@ -162,16 +164,13 @@ protected:
 
     bool fillingBoxes() const override { return m_filling; }
     void lockProductBox(bool locked);
-    void chooseLineState();
-    void escapeToNewLine();
     // Takes the line row for the product into the batch and the grid: a new
     // line under the document's number, or the line chosen in the grid.
     // `values` are the batch's columns beyond the number and the product,
     // `cells` the grid's beyond the code. A new line whose product stands
-    // among the lines already is refused (refuseDoubleLine) and gives false;
-    // a chosen line no longer among them is a fault, thrown with `lostLine`.
+    // among the lines already is refused (refuseDoubleLine) and gives false.
     bool writeLine(const QString& product, const QList<std::pair<QString, QVariant>>& values,
-                   const QVariantHash& cells, const char* lostLine);
+                   const QVariantHash& cells);
     // Tells the user the line stands already and empties the row for a new
     // one.
     void refuseDoubleLine();
@@ -193,20 +192,17 @@ protected:
     virtual void controlsCleared() {}
     // After Esc emptied the line row.
     virtual void lineDropped() {}
-    // Removes the grid's current line from the batch; by default the line
-    // of its product.
-    virtual void dropCurrentLine();
+    // The batch row of the grid's current line; by default the line of its
+    // product.
+    virtual QList<db::Condition> gridLine() const;
 
     void Form_KeyDown(int& keyCode, int shift) override;
     void modeEntered(core::Mode mode) override;
 
     bool m_isNew = true;
-    bool m_lineIsNew = true;
-    bool m_gridHasFocus = false;
     bool m_filling = false;
-    // Set while Esc takes the focus off the grid: that is no choice of line.
-    bool m_escaping = false;
     db::LineBatch m_lineBatch;
+    std::unique_ptr<core::LineRow> m_lines;
     // The product code row, which every window declares; it stands among
     // m_codeRows too.
     std::unique_ptr<core::CodeRow> m_productRow;
@@ -220,11 +216,6 @@ private:
     // Tells `text`, then puts a fresh number in the number box.
     void offerFreshNumber(const QString& text);
     void openLineBatch(qint64 n);
-    void Grid_GotFocus();
-    void Grid_LostFocus();
-    void Grid_RowChange();
-    void Grid_MouseUp(int button, int shift);
-    void mniRemoveRow_Click();
 
     StockDocument m_doc;
 };

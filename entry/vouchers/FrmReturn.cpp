@@ -4,6 +4,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/GridColumns.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/TitleLabel.h"
 #include "core/state/Common.h"
@@ -174,7 +175,7 @@ void FrmReturn::customerRead(const db::Recordset* row) {
         TxtSaleTotal->SetText(QString());
     }
     GridDetail->show();
-    GridDetail->setRedraw(false);
+    const core::RedrawOff redraw(GridDetail);
     GridDetail->removeAll();
     if (row) {
         // The line's own account, as the lookup just set it.
@@ -184,7 +185,6 @@ void FrmReturn::customerRead(const db::Recordset* row) {
                                    {QStringLiteral("Name"), rs.text(QStringLiteral("ProductName"))},
                                    {Qty, rs.number(Qty)}});
     }
-    GridDetail->setRedraw(true);
 }
 
 // ---------------------------------------------------------------- lines
@@ -211,22 +211,23 @@ bool FrmReturn::findProduct(const QString& account, const QString& productId) {
 void FrmReturn::lineStored(const QString& account) {
     // Every product shown is written, a quantity of 0 included.
     const int kept = GridDetail->currentRow();
-    GridDetail->setRedraw(false);
-    for (int row = 0; row < GridDetail->rowCount(); ++row) {
-        GridDetail->setCurrentRow(row);
-        const QString product = GridDetail->cellText(ID).trimmed();
-        if (!findProduct(account, product)) {
-            m_productBatch.clearFilter();
-            m_productBatch.addNew();
-            m_productBatch.setValue(InsCustomerID, account);
-            m_productBatch.setValue(ProductID, product);
+    {
+        const core::RedrawOff redraw(GridDetail);
+        for (int row = 0; row < GridDetail->rowCount(); ++row) {
+            GridDetail->setCurrentRow(row);
+            const QString product = GridDetail->cellText(ID).trimmed();
+            if (!findProduct(account, product)) {
+                m_productBatch.clearFilter();
+                m_productBatch.addNew();
+                m_productBatch.setValue(InsCustomerID, account);
+                m_productBatch.setValue(ProductID, product);
+            }
+            m_productBatch.setValue(Qty, GridDetail->cell(Qty).toDouble());
         }
-        m_productBatch.setValue(Qty, GridDetail->cell(Qty).toDouble());
+        m_productBatch.clearFilter();
+        if (kept >= 0 && kept < GridDetail->rowCount())
+            GridDetail->setCurrentRow(kept);
     }
-    m_productBatch.clearFilter();
-    if (kept >= 0 && kept < GridDetail->rowCount())
-        GridDetail->setCurrentRow(kept);
-    GridDetail->setRedraw(true);
     markChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "core/kit/DocumentButtons.h"
 #include "core/kit/DocumentNumber.h"
 #include "core/kit/GridColumns.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ProperCase.h"
@@ -394,11 +395,10 @@ void VoucherWindow::modeEntered(core::Mode mode) {
     // The grid's leave routine does not run for the mode's focus moves: a
     // new or opened voucher starts with no line chosen in it.
     if (mode != core::Mode::Changed)
-        m_gridHasFocus = false;
+        m_lines->startNew();
     switch (mode) {
     case core::Mode::New:
         m_newVoucher = true;
-        m_lineIsNew = true;
         m_loaded.reset();
         TxtInsCustomerID->SetText(QString());
         ClearControls();
@@ -419,7 +419,6 @@ void VoucherWindow::modeEntered(core::Mode mode) {
         break;
     case core::Mode::Opened:
         m_newVoucher = false;
-        m_lineIsNew = true;
         if (m_kind.numberTyped)
             TxtVoucher->SetEnabled(false);
         showBalance(false);
@@ -444,10 +443,7 @@ void VoucherWindow::ClearControls() {
         box->SetText(QString());
     if (TxtRemarks)
         TxtRemarks->SetText(QString());
-    Grid->setRedraw(false);
-    Grid->removeAll();
-    addBlankRow();
-    Grid->setRedraw(true);
+    m_lines->reset();
     controlsCleared();
 }
 
@@ -494,7 +490,7 @@ void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
     case Key::Return:
         if (active == Grid) {
             keyCode = 0;
-            Grid_LostFocus();
+            m_lines->choose();
             return;
         }
         core::EntryWindow::Form_KeyDown(keyCode, shift);
@@ -505,14 +501,7 @@ void VoucherWindow::Form_KeyDown(int& keyCode, int shift) {
         return;
     case Key::Escape:
         keyCode = 0;
-        // A line chosen from the grid is let go: the row typed next is a new
-        // line, the chosen one stays as it was.
-        if (!m_lineIsNew) {
-            m_lineIsNew = true;
-            Grid->moveLast();
-        }
-        ClearLine();
-        focusIfEnabled(TxtCID);
+        m_lines->escape();
         return;
     case Key::F1:
         if (core::CodeRow* row = core::codeRowOf(m_codeRows, active)) {

@@ -2,6 +2,7 @@
 
 #include "core/kit/CodeRow.h"
 #include "core/kit/EntryWindow.h"
+#include "core/kit/LineRow.h"
 #include "db/LineBatch.h"
 #include "ui/LineGridColumn.h"
 #include "ui/MessageBoxService.h"
@@ -136,8 +137,8 @@ public:
 
     const VoucherKind& kind() const { return m_kind; }
     bool NewVoucher() const { return m_newVoucher; }
-    bool LineIsNew() const { return m_lineIsNew; }
-    bool GridHasFocus() const { return m_gridHasFocus; }
+    bool LineIsNew() const { return m_lines->isNew(); }
+    bool GridHasFocus() const { return m_lines->gridHasFocus(); }
     const db::LineBatch& LineBatch() const { return m_lineBatch; }
 
     // The largest saved number plus one; 0 after a failure, which is shown.
@@ -254,24 +255,14 @@ private:
     void Form_Load();
 
     void TxtAmount_LostFocus();
-    void Grid_GotFocus();
-    void Grid_LostFocus();
-    void Grid_RowChange();
-    void Grid_MouseUp(int button, int shift);
-    void Grid_BeforeDelete(bool& cancel, bool& dispPromptMsg);
-    // Shows the sum of the lines' amounts in the total box.
-    void showLinesTotal();
     void showBalance(bool shown);
-    bool gridOnBlankRow() const;
-    // The batch row of the line row's account (and receipt number); false
-    // when there is none.
-    bool findLine(const QString& account, int receiptNo);
+    // The batch row of an account (and receipt number).
+    QList<db::Condition> lineOf(const QString& account, int receiptNo) const;
     std::int32_t voucherNumber() const;
     // The number box holds a whole number from 1 to 2,147,483,647.
     bool numberIsValid() const;
     // The widget the focus goes to after a found customer.
     QWidget* afterCustomer() const;
-    void addBlankRow();
 
     void save();
     void remove();
@@ -279,9 +270,8 @@ private:
 
     VoucherKind m_kind;
     bool m_newVoucher = true;
-    bool m_lineIsNew = true;
-    bool m_gridHasFocus = false;
     db::LineBatch m_lineBatch;
+    std::unique_ptr<core::LineRow> m_lines;
     std::unique_ptr<core::CodeRow> m_areaRow;
     std::unique_ptr<core::CodeRow> m_amRow;
     std::unique_ptr<core::CodeRow> m_samRow;

@@ -6,6 +6,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/ControlLayout.h"
 #include "core/kit/DocumentSave.h"
+#include "core/kit/LineRow.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/state/Common.h"
@@ -16,14 +17,11 @@
 #include "ui/MessageBoxService.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace dealdesk {
 
@@ -33,27 +31,6 @@ const QString ID = QStringLiteral("ID");
 const QString AlertTitle = QStringLiteral("Alert");
 // The largest amount a line takes.
 constexpr double MaxAmount = 999999999999.99;
-
-// Turns the grid's drawing back on however the change ends.
-class RedrawOff {
-public:
-    explicit RedrawOff(ui::LineGrid* grid)
-        : m_grid(grid) {
-        m_grid->setRedraw(false);
-    }
-    ~RedrawOff() { m_grid->setRedraw(true); }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    ui::LineGrid* m_grid;
-};
-
-QString numberText(const QVariant& v) {
-    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
-        return QString();
-    return core::plainNumber(v.toDouble());
-}
 
 } // namespace
 
@@ -92,20 +69,32 @@ void VoucherWindow::wireLineRow() {
     focus().onLostFocus(
         TxtCID, [this] { core::guarded([this] { TxtCID->SetText(TxtCID->Text().toUpper()); }); });
     focus().onLostFocus(TxtAmount, [this] { core::guarded([this] { TxtAmount_LostFocus(); }); });
-    focus().onGotFocus(Grid, [this] { core::guarded([this] { Grid_GotFocus(); }); });
-    focus().onLostFocus(Grid, [this] { core::guarded([this] { Grid_LostFocus(); }); });
-    connect(Grid, &ui::LineGrid::DblClick, this,
-            [this] { core::guarded([this] { Grid_LostFocus(); }); });
-    connect(Grid, &ui::LineGrid::RowChange, this,
-            [this] { core::guarded([this] { Grid_RowChange(); }); });
-    connect(Grid, &ui::LineGrid::MouseUp, this,
-            [this](int button, int shift) { core::guarded([&] { Grid_MouseUp(button, shift); }); });
-    connect(
-        Grid, &ui::LineGrid::BeforeDelete, this,
-        [this](bool& cancel, bool& prompt) {
-            core::guarded([&] { Grid_BeforeDelete(cancel, prompt); });
-        },
-        Qt::DirectConnection);
+    m_lines = std::make_unique<core::LineRow>(
+        *this,
+        core::LineRowDef{
+            .grid = Grid,
+            .batch = &m_lineBatch,
+            .keyBox = TxtCID,
+            .locked = {TxtCID, TxtReceiptNo, BtnCustomer},
+            // Only what belongs to a line entered can be changed, not its card.
+            .chosenFocus = [this] { return editedLineFocus(); },
+            .show = [this] { ShowLine(); },
+            .clear = [this] { ClearLine(); },
+            .gridLine =
+                [this] {
+                    return lineOf(
+                        Grid->cellText(QStringLiteral("InsCustomerID")),
+                        m_kind.receipts
+                            ? Grid->cellText(QStringLiteral("ReceiptNo")).trimmed().toInt()
+                            : 0);
+                },
+            .lineRemoved = [this] { lineRemoved(Grid->cellText(QStringLiteral("InsCustomerID"))); },
+            .lineWritten = [this] { lineStored(TxtInsCustomerID->Text()); },
+            .changed = [this] { SetMode(core::Mode::Changed); },
+            .total = TxtTotalAmount,
+            .totalRule = core::LineTotal::Summed,
+            .menu = MnuDelete,
+            .lostLine = "The line being changed is no longer in the voucher's lines."});
     connect(mniRemoveRow, &QAction::triggered, this,
             [this] { core::guarded([this] { mniRemoveRow_Click(); }); });
 }
@@ -125,17 +114,13 @@ void VoucherWindow::TxtAmount_LostFocus() {
 
 // ---------------------------------------------------------------- lines
 
-bool VoucherWindow::findLine(const QString& account, int receiptNo) {
+QList<db::Condition> VoucherWindow::lineOf(const QString& account, int receiptNo) const {
     QList<db::Condition> conditions = {db::Condition{
         QStringLiteral("InsCustomerID"), db::Match::Equals, account, db::Compare::IgnoreCase}};
     if (m_kind.receipts)
         conditions.append(
             db::Condition{QStringLiteral("ReceiptNo"), db::Match::Equals, QVariant(receiptNo)});
-    m_lineBatch.setFilter(conditions);
-    const bool found = m_lineBatch.recordCount() > 0;
-    if (found)
-        m_lineBatch.moveFirst();
-    return found;
+    return conditions;
 }
 
 void VoucherWindow::AddLine() {
@@ -174,9 +159,8 @@ void VoucherWindow::AddLine() {
         const QVariantHash extras = lineExtras();
         db::Connection& conn = core::connection();
 
-        const bool found = findLine(account, receipt);
-        m_lineBatch.clearFilter();
-        if (m_lineIsNew && found) {
+        const QList<db::Condition> line = lineOf(account, receipt);
+        if (!m_lines->admits(line)) {
             // Taking the new line over the one already there would lose
             // that line's amount without a word.
             ui::msgBox(m_kind.duplicateText, ui::MsgButtons::Ok, m_kind.duplicateIcon, AlertTitle,
@@ -184,10 +168,8 @@ void VoucherWindow::AddLine() {
             focusIfEnabled(TxtReceiptNo ? static_cast<QWidget*>(TxtReceiptNo) : TxtCID);
             return;
         }
-        if (!m_lineIsNew && (!found || gridOnBlankRow()))
-            throw std::runtime_error("The line being changed is no longer in the voucher's lines.");
 
-        if (m_lineIsNew && m_kind.monthWarning) {
+        if (m_lines->isNew() && m_kind.monthWarning) {
             const QDate day = DtpDate->Value();
             const QDate first(day.year(), day.month(), 1);
             // Up to the next month's first day: a line stamped with a time
@@ -203,66 +185,31 @@ void VoucherWindow::AddLine() {
                            ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, AlertTitle, this);
         }
 
-        RedrawOff redraw(Grid);
-        // The batch first: once it holds the line, the grid and the total
-        // follow, and nothing in between can fail on the user's data.
-        if (m_lineIsNew) {
-            m_lineBatch.addNew();
-            try {
-                m_lineBatch.setValue(QStringLiteral("InsCustomerID"), account);
-                m_lineBatch.setValue(QStringLiteral("CardNo"), TxtCID->Text().trimmed());
-                if (m_kind.receipts)
-                    m_lineBatch.setValue(QStringLiteral("ReceiptNo"), receipt);
-                m_lineBatch.setValue(QStringLiteral("Amount"), amount);
-                if (m_kind.remarks)
-                    m_lineBatch.setValue(QStringLiteral("Remarks"),
-                                         remarks.isEmpty() ? QVariant() : QVariant(remarks));
-                for (auto it = extras.cbegin(); it != extras.cend(); ++it)
-                    m_lineBatch.setValue(it.key(), it.value());
-            } catch (...) {
-                m_lineBatch.deleteCurrent();
-                throw;
-            }
-        } else {
-            findLine(account, receipt);
-            m_lineBatch.setValue(QStringLiteral("Amount"), amount);
-            if (m_kind.remarks)
-                m_lineBatch.setValue(QStringLiteral("Remarks"),
-                                     remarks.isEmpty() ? QVariant() : QVariant(remarks));
-            for (auto it = extras.cbegin(); it != extras.cend(); ++it)
-                m_lineBatch.setValue(it.key(), it.value());
-            m_lineBatch.clearFilter();
+        const QVariant remark = remarks.isEmpty() ? QVariant() : QVariant(remarks);
+        core::LineWrite write{.line = line,
+                              .keys = {{QStringLiteral("InsCustomerID"), account},
+                                       {QStringLiteral("CardNo"), TxtCID->Text().trimmed()}},
+                              .keyCells = {{ID, TxtCID->Text().trimmed()},
+                                           {QStringLiteral("InsCustomerID"), account}},
+                              .values = {{QStringLiteral("Amount"), amount}},
+                              .cells = {{QStringLiteral("Name"), TxtCName->Text()},
+                                        {QStringLiteral("FName"), TxtFName->Text()},
+                                        {QStringLiteral("City"), TxtCity->Text()},
+                                        {QStringLiteral("Amount"), amount}}};
+        if (m_kind.receipts) {
+            write.keys.append({QStringLiteral("ReceiptNo"), receipt});
+            write.cells.insert(QStringLiteral("ReceiptNo"), receipt);
         }
-
-        showLinesTotal();
-        if (m_lineIsNew) {
-            Grid->moveLast();
-            Grid->setCell(ID, TxtCID->Text().trimmed());
-            Grid->setCell(QStringLiteral("InsCustomerID"), account);
+        if (m_kind.remarks) {
+            write.values.append({QStringLiteral("Remarks"), remark});
+            write.cells.insert(QStringLiteral("Remarks"), remarks);
         }
-        Grid->setCell(QStringLiteral("Name"), TxtCName->Text());
-        Grid->setCell(QStringLiteral("FName"), TxtFName->Text());
-        Grid->setCell(QStringLiteral("City"), TxtCity->Text());
-        if (m_kind.receipts)
-            Grid->setCell(QStringLiteral("ReceiptNo"), receipt);
-        if (m_kind.remarks)
-            Grid->setCell(QStringLiteral("Remarks"), remarks);
-        for (auto it = extras.cbegin(); it != extras.cend(); ++it)
-            Grid->setCell(it.key(), it.value());
-        Grid->setCell(QStringLiteral("Amount"), amount);
-        lineStored(account);
-        Grid->moveLast();
-        if (!Grid->cellText(ID).trimmed().isEmpty())
-            addBlankRow();
-        ClearLine();
-        focusIfEnabled(TxtCID);
-        m_lineIsNew = true;
+        for (auto it = extras.cbegin(); it != extras.cend(); ++it) {
+            write.values.append({it.key(), it.value()});
+            write.cells.insert(it.key(), it.value());
+        }
+        m_lines->write(write);
     });
-}
-
-void VoucherWindow::addBlankRow() {
-    const int row = Grid->appendRow({{ID, QStringLiteral(" ")}});
-    Grid->setCurrentRow(row);
 }
 
 void VoucherWindow::ShowLine() {
@@ -272,10 +219,10 @@ void VoucherWindow::ShowLine() {
     TxtFName->SetText(Grid->cellText(QStringLiteral("FName")));
     TxtCity->SetText(Grid->cellText(QStringLiteral("City")));
     if (TxtReceiptNo)
-        TxtReceiptNo->SetText(numberText(Grid->cell(QStringLiteral("ReceiptNo"))));
+        TxtReceiptNo->SetText(core::numberText(Grid->cell(QStringLiteral("ReceiptNo"))));
     if (TxtRemarks)
         TxtRemarks->SetText(Grid->cellText(QStringLiteral("Remarks")));
-    TxtAmount->SetText(numberText(Grid->cell(QStringLiteral("Amount"))));
+    TxtAmount->SetText(core::numberText(Grid->cell(QStringLiteral("Amount"))));
     if (m_kind.receipts) {
         Grid->clearSelectedRows();
         Grid->addSelectedRow(Grid->bookmark());
@@ -310,10 +257,8 @@ void VoucherWindow::LoadLines() {
     m_lineBatch = db::LineBatch(
         conn, QStringLiteral("SELECT * FROM %1 WHERE VoucherID = ?").arg(m_kind.bodyTable),
         {number}, m_kind.bodyTable, m_kind.lineKey, m_kind.lineIdentity);
-    RedrawOff redraw(Grid);
     if (m_lineBatch.recordCount() == 0) {
-        Grid->removeAll();
-        addBlankRow();
+        m_lines->reset();
         TxtTotalAmount->SetText(QString());
         linesLoaded();
         return;
@@ -335,114 +280,32 @@ void VoucherWindow::LoadLines() {
     else if (!m_kind.lineIdentity.isEmpty())
         sql += QStringLiteral(" ORDER BY b.") + m_kind.lineIdentity;
     db::Recordset rs = conn.execute(sql, params);
-    Grid->removeAll();
-    double total = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    m_lines->showLines(rs, [this](const db::Recordset& line) {
         QVariantHash cells = {
-            {QStringLiteral("InsCustomerID"), rs.text(QStringLiteral("InsCustomerID"))},
-            {ID, rs.text(QStringLiteral("CardNo"))},
-            {QStringLiteral("Name"), rs.text(QStringLiteral("Name"))},
-            {QStringLiteral("FName"), rs.text(QStringLiteral("FName"))},
-            {QStringLiteral("City"), rs.text(QStringLiteral("City"))},
-            {QStringLiteral("Amount"), rs.number(QStringLiteral("Amount"))},
+            {QStringLiteral("InsCustomerID"), line.text(QStringLiteral("InsCustomerID"))},
+            {ID, line.text(QStringLiteral("CardNo"))},
+            {QStringLiteral("Name"), line.text(QStringLiteral("Name"))},
+            {QStringLiteral("FName"), line.text(QStringLiteral("FName"))},
+            {QStringLiteral("City"), line.text(QStringLiteral("City"))},
+            {QStringLiteral("Amount"), line.number(QStringLiteral("Amount"))},
         };
         if (m_kind.receipts)
-            cells.insert(QStringLiteral("ReceiptNo"), rs.value(QStringLiteral("ReceiptNo")));
+            cells.insert(QStringLiteral("ReceiptNo"), line.value(QStringLiteral("ReceiptNo")));
         if (m_kind.remarks)
-            cells.insert(QStringLiteral("Remarks"), rs.text(QStringLiteral("Remarks")));
+            cells.insert(QStringLiteral("Remarks"), line.text(QStringLiteral("Remarks")));
         for (const QString& column : std::as_const(m_kind.extraLineColumns))
-            cells.insert(column, rs.value(column));
-        Grid->appendRow(cells);
-        total += rs.number(QStringLiteral("Amount"));
-    }
-    TxtTotalAmount->SetText(core::plainNumber(total));
-    addBlankRow();
+            cells.insert(column, line.value(column));
+        return cells;
+    });
     linesLoaded();
-}
-
-bool VoucherWindow::gridOnBlankRow() const {
-    return Grid->currentRow() < 0 || Grid->cellText(ID).trimmed().isEmpty();
 }
 
 // ---------------------------------------------------------------- the grid
 
-void VoucherWindow::Grid_GotFocus() {
-    m_gridHasFocus = true;
-    TxtCID->SetEnabled(false);
-    if (TxtReceiptNo)
-        TxtReceiptNo->SetEnabled(false);
-    BtnCustomer->setEnabled(false);
-}
-
-void VoucherWindow::Grid_RowChange() {
-    if (m_gridHasFocus)
-        ShowLine();
-}
-
-void VoucherWindow::Grid_LostFocus() {
-    // The focus taken back before the grid had it (a line refused as the
-    // amount box was left for the grid): the line row stays as typed.
-    if (!m_gridHasFocus)
-        return;
-    m_gridHasFocus = false;
-    if (gridOnBlankRow()) {
-        TxtCID->SetText(QString());
-        TxtCID->SetEnabled(true);
-        if (TxtReceiptNo)
-            TxtReceiptNo->SetEnabled(true);
-        BtnCustomer->setEnabled(true);
-        focusIfEnabled(TxtCID, true);
-        m_lineIsNew = true;
-    } else {
-        // Only what belongs to a line entered can be changed, not its card.
-        if (QWidget* next = editedLineFocus())
-            focusIfEnabled(next, true);
-        m_lineIsNew = false;
-    }
-}
-
-void VoucherWindow::Grid_MouseUp(int button, int shift) {
-    if (button != ui::LineGrid::RightButton || shift != 0 || gridOnBlankRow())
-        return;
-    MnuDelete->popup(QCursor::pos());
-}
-
 void VoucherWindow::mniRemoveRow_Click() {
     if (removeRowFrom(focus().activeControl()))
         return;
-    if (gridOnBlankRow())
-        return;
-    const QString account = Grid->cellText(QStringLiteral("InsCustomerID"));
-    const int receipt =
-        m_kind.receipts ? Grid->cellText(QStringLiteral("ReceiptNo")).trimmed().toInt() : 0;
-    if (findLine(account, receipt)) {
-        m_lineBatch.deleteCurrent();
-        lineRemoved(account);
-    }
-    m_lineBatch.clearFilter();
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
-    Grid->clearSelectedRows();
-    Grid->refresh();
-    ShowLine();
-}
-
-void VoucherWindow::Grid_BeforeDelete(bool&, bool& dispPromptMsg) {
-    dispPromptMsg = false;
-    // The line has left the batch already.
-    showLinesTotal();
-    SetMode(core::Mode::Changed);
-}
-
-void VoucherWindow::showLinesTotal() {
-    // Summed from the lines' own amounts, never read back from the text of
-    // a box or a cell: the total is what the save writes.
-    m_lineBatch.clearFilter();
-    double total = 0;
-    for (m_lineBatch.moveFirst(); !m_lineBatch.eof(); m_lineBatch.moveNext())
-        total += m_lineBatch.value(QStringLiteral("Amount")).toDouble();
-    TxtTotalAmount->SetText(core::plainNumber(total));
+    m_lines->removeLine();
 }
 
 // ---------------------------------------------------------------- opening
@@ -468,7 +331,7 @@ void VoucherWindow::LoadVoucher() {
     QVariantHash loaded = core::DocumentSave::snapshot(conn, m_kind.headerTable,
                                                        {QStringLiteral("VoucherID")}, {number});
     {
-        RedrawOff redraw(Grid);
+        const core::RedrawOff redraw(Grid);
         QString sql = QStringLiteral("SELECT h.*, a.AreaName AS AreaName");
         if (m_kind.staff)
             sql += QStringLiteral(", am.Name AS AMName, sam.Name AS SAMName, w.Name AS StaffName");
