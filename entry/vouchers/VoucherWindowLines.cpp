@@ -49,7 +49,7 @@ void VoucherWindow::wireLineRow() {
         LblBalance->setText(core::plainNumber(rs.number(QStringLiteral("Balance"))));
         showBalance(true);
         if (m_kind.proposeInstallment)
-            TxtAmount->SetText(numberText(rs.value(QStringLiteral("MonthlyInstallment"))));
+            TxtAmount->SetText(core::numberText(rs.value(QStringLiteral("MonthlyInstallment"))));
         else if (m_kind.proposeBalance)
             TxtAmount->SetText(core::plainNumber(rs.number(QStringLiteral("Balance"))));
         customerRead(&rs);
