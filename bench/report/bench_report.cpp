@@ -327,10 +327,11 @@ int main(int argc, char** argv) {
                     run.heapGrowthMb, run.peakRssMb);
     bench::result(QStringLiteral("report.peak_mb.%1pages").arg(large.pages), large.peakRssMb,
                   bench::Goal::Below, 100);
-    // Flat: the heap grows no more for ten times the pages (a megabyte of
-    // slack for the allocator's own rounding).
+    // Flat: ten times the pages take the heap no further than a quarter
+    // above what 1,000 pages took (what grows at all is the PDF's table of
+    // its objects, a few numbers a page).
     bench::result(
         QStringLiteral("report.heap_growth_mb.%1_vs_%2pages").arg(large.pages).arg(small.pages),
-        large.heapGrowthMb, small.heapGrowthMb + 1.0, 1.0);
+        large.heapGrowthMb, small.heapGrowthMb, 1.25);
     return 0;
 }

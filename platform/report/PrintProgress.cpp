@@ -36,6 +36,9 @@ bool PrintProgress::step(int page, int total) {
         m_dialog->setAutoReset(false);
         m_dialog->setMinimumDuration(0);
         m_dialog->show();
+    } else if (m_dialog->wasCanceled()) {
+        m_cancelled = true;
+        return false;
     } else if (now - m_lastUpdate < UpdateEveryMs) {
         return true;
     }
