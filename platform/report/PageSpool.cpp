@@ -49,6 +49,9 @@ void PageSpool::append(const RenderedPage& page) {
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
+        // Points to a hundredth are far finer than any printer: single
+        // precision halves what the rectangles take.
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
         out << quint32(page.items().size());
         for (const RenderedItem& item : page.items()) {
             out << quint8(item.type) << quint8(item.pageField) << nameId(item.section)
@@ -78,6 +81,7 @@ RenderedPage PageSpool::read(int index) const {
 
     RenderedPage page(m_pageSize);
     QDataStream in(bytes);
+    in.setFloatingPointPrecision(QDataStream::SinglePrecision);
     quint32 count = 0;
     in >> count;
     page.items().reserve(count);
