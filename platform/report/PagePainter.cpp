@@ -10,12 +10,13 @@ namespace report {
 void PagePainter::addText(const RenderedItem& item, const TextShaper::Shaped& shaped) {
     const QColor color = item.foreColor.isValid() ? item.foreColor : QColor(Qt::black);
     for (const QGlyphRun& run : shaped.runs) {
+        const QRawFont font = run.rawFont();
+        const QGlyphRun::GlyphRunFlags flags = run.flags();
         auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending& p) {
-            return p.color == color && p.flags == run.flags() && p.font == run.rawFont();
+            return p.flags == flags && p.color == color && p.font == font;
         });
         if (it == m_pending.end())
-            it = m_pending.insert(m_pending.end(),
-                                  Pending{run.rawFont(), color, run.flags(), {}, {}});
+            it = m_pending.insert(m_pending.end(), Pending{font, color, flags, {}, {}});
         it->glyphs += run.glyphIndexes();
         const QPointF origin = item.rect.topLeft();
         for (const QPointF& position : run.positions())

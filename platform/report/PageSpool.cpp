@@ -3,8 +3,9 @@
 #include "report/InternedIndex.h"
 #include "report/ReportError.h"
 
-#include <QDataStream>
 #include <QDir>
+
+#include <cstring>
 
 namespace report {
 
@@ -37,6 +38,25 @@ quint32 PageSpool::imageId(const QImage& image) {
     return id;
 }
 
+namespace {
+// One item as the spool file holds it, followed for a text by its UTF-16
+// code units. Points to a hundredth are far finer than any printer: single
+// precision is plenty.
+struct Record {
+    quint8 type = 0;
+    quint8 pageField = 0;
+    quint16 unused = 0;
+    quint32 section = 0;
+    quint32 object = 0;
+    quint32 style = 0;
+    quint32 extra = 0; // a text's length, a picture's number
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+} // namespace
+
 void PageSpool::append(const RenderedPage& page) {
     if (!m_file) {
         m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() +
@@ -47,32 +67,39 @@ void PageSpool::append(const RenderedPage& page) {
         m_pageSize = page.size();
     }
     QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        // Points to a hundredth are far finer than any printer: single
-        // precision halves what the rectangles take.
-        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-        out << quint32(page.items().size());
-        for (const RenderedItem& item : page.items()) {
-            out << quint8(item.type) << quint8(item.pageField) << nameId(item.section)
-                << nameId(item.object) << item.rect << styleId(item);
-            if (item.type == RenderedItem::Type::Text)
-                out << item.text;
-            else if (item.type == RenderedItem::Type::Picture)
-                out << imageId(item.image);
-        }
+    bytes.reserve(static_cast<qsizetype>(page.items().size() * (sizeof(Record) + 24)));
+    for (const RenderedItem& item : page.items()) {
+        Record r;
+        r.type = static_cast<quint8>(item.type);
+        r.pageField = static_cast<quint8>(item.pageField);
+        r.section = nameId(item.section);
+        r.object = nameId(item.object);
+        r.style = styleId(item);
+        r.x = static_cast<float>(item.rect.x());
+        r.y = static_cast<float>(item.rect.y());
+        r.width = static_cast<float>(item.rect.width());
+        r.height = static_cast<float>(item.rect.height());
+        if (item.type == RenderedItem::Type::Text)
+            r.extra = static_cast<quint32>(item.text.size());
+        else if (item.type == RenderedItem::Type::Picture)
+            r.extra = imageId(item.image);
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+        if (item.type == RenderedItem::Type::Text)
+            bytes.append(reinterpret_cast<const char*>(item.text.constData()),
+                         item.text.size() * qsizetype(sizeof(QChar)));
     }
-    const qint64 offset = m_file->size();
-    if (!m_file->seek(offset) || m_file->write(bytes) != bytes.size())
+    // A read in between moved the file's position away from its end.
+    if ((m_file->pos() != m_end && !m_file->seek(m_end)) || m_file->write(bytes) != bytes.size())
         throw ReportError(
             QStringLiteral("The report's pages could not be kept: %1").arg(m_file->errorString()));
-    m_offsets.push_back(offset);
+    m_offsets.push_back(m_end);
+    m_end += bytes.size();
 }
 
 RenderedPage PageSpool::read(int index) const {
     const auto i = static_cast<std::size_t>(index);
     const qint64 offset = m_offsets.at(i);
-    const qint64 end = i + 1 < m_offsets.size() ? m_offsets[i + 1] : m_file->size();
+    const qint64 end = i + 1 < m_offsets.size() ? m_offsets[i + 1] : m_end;
     if (!m_file->seek(offset))
         throw ReportError(QStringLiteral("The report's page %1 could not be read.").arg(index + 1));
     const QByteArray bytes = m_file->read(end - offset);
@@ -80,24 +107,19 @@ RenderedPage PageSpool::read(int index) const {
         throw ReportError(QStringLiteral("The report's page %1 could not be read.").arg(index + 1));
 
     RenderedPage page(m_pageSize);
-    QDataStream in(bytes);
-    in.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    quint32 count = 0;
-    in >> count;
-    page.items().reserve(count);
-    for (quint32 n = 0; n < count; ++n) {
-        quint8 type = 0;
-        quint8 pageField = 0;
-        quint32 section = 0;
-        quint32 object = 0;
-        quint32 style = 0;
+    const char* at = bytes.constData();
+    const char* const stop = at + bytes.size();
+    while (at + sizeof(Record) <= stop) {
+        Record r;
+        std::memcpy(&r, at, sizeof r);
+        at += sizeof r;
         RenderedItem item;
-        in >> type >> pageField >> section >> object >> item.rect >> style;
-        item.type = static_cast<RenderedItem::Type>(type);
-        item.pageField = static_cast<RenderedItem::PageField>(pageField);
-        item.section = m_names.at(section);
-        item.object = m_names.at(object);
-        const Style& s = m_styles.at(style);
+        item.type = static_cast<RenderedItem::Type>(r.type);
+        item.pageField = static_cast<RenderedItem::PageField>(r.pageField);
+        item.section = m_names.at(r.section);
+        item.object = m_names.at(r.object);
+        item.rect = QRectF(r.x, r.y, r.width, r.height);
+        const Style& s = m_styles.at(r.style);
         item.font = s.font;
         item.alignment = s.alignment;
         item.urdu = s.urdu;
@@ -107,11 +129,12 @@ RenderedPage PageSpool::read(int index) const {
         item.fillColor = s.fillColor;
         item.lineWidth = s.lineWidth;
         if (item.type == RenderedItem::Type::Text) {
-            in >> item.text;
+            const auto length = static_cast<qsizetype>(r.extra);
+            item.text.resize(length);
+            std::memcpy(item.text.data(), at, static_cast<std::size_t>(length) * sizeof(QChar));
+            at += length * qsizetype(sizeof(QChar));
         } else if (item.type == RenderedItem::Type::Picture) {
-            quint32 image = 0;
-            in >> image;
-            item.image = m_images.at(image);
+            item.image = m_images.at(r.extra);
         }
         page.items().push_back(std::move(item));
     }

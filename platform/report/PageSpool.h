@@ -46,6 +46,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_file;
     QSizeF m_pageSize;
     std::vector<qint64> m_offsets;
+    qint64 m_end = 0;
     QStringList m_names;
     QHash<QString, quint32> m_nameIds;
     std::vector<Style> m_styles;
