@@ -145,6 +145,14 @@ void ReportPreview::setZoom(int percent) {
 PrintOutcome ReportPreview::print() {
     if (!m_report)
         return {};
+    // The print formats the report again, and section code may keep figures
+    // in the report between sections: the pages shown are finished first, so
+    // that those still to be shown never start from where the print ended.
+    {
+        ui::Hourglass wait;
+        m_document->layOutAll({});
+    }
+    updateControls();
     return m_report->printOut(true);
 }
 

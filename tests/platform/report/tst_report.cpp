@@ -119,6 +119,7 @@ private slots:
     void orientation();
     void preview();
     void previewLaysOutThePagesItGoesTo();
+    void printFromAPreviewHalfWayThrough();
     void spooledPagesAsRendered();
     void failingSectionCode();
     void cancelled_data();
@@ -492,6 +493,30 @@ void TstReport::previewLaysOutThePagesItGoesTo() {
     QCOMPARE(preview.document().allTexts(QStringLiteral("FldNo")).size(), 1000);
     QCOMPARE(preview.document().pageAt(2).texts(QStringLiteral("FldPage")),
              QStringList{QStringLiteral("3")});
+}
+
+void TstReport::printFromAPreviewHalfWayThrough() {
+    // Section code numbering the rows in a report variable, from the report
+    // header on: a print in between must not renumber the pages still to show.
+    auto r = std::make_shared<NumberedReport>(300);
+    r->addSection(SectionArea::ReportHeader, 10).onFormat([&r](Section&) {
+        r->setVariable(QStringLiteral("Seen"), 0);
+    });
+    Section& detail = r->section(QStringLiteral("DetailSection1"));
+    auto& seen = detail.add<TextObject>(QStringLiteral("TxtSeen"), QRectF(200, 0, 50, 20));
+    detail.onFormat([&r, &seen](Section&) {
+        const int n = r->variable(QStringLiteral("Seen")).toInt() + 1;
+        r->setVariable(QStringLiteral("Seen"), n);
+        seen.setText(QString::number(n));
+    });
+    ReportPreview preview;
+    preview.setReport(r);
+    QVERIFY(!preview.print().destination.isEmpty());
+    QStringList expected;
+    for (int i = 1; i <= 300; ++i)
+        expected << QString::number(i);
+    QCOMPARE(preview.document().allTexts(QStringLiteral("TxtSeen")), expected);
+    preview.setReport(nullptr);
 }
 
 void TstReport::spooledPagesAsRendered() {
