@@ -18,9 +18,13 @@ void PagePainter::addText(const RenderedItem& item, const TextShaper::Shaped& sh
         if (it == m_pending.end())
             it = m_pending.insert(m_pending.end(), Pending{font, color, flags, {}, {}});
         it->glyphs += run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
         const QPointF origin = item.rect.topLeft();
-        for (const QPointF& position : run.positions())
-            it->positions.append(position + origin);
+        const qsizetype base = it->positions.size();
+        it->positions.resize(base + positions.size());
+        QPointF* placed = it->positions.data() + base;
+        for (qsizetype i = 0; i < positions.size(); ++i)
+            placed[i] = positions[i] + origin;
     }
 }
 
