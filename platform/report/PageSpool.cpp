@@ -39,9 +39,9 @@ quint32 PageSpool::imageId(const QImage& image) {
 }
 
 namespace {
-// One item as the spool file holds it, followed for a text by its UTF-16
-// code units. Points to a hundredth are far finer than any printer: single
-// precision is plenty.
+// A page is its number of items, then each item as the spool file holds
+// it, followed for a text by its UTF-16 code units. Points to a hundredth are far finer than any
+// printer: single precision is plenty.
 struct Record {
     quint8 type = 0;
     quint8 pageField = 0;
@@ -68,6 +68,8 @@ void PageSpool::append(const RenderedPage& page) {
     }
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(page.items().size() * (sizeof(Record) + 24)));
+    const auto count = static_cast<quint32>(page.items().size());
+    bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
     for (const RenderedItem& item : page.items()) {
         Record r;
         r.type = static_cast<quint8>(item.type);
@@ -109,6 +111,13 @@ RenderedPage PageSpool::read(int index) const {
     RenderedPage page(m_pageSize);
     const char* at = bytes.constData();
     const char* const stop = at + bytes.size();
+    quint32 count = 0;
+    if (bytes.size() >= qsizetype(sizeof count)) {
+        std::memcpy(&count, at, sizeof count);
+        at += sizeof count;
+    }
+    // Items are not cheap to move: the page gets its room at once.
+    page.items().reserve(count);
     while (at + sizeof(Record) <= stop) {
         Record r;
         std::memcpy(&r, at, sizeof r);

@@ -160,6 +160,7 @@ std::optional<Renderer::Band> Renderer::formatSection(Context& ctx, Section& sec
         return std::nullopt;
 
     Band band;
+    band.items.reserve(section.objects().size());
     band.height = section.height();
     for (const auto& object : section.objects()) {
         if (object->isSuppressed())
@@ -319,6 +320,7 @@ void Renderer::finishPage() {
             y += band->height;
         }
     }
+    m_itemsPerPage = std::max(m_itemsPerPage, m_page->items().size());
     m_finished.push_back(std::move(*m_page));
     m_page.reset();
 }
@@ -337,6 +339,9 @@ void Renderer::placePageHeader() {
 void Renderer::newPage(bool withPageHeader) {
     finishPage();
     m_page.emplace(m_pageSize);
+    // Items copy when their vector grows: a page gets the room the fullest
+    // page so far took.
+    m_page->items().reserve(m_itemsPerPage);
     ++m_pageNumber;
     m_y = Report::Margin;
     m_bodyTop = m_y;

@@ -94,6 +94,7 @@ private:
     std::optional<RenderedPage> m_page;
     std::deque<RenderedPage> m_finished;
     int m_pageNumber = 0;
+    std::size_t m_itemsPerPage = 0;
     qreal m_y = 0;
     qreal m_bodyTop = 0;
     qreal m_footerHeight = 0;
