@@ -61,7 +61,7 @@ private:
     void askSaveAsPdf();
     template <class F> void guarded(F&& f);
 
-    // The document formats the report: it goes first.
+    // Declared before the document, which formats it, so that it outlives it.
     std::shared_ptr<Report> m_report;
     std::unique_ptr<SpooledDocument> m_document;
     std::optional<RenderedPage> m_shown;
