@@ -2,9 +2,44 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTextOption>
+
+#include <algorithm>
 
 namespace report {
+
+void PagePainter::addText(const RenderedItem& item, const TextShaper::Shaped& shaped) {
+    const QColor color = item.foreColor.isValid() ? item.foreColor : QColor(Qt::black);
+    for (const QGlyphRun& run : shaped.runs) {
+        const QRawFont font = run.rawFont();
+        const QGlyphRun::GlyphRunFlags flags = run.flags();
+        auto it = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending& p) {
+            return p.flags == flags && p.color == color && p.font == font;
+        });
+        if (it == m_pending.end())
+            it = m_pending.insert(m_pending.end(), Pending{font, color, flags, {}, {}});
+        it->glyphs += run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const QPointF origin = item.rect.topLeft();
+        const qsizetype base = it->positions.size();
+        it->positions.resize(base + positions.size());
+        QPointF* placed = it->positions.data() + base;
+        for (qsizetype i = 0; i < positions.size(); ++i)
+            placed[i] = positions[i] + origin;
+    }
+}
+
+void PagePainter::flush(QPainter& painter) {
+    for (Pending& pending : m_pending) {
+        QGlyphRun run;
+        run.setRawFont(pending.font);
+        run.setFlags(pending.flags);
+        run.setGlyphIndexes(pending.glyphs);
+        run.setPositions(pending.positions);
+        painter.setPen(pending.color);
+        painter.drawGlyphRun(QPointF(), run);
+    }
+    m_pending.clear();
+}
 
 void PagePainter::paint(QPainter& painter, const RenderedPage& page, qreal scale) {
     painter.save();
@@ -12,34 +47,32 @@ void PagePainter::paint(QPainter& painter, const RenderedPage& page, qreal scale
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
-    // Fonts are sized for the device's resolution while the painter already
-    // scales points to device pixels; shrink them by the same factor so a
-    // 9 point text stays 9 points on every device.
-    const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 72.0;
-    const qreal fontFactor = 72.0 / dpi;
 
     for (const auto& item : page.items()) {
         switch (item.type) {
         case RenderedItem::Type::Text: {
-            if (item.backColor.isValid())
+            if (item.backColor.isValid()) {
+                flush(painter);
                 painter.fillRect(item.rect, item.backColor);
-            QFont font = item.font;
-            if (font.pointSizeF() > 0)
-                font.setPointSizeF(font.pointSizeF() * fontFactor);
-            int flags = static_cast<int>(item.alignment) | Qt::TextWordWrap;
-            if (item.urdu) {
-                // Stored Urdu is already in visual order, one glyph code per
-                // character: no reordering and no borrowing of other fonts.
-                font.setStyleStrategy(QFont::NoFontMerging);
-                font.setKerning(false);
-                flags |= Qt::TextForceLeftToRight;
             }
-            painter.setFont(font);
-            painter.setPen(item.foreColor.isValid() ? item.foreColor : QColor(Qt::black));
-            painter.drawText(item.rect, flags, item.text);
+            if (item.text.isEmpty())
+                break;
+            const TextShaper::Shaped& shaped = m_shaper.shape(item);
+            if (!shaped.overflows) {
+                addText(item, shaped);
+                break;
+            }
+            // A text cut off at its box is drawn alone, inside the box.
+            flush(painter);
+            painter.save();
+            painter.setClipRect(item.rect, Qt::IntersectClip);
+            addText(item, shaped);
+            flush(painter);
+            painter.restore();
             break;
         }
         case RenderedItem::Type::Picture: {
+            flush(painter);
             QSizeF size = item.image.size();
             size.scale(item.rect.size(), Qt::KeepAspectRatio);
             QRectF target(QPointF(), size);
@@ -48,6 +81,7 @@ void PagePainter::paint(QPainter& painter, const RenderedPage& page, qreal scale
             break;
         }
         case RenderedItem::Type::Box: {
+            flush(painter);
             QPen pen(item.lineColor.isValid() ? item.lineColor : QColor(Qt::black));
             pen.setWidthF(item.lineWidth);
             painter.setPen(item.lineWidth > 0 ? pen : QPen(Qt::NoPen));
@@ -57,6 +91,7 @@ void PagePainter::paint(QPainter& painter, const RenderedPage& page, qreal scale
             break;
         }
         case RenderedItem::Type::Line: {
+            flush(painter);
             QPen pen(item.lineColor.isValid() ? item.lineColor : QColor(Qt::black));
             pen.setWidthF(item.lineWidth);
             painter.setPen(pen);
@@ -65,6 +100,7 @@ void PagePainter::paint(QPainter& painter, const RenderedPage& page, qreal scale
         }
         }
     }
+    flush(painter);
     painter.restore();
 }
 

@@ -37,7 +37,7 @@ void PageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (m_page)
-        PagePainter::paint(painter, *m_page, scale());
+        m_painter.paint(painter, *m_page, scale());
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/PagePainter.h"
 #include "report/RenderedPage.h"
 
 #include <QWidget>
@@ -24,6 +25,7 @@ protected:
 
 private:
     const RenderedPage* m_page = nullptr;
+    PagePainter m_painter;
     int m_zoom = 100;
 };
 

@@ -43,29 +43,33 @@ PrintTarget PrintTarget::resolve(const PrinterSelection& selection) {
     return target;
 }
 
-PrintOutcome PrintTarget::print(const RenderedDocument& document, bool promptUser) const {
+PrintOutcome PrintTarget::print(const PageSource& pages, bool promptUser,
+                                const Progress& progress) const {
     if (m_kind == Kind::Printer)
-        return printToPrinter(document, promptUser);
-    return writeNumberedPdf(document);
+        return printToPrinter(pages, promptUser, progress);
+    return writeNumberedPdf(pages, progress);
 }
 
-PrintOutcome PrintTarget::printToPrinter(const RenderedDocument& document, bool promptUser) const {
+PrintOutcome PrintTarget::printToPrinter(const PageSource& pages, bool promptUser,
+                                         const Progress& progress) const {
+    if (!pages.layOutAll(progress))
+        return {};
     QPrinter printer(QPrinterInfo::printerInfo(m_printer), QPrinter::HighResolution);
-    const bool landscape = document.orientation() == PaperOrientation::Landscape;
-    const QSizeF portrait = landscape ? document.pageSize().transposed() : document.pageSize();
+    const bool landscape = pages.orientation() == PaperOrientation::Landscape;
+    const QSizeF portrait = landscape ? pages.pageSize().transposed() : pages.pageSize();
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Point),
                                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                       QMarginsF()));
-    printer.setFromTo(1, document.pageCount());
+    printer.setFromTo(1, pages.pageCount());
     if (promptUser) {
         QPrintDialog dialog(&printer);
-        dialog.setMinMax(1, document.pageCount());
+        dialog.setMinMax(1, pages.pageCount());
         if (dialog.exec() != QDialog::Accepted)
             return {};
     }
     int from = 1;
-    int to = document.pageCount();
+    int to = pages.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = printer.fromPage();
         to = std::min(printer.toPage(), to);
@@ -75,17 +79,26 @@ PrintOutcome PrintTarget::printToPrinter(const RenderedDocument& document, bool 
         throw ReportError(
             QStringLiteral("The printer \"%1\" could not be started.").arg(m_printer));
     const qreal scale = printer.resolution() / 72.0;
+    PagePainter pagePainter;
     for (int page = from; page <= to; ++page) {
+        if (progress && !progress(page - from + 1, to - from + 1)) {
+            printer.abort();
+            painter.end();
+            return {};
+        }
         if (page > from)
             printer.newPage();
-        PagePainter::paint(painter, document.page(page - 1), scale);
+        pagePainter.paint(painter, pages.pageAt(page - 1), scale);
     }
     if (!painter.end())
         throw ReportError(QStringLiteral("Printing to \"%1\" failed.").arg(m_printer));
     return PrintOutcome{m_printer, to - from + 1};
 }
 
-PrintOutcome PrintTarget::writeNumberedPdf(const RenderedDocument& document) const {
+PrintOutcome PrintTarget::writeNumberedPdf(const PageSource& pages,
+                                           const Progress& progress) const {
+    if (!pages.layOutAll(progress))
+        return {};
     QDir dir(m_folder);
     if (!dir.mkpath(QStringLiteral(".")))
         throw ReportError(QStringLiteral("The print folder %1 could not be made.").arg(m_folder));
@@ -109,19 +122,24 @@ PrintOutcome PrintTarget::writeNumberedPdf(const RenderedDocument& document) con
             throw ReportError(QStringLiteral("The file %1 could not be written: %2")
                                   .arg(path, file.errorString()));
         }
+        bool written = false;
         try {
-            PdfOutput::write(document, file);
+            written = PdfOutput::write(pages, file, {}, progress);
         } catch (...) {
             file.close();
             file.remove();
             throw;
         }
         file.close();
+        if (!written) {
+            file.remove();
+            return {};
+        }
         if (file.error() != QFileDevice::NoError) {
             file.remove();
             throw ReportError(QStringLiteral("The file %1 could not be written.").arg(path));
         }
-        return PrintOutcome{path, document.pageCount()};
+        return PrintOutcome{path, pages.pageCount()};
     }
     throw ReportError(QStringLiteral("No free file name in the print folder %1.").arg(m_folder));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/RenderedDocument.h"
+#include "report/PageSource.h"
 #include "report/ReportTypes.h"
 
 namespace report {
@@ -26,13 +26,17 @@ public:
     QString printerName() const { return m_printer; }
     QString folder() const { return m_folder; }
 
-    // Prints every page once. With promptUser a real printer's dialog is
-    // shown first; the PDF folder has nothing to choose and never asks.
-    PrintOutcome print(const RenderedDocument& document, bool promptUser) const;
+    // Prints every page once, one page at a time. With promptUser a real
+    // printer's dialog is shown first; the PDF folder has nothing to choose
+    // and never asks. A print that progress cancels is dropped whole (the
+    // printer's job aborted, no PDF file left) and gives an empty outcome.
+    PrintOutcome print(const PageSource& pages, bool promptUser,
+                       const Progress& progress = {}) const;
 
 private:
-    PrintOutcome printToPrinter(const RenderedDocument& document, bool promptUser) const;
-    PrintOutcome writeNumberedPdf(const RenderedDocument& document) const;
+    PrintOutcome printToPrinter(const PageSource& pages, bool promptUser,
+                                const Progress& progress) const;
+    PrintOutcome writeNumberedPdf(const PageSource& pages, const Progress& progress) const;
 
     Kind m_kind = Kind::PdfFolder;
     QString m_printer;

@@ -18,40 +18,14 @@ RenderedPage& RenderedDocument::addPage() {
     return m_pages.emplace_back(m_pageSize);
 }
 
+void RenderedDocument::addPage(RenderedPage&& page) {
+    m_pages.push_back(std::move(page));
+}
+
 void RenderedDocument::resolvePageFields() {
-    const QString total = QString::number(pageCount());
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        const QString number = QString::number(i + 1);
-        for (auto& item : m_pages[i].items()) {
-            switch (item.pageField) {
-            case RenderedItem::PageField::None:
-                break;
-            case RenderedItem::PageField::PageNumber:
-                item.text = number;
-                break;
-            case RenderedItem::PageField::PageNofM:
-                item.text = QStringLiteral("Page %1 of %2").arg(number, total);
-                break;
-            case RenderedItem::PageField::TotalPages:
-                item.text = total;
-                break;
-            }
-        }
-    }
-}
-
-QStringList RenderedDocument::allTexts() const {
-    QStringList result;
-    for (const auto& page : m_pages)
-        result += page.texts();
-    return result;
-}
-
-QStringList RenderedDocument::allTexts(const QString& objectName) const {
-    QStringList result;
-    for (const auto& page : m_pages)
-        result += page.texts(objectName);
-    return result;
+    const int total = pageCount();
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        m_pages[i].resolvePageFields(static_cast<int>(i) + 1, total);
 }
 
 } // namespace report

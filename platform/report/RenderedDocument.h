@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/PageSource.h"
 #include "report/RenderedPage.h"
 #include "report/ReportTypes.h"
 
@@ -7,28 +8,28 @@
 
 namespace report {
 
-// The pages of one run of a report: what the preview shows, what is printed
-// or written to PDF, and what tests read.
-class RenderedDocument {
+// Every page of one run of a report, held in memory: what tests read. The
+// preview, print and PDF read a SpooledDocument instead, which never holds
+// more than a page.
+class RenderedDocument : public PageSource {
 public:
     RenderedDocument() = default;
     RenderedDocument(const QSizeF& pageSize, PaperOrientation orientation);
 
-    QSizeF pageSize() const { return m_pageSize; }
-    PaperOrientation orientation() const { return m_orientation; }
-    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    QSizeF pageSize() const override { return m_pageSize; }
+    PaperOrientation orientation() const override { return m_orientation; }
+    int pageCount() const override { return static_cast<int>(m_pages.size()); }
+    RenderedPage pageAt(int index) const override { return page(index); }
     // index from 0
     const RenderedPage& page(int index) const;
     const std::vector<RenderedPage>& pages() const { return m_pages; }
 
     RenderedPage& addPage();
+    void addPage(RenderedPage&& page);
     // Fills in page numbers once the number of pages is known.
     void resolvePageFields();
 
-    // Every text and field text of every page, page after page.
-    QStringList allTexts() const;
-    // The texts printed by one object over all pages.
-    QStringList allTexts(const QString& objectName) const;
+    using PageSource::allTexts;
 
 private:
     QSizeF m_pageSize;

@@ -51,6 +51,12 @@ public:
     // The items printed by one object, of any type.
     std::vector<const RenderedItem*> itemsOf(const QString& objectName) const;
 
+    // Fills in page numbers; total is the report's number of pages.
+    void resolvePageFields(int number, int total);
+    // Whether the page prints the number of pages, which is known only once
+    // the whole report is laid out.
+    bool needsPageCount() const;
+
 private:
     QSizeF m_size;
     std::vector<RenderedItem> m_items;

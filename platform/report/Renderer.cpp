@@ -47,7 +47,17 @@ RenderedItem::PageField pageFieldOf(FieldObject::Source source) {
 } // namespace
 
 Renderer::Renderer(Report& report)
-    : m_report(report) {}
+    : m_report(report) {
+    validate(m_report, false);
+    m_pageSize = m_report.paperSize();
+    m_main = makeContext(m_report);
+    for (Section* section : areaOf(m_report, SectionArea::PageFooter)) {
+        if (!section->isSuppressed())
+            m_footerHeight += section->height();
+    }
+    // The report header opens the first page, above its page header.
+    newPage(false);
+}
 
 void Renderer::validate(Report& report, bool isSub) {
     const DataSource* data = report.dataSource().get();
@@ -88,6 +98,7 @@ Renderer::Context Renderer::makeContext(Report& report) const {
         for (int level = 1; level <= report.groupCount(); ++level)
             ctx.groupColumns.push_back(ctx.data->columnIndex(report.groupColumn(level)));
     }
+    ctx.details = areaOf(report, SectionArea::Detail);
     return ctx;
 }
 
@@ -137,11 +148,19 @@ std::optional<Renderer::Band> Renderer::formatSection(Context& ctx, Section& sec
         }
     }
 
-    section.raiseFormat();
+    // Section code that fails (a picture that cannot be read, a value it did
+    // not expect) costs only what it had still to set: the section prints as
+    // it stands and the report goes on.
+    try {
+        section.raiseFormat();
+    } catch (const std::exception& e) {
+        qWarning("report: the Format code of %s failed: %s", qPrintable(section.name()), e.what());
+    }
     if (section.isSuppressed())
         return std::nullopt;
 
     Band band;
+    band.items.reserve(section.objects().size());
     band.height = section.height();
     for (const auto& object : section.objects()) {
         if (object->isSuppressed())
@@ -179,7 +198,9 @@ std::optional<Renderer::Band> Renderer::formatSection(Context& ctx, Section& sec
             SubFlow flow;
             flow.x = sub->rect().x();
             flow.y = sub->rect().y();
-            flowBody(subCtx, [&flow](Band&& b) { flow.bands.push_back(std::move(b)); }, {});
+            const Sink collect = [&flow](Band&& b) { flow.bands.push_back(std::move(b)); };
+            for (Flow steps; steps.stage != Flow::Stage::Done;)
+                stepFlow(subCtx, steps, collect, {});
             band.subflows.push_back(std::move(flow));
             continue;
         } else {
@@ -198,18 +219,38 @@ void Renderer::emitSections(Context& ctx, const std::vector<Section*>& list, int
     }
 }
 
-void Renderer::flowBody(Context& ctx, const Sink& sink,
+void Renderer::stepFlow(Context& ctx, Flow& flow, const Sink& sink,
                         const std::function<void()>& afterReportHeader) {
     const Report& report = *ctx.report;
     const int rows = ctx.data ? ctx.data->rowCount() : 0;
     const int last = rows - 1;
-    const auto details = areaOf(report, SectionArea::Detail);
     const int levels = static_cast<int>(ctx.groupColumns.size());
 
-    ctx.currentRow = rows > 0 ? 0 : -1;
-    emitSections(ctx, areaOf(report, SectionArea::ReportHeader), ctx.currentRow, 0, last, sink);
-    if (afterReportHeader)
-        afterReportHeader();
+    switch (flow.stage) {
+    case Flow::Stage::Start:
+        ctx.currentRow = rows > 0 ? 0 : -1;
+        emitSections(ctx, areaOf(report, SectionArea::ReportHeader), ctx.currentRow, 0, last, sink);
+        if (afterReportHeader)
+            afterReportHeader();
+        flow.groupStart.assign(static_cast<std::size_t>(levels), 0);
+        flow.row = 0;
+        flow.stage = rows > 0 ? Flow::Stage::Rows : Flow::Stage::End;
+        return;
+    case Flow::Stage::Rows:
+        break;
+    case Flow::Stage::End:
+        if (rows > 0) {
+            for (int l = levels - 1; l >= 0; --l)
+                emitSections(ctx, {&report.groupFooter(l + 1)}, last,
+                             flow.groupStart[static_cast<std::size_t>(l)], last, sink);
+        }
+        ctx.currentRow = last;
+        emitSections(ctx, areaOf(report, SectionArea::ReportFooter), last, 0, last, sink);
+        flow.stage = Flow::Stage::Done;
+        return;
+    case Flow::Stage::Done:
+        return;
+    }
 
     // A group ends where its column, or that of any outer group, changes.
     auto breaksAt = [&](int level, int r) {
@@ -229,47 +270,41 @@ void Renderer::flowBody(Context& ctx, const Sink& sink,
         return r - 1;
     };
 
-    std::vector<int> groupStart(static_cast<std::size_t>(levels), 0);
-    for (int r = 0; r < rows; ++r) {
-        int broken = levels;
-        for (int l = 0; l < levels; ++l) {
-            if (breaksAt(l, r)) {
-                broken = l;
-                break;
-            }
+    const int r = flow.row;
+    int broken = levels;
+    for (int l = 0; l < levels; ++l) {
+        if (breaksAt(l, r)) {
+            broken = l;
+            break;
         }
-        if (r > 0) {
-            for (int l = levels - 1; l >= broken; --l) {
-                ctx.currentRow = r - 1;
-                emitSections(ctx, {&report.groupFooter(l + 1)}, r - 1,
-                             groupStart[static_cast<std::size_t>(l)], r - 1, sink);
-            }
+    }
+    if (r > 0) {
+        for (int l = levels - 1; l >= broken; --l) {
+            ctx.currentRow = r - 1;
+            emitSections(ctx, {&report.groupFooter(l + 1)}, r - 1,
+                         flow.groupStart[static_cast<std::size_t>(l)], r - 1, sink);
         }
-        for (int l = broken; l < levels; ++l) {
-            groupStart[static_cast<std::size_t>(l)] = r;
-            ctx.currentRow = r;
-            emitSections(ctx, {&report.groupHeader(l + 1)}, r, r, groupEnd(l, r), sink);
-        }
+    }
+    for (int l = broken; l < levels; ++l) {
+        flow.groupStart[static_cast<std::size_t>(l)] = r;
         ctx.currentRow = r;
-        emitSections(ctx, details, r, r, r, sink);
+        emitSections(ctx, {&report.groupHeader(l + 1)}, r, r, groupEnd(l, r), sink);
     }
-    if (rows > 0) {
-        for (int l = levels - 1; l >= 0; --l)
-            emitSections(ctx, {&report.groupFooter(l + 1)}, last,
-                         groupStart[static_cast<std::size_t>(l)], last, sink);
-    }
-    ctx.currentRow = last;
-    emitSections(ctx, areaOf(report, SectionArea::ReportFooter), last, 0, last, sink);
+    ctx.currentRow = r;
+    emitSections(ctx, ctx.details, r, r, r, sink);
+    if (++flow.row == rows)
+        flow.stage = Flow::Stage::End;
 }
 
 qreal Renderer::bodyBottom() const {
-    return m_document.pageSize().height() - Report::Margin - m_footerHeight;
+    return m_pageSize.height() - Report::Margin - m_footerHeight;
 }
 
 void Renderer::emitItems(std::vector<RenderedItem>& items, qreal x, qreal y) {
+    auto& target = m_page->items();
     for (auto& item : items) {
         item.rect.translate(x, y);
-        m_page->items().push_back(std::move(item));
+        target.push_back(std::move(item));
     }
 }
 
@@ -285,6 +320,9 @@ void Renderer::finishPage() {
             y += band->height;
         }
     }
+    m_itemsPerPage = std::max(m_itemsPerPage, m_page->items().size());
+    m_finished.push_back(std::move(*m_page));
+    m_page.reset();
 }
 
 void Renderer::placePageHeader() {
@@ -300,9 +338,11 @@ void Renderer::placePageHeader() {
 
 void Renderer::newPage(bool withPageHeader) {
     finishPage();
-    // Pages live in a vector: only the last one is ever written, so the
-    // pointer is taken again after each page is added.
-    m_page = &m_document.addPage();
+    m_page.emplace(m_pageSize);
+    // Items copy when their vector grows: a page gets the room the fullest
+    // page so far took.
+    m_page->items().reserve(m_itemsPerPage);
+    ++m_pageNumber;
     m_y = Report::Margin;
     m_bodyTop = m_y;
     if (withPageHeader)
@@ -315,11 +355,11 @@ void Renderer::placeBand(Band&& band) {
     if (m_y + band.height > bodyBottom() && m_y > m_bodyTop)
         newPage(true);
     const qreal top = m_y;
-    const int hostPage = m_document.pageCount();
+    const int hostPage = m_pageNumber;
     emitItems(band.items, Report::Margin, top);
     qreal cursor = top + band.height;
     for (auto& flow : band.subflows) {
-        qreal y = m_document.pageCount() == hostPage ? top + flow.y : cursor;
+        qreal y = m_pageNumber == hostPage ? top + flow.y : cursor;
         for (auto& sub : flow.bands) {
             if (y + sub.height > bodyBottom() && y > m_bodyTop) {
                 newPage(true);
@@ -328,36 +368,30 @@ void Renderer::placeBand(Band&& band) {
             emitItems(sub.items, Report::Margin + flow.x, y);
             y += sub.height;
         }
-        cursor = m_document.pageCount() == hostPage ? std::max(cursor, y) : y;
+        cursor = m_pageNumber == hostPage ? std::max(cursor, y) : y;
     }
     m_y = cursor;
 }
 
-RenderedDocument Renderer::run() {
-    m_columnOf.clear();
-    validate(m_report, false);
-    m_document = RenderedDocument(m_report.paperSize(), m_report.paperOrientation());
-    m_main = makeContext(m_report);
-
-    m_footerHeight = 0;
-    for (Section* section : areaOf(m_report, SectionArea::PageFooter)) {
-        if (!section->isSuppressed())
-            m_footerHeight += section->height();
+std::optional<RenderedPage> Renderer::nextPage() {
+    const Sink place = [this](Band&& band) { placeBand(std::move(band)); };
+    const std::function<void()> afterReportHeader = [this] {
+        if (m_pageNumber == 1)
+            placePageHeader();
+    };
+    while (m_finished.empty() && m_phase != Phase::Done) {
+        if (m_flow.stage == Flow::Stage::Done) {
+            finishPage();
+            m_phase = Phase::Done;
+        } else {
+            stepFlow(m_main, m_flow, place, afterReportHeader);
+        }
     }
-
-    // The report header opens the first page, above its page header.
-    newPage(false);
-
-    flowBody(
-        m_main, [this](Band&& band) { placeBand(std::move(band)); },
-        [this] {
-            if (m_document.pageCount() == 1)
-                placePageHeader();
-        });
-    finishPage();
-    m_page = nullptr;
-    m_document.resolvePageFields();
-    return std::move(m_document);
+    if (m_finished.empty())
+        return std::nullopt;
+    std::optional<RenderedPage> page(std::move(m_finished.front()));
+    m_finished.pop_front();
+    return page;
 }
 
 } // namespace report

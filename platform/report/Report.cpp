@@ -1,8 +1,10 @@
 #include "report/Report.h"
 
 #include "report/PdfOutput.h"
+#include "report/PrintProgress.h"
 #include "report/PrintTarget.h"
 #include "report/Renderer.h"
+#include "report/SpooledDocument.h"
 
 #include <QPageSize>
 
@@ -178,17 +180,25 @@ QVariant Report::variable(const QString& name) const {
 }
 
 RenderedDocument Report::render() {
-    return Renderer(*this).run();
+    Renderer renderer(*this);
+    RenderedDocument document(paperSize(), paperOrientation());
+    while (auto page = renderer.nextPage())
+        document.addPage(std::move(*page));
+    document.resolvePageFields();
+    return document;
 }
 
-void Report::exportToPdf(const QString& path) {
-    PdfOutput::writeFile(render(), path);
+bool Report::exportToPdf(const QString& path, const Progress& progress) {
+    PrintProgress shown(QStringLiteral("Exporting"));
+    const SpooledDocument pages(*this);
+    return PdfOutput::writeFile(pages, path, progress ? progress : shown.callback());
 }
 
-PrintOutcome Report::printOut(bool promptUser) {
+PrintOutcome Report::printOut(bool promptUser, const Progress& progress) {
     const PrintTarget target = PrintTarget::resolve(m_printer);
-    const RenderedDocument document = render();
-    return target.print(document, promptUser);
+    PrintProgress shown(QStringLiteral("Printing"));
+    const SpooledDocument pages(*this);
+    return target.print(pages, promptUser, progress ? progress : shown.callback());
 }
 
 } // namespace report

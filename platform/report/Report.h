@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/DataSource.h"
+#include "report/PageSource.h"
 #include "report/RenderedDocument.h"
 #include "report/ReportTypes.h"
 #include "report/Section.h"
@@ -80,13 +81,19 @@ public:
     QVariant variable(const QString& name) const;
 
     // ---- output ----
-    // Formats every section (raising their Format events) into pages.
+    // Formats every section (raising their Format events) into pages, all
+    // held in memory: for reading what a report prints.
     RenderedDocument render();
-    void exportToPdf(const QString& path);
+    // Print and export lay out and write one page at a time. Without a
+    // progress of the caller's, a long job shows its own (PrintProgress)
+    // where the user may cancel it; a cancelled job leaves nothing behind.
+    // False when cancelled.
+    bool exportToPdf(const QString& path, const Progress& progress = {});
     // Prints once to the destination the printer selection resolves to.
     // promptUser shows the print dialog first where there is a printer to
-    // choose options for; a refused dialog prints nothing (empty outcome).
-    PrintOutcome printOut(bool promptUser = false);
+    // choose options for; a refused dialog or a cancelled print prints
+    // nothing (empty outcome).
+    PrintOutcome printOut(bool promptUser = false, const Progress& progress = {});
 
 private:
     struct Group {

@@ -2,6 +2,7 @@
 
 #include "report/PageView.h"
 #include "report/PdfOutput.h"
+#include "report/PrintProgress.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
 #include "ui/Hourglass.h"
@@ -29,7 +30,8 @@ QToolButton* makeButton(const QString& text, const QString& tip, QWidget* parent
 } // namespace
 
 ReportPreview::ReportPreview(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_document(std::make_unique<SpooledDocument>()) {
     auto* bar = new QHBoxLayout;
     m_first = makeButton(QStringLiteral("|<"), tr("First page"), this);
     m_previous = makeButton(QStringLiteral("<"), tr("Previous page"), this);
@@ -67,10 +69,12 @@ ReportPreview::ReportPreview(QWidget* parent)
     layout->addLayout(bar);
     layout->addWidget(m_scroll, 1);
 
-    connect(m_first, &QToolButton::clicked, this, &ReportPreview::firstPage);
-    connect(m_previous, &QToolButton::clicked, this, &ReportPreview::previousPage);
-    connect(m_next, &QToolButton::clicked, this, &ReportPreview::nextPage);
-    connect(m_last, &QToolButton::clicked, this, &ReportPreview::lastPage);
+    // Going to a page may format it.
+    connect(m_first, &QToolButton::clicked, this, [this] { guarded([this] { firstPage(); }); });
+    connect(m_previous, &QToolButton::clicked, this,
+            [this] { guarded([this] { previousPage(); }); });
+    connect(m_next, &QToolButton::clicked, this, [this] { guarded([this] { nextPage(); }); });
+    connect(m_last, &QToolButton::clicked, this, [this] { guarded([this] { lastPage(); }); });
     connect(m_zoomBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         bool ok = false;
         const int z = text.toInt(&ok);
@@ -95,24 +99,34 @@ template <class F> void ReportPreview::guarded(F&& f) {
 void ReportPreview::setReport(std::shared_ptr<Report> report) {
     // Formatting may fail (data that does not fit the definition); the
     // preview then keeps showing what it showed.
-    RenderedDocument document;
+    auto document = std::make_unique<SpooledDocument>();
     if (report) {
         ui::Hourglass wait;
-        document = report->render();
+        document = std::make_unique<SpooledDocument>(*report);
+        document->layOutTo(1);
     }
     m_view->setPage(nullptr);
+    m_shown.reset();
     m_document = std::move(document);
     m_report = std::move(report);
     setCurrentPage(0);
 }
 
 void ReportPreview::setCurrentPage(int index) {
-    if (pageCount() == 0) {
+    index = std::max(index, 0);
+    if (index >= m_document->laidOutCount() && !m_document->isComplete()) {
+        ui::Hourglass wait;
+        m_document->layOutTo(index + 1);
+    }
+    const int known = m_document->laidOutCount();
+    m_view->setPage(nullptr);
+    if (known == 0) {
         m_page = 0;
-        m_view->setPage(nullptr);
+        m_shown.reset();
     } else {
-        m_page = std::clamp(index, 0, pageCount() - 1);
-        m_view->setPage(&m_document.page(m_page));
+        m_page = std::min(index, known - 1);
+        m_shown = m_document->pageAt(m_page);
+        m_view->setPage(&*m_shown);
     }
     updateControls();
 }
@@ -131,15 +145,24 @@ void ReportPreview::setZoom(int percent) {
 PrintOutcome ReportPreview::print() {
     if (!m_report)
         return {};
+    // The print formats the report again, and section code may keep figures
+    // in the report between sections: the pages shown are finished first, so
+    // that those still to be shown never start from where the print ended.
+    {
+        ui::Hourglass wait;
+        m_document->layOutAll({});
+    }
+    updateControls();
     return m_report->printOut(true);
 }
 
-void ReportPreview::saveAsPdf(const QString& path) {
-    PdfOutput::writeFile(m_document, path);
+bool ReportPreview::saveAsPdf(const QString& path) {
+    PrintProgress shown(QStringLiteral("Exporting"));
+    return PdfOutput::writeFile(*m_document, path, shown.callback());
 }
 
 void ReportPreview::askSaveAsPdf() {
-    if (pageCount() == 0)
+    if (m_document->laidOutCount() == 0)
         return;
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Save as PDF"), QString(), tr("PDF files (*.pdf)"));
@@ -151,15 +174,22 @@ void ReportPreview::askSaveAsPdf() {
 }
 
 void ReportPreview::updateControls() {
-    const int count = pageCount();
-    m_pageLabel->setText(count == 0 ? tr("No pages")
-                                    : tr("Page %1 of %2").arg(m_page + 1).arg(count));
+    // Until the last page is laid out the count is what is known so far.
+    const int known = m_document->laidOutCount();
+    const bool complete = m_document->isComplete();
+    const bool more = m_page + 1 < known || !complete;
+    if (known == 0)
+        m_pageLabel->setText(tr("No pages"));
+    else if (complete)
+        m_pageLabel->setText(tr("Page %1 of %2").arg(m_page + 1).arg(known));
+    else
+        m_pageLabel->setText(tr("Page %1 of %2+").arg(m_page + 1).arg(known));
     m_first->setEnabled(m_page > 0);
     m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < count);
-    m_last->setEnabled(m_page + 1 < count);
+    m_next->setEnabled(more);
+    m_last->setEnabled(more);
     m_print->setEnabled(m_report != nullptr);
-    m_save->setEnabled(count > 0);
+    m_save->setEnabled(known > 0);
 }
 
 } // namespace report

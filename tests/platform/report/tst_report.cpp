@@ -1,13 +1,18 @@
+#include "report/FieldObject.h"
 #include "report/MemoryTable.h"
+#include "report/PictureObject.h"
+#include "report/PrintProgress.h"
 #include "report/PrintTarget.h"
 #include "report/ReportError.h"
 #include "report/ReportPreview.h"
 #include "report/RowSnapshot.h"
+#include "report/SpooledDocument.h"
 #include "report/SubreportObject.h"
 #include "tests/platform/report/ExampleReport.h"
 
 #include <QDir>
 #include <QImage>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,6 +70,31 @@ void bindSubreports(Report& report, const std::shared_ptr<const DataSource>& dat
     }
 }
 
+// Numbered rows and the page number, nothing that needs the number of
+// pages: such a report can be read before it is all laid out.
+class NumberedReport : public Report {
+public:
+    explicit NumberedReport(int rows) {
+        auto table = std::make_shared<MemoryTable>(QStringList{QStringLiteral("No")});
+        for (int i = 1; i <= rows; ++i)
+            table->addRow({i});
+        setDataSource(table);
+        addSection(SectionArea::Detail, 20)
+            .add<FieldObject>(QStringLiteral("FldNo"), QRectF(0, 0, 100, 20),
+                              FieldObject::Source::Column, QStringLiteral("No"));
+        addSection(SectionArea::PageFooter, 20)
+            .add<FieldObject>(QStringLiteral("FldPage"), QRectF(0, 0, 100, 20),
+                              FieldObject::Source::PageNumber);
+    }
+};
+
+QStringList pageTexts(const PageSource& pages) {
+    QStringList result;
+    for (int i = 0; i < pages.pageCount(); ++i)
+        result << pages.pageAt(i).texts().join(u'|');
+    return result;
+}
+
 } // namespace
 
 class TstReport : public QObject {
@@ -88,6 +118,13 @@ private slots:
     void orientation_data();
     void orientation();
     void preview();
+    void previewLaysOutThePagesItGoesTo();
+    void printFromAPreviewHalfWayThrough();
+    void spooledPagesAsRendered();
+    void failingSectionCode();
+    void cancelled_data();
+    void cancelled();
+    void progressDialog();
     void snapshotKeepsRows();
 
 private:
@@ -439,6 +476,165 @@ void TstReport::preview() {
     QVERIFY(!preview.report());
     QCOMPARE(r.use_count(), 1L);
     QVERIFY(errors.isEmpty());
+}
+
+void TstReport::previewLaysOutThePagesItGoesTo() {
+    auto r = std::make_shared<NumberedReport>(1000);
+    ReportPreview preview;
+    preview.setReport(r);
+    QCOMPARE(preview.document().laidOutCount(), 1);
+    QVERIFY(!preview.document().isComplete());
+    preview.setCurrentPage(3);
+    QCOMPARE(preview.currentPage(), 3);
+    QCOMPARE(preview.document().laidOutCount(), 4);
+    preview.lastPage();
+    QVERIFY(preview.document().isComplete());
+    QCOMPARE(preview.currentPage(), preview.pageCount() - 1);
+    QCOMPARE(preview.document().allTexts(QStringLiteral("FldNo")).size(), 1000);
+    QCOMPARE(preview.document().pageAt(2).texts(QStringLiteral("FldPage")),
+             QStringList{QStringLiteral("3")});
+}
+
+void TstReport::printFromAPreviewHalfWayThrough() {
+    // Section code numbering the rows in a report variable, from the report
+    // header on: a print in between must not renumber the pages still to show.
+    auto r = std::make_shared<NumberedReport>(300);
+    r->addSection(SectionArea::ReportHeader, 10).onFormat([&r](Section&) {
+        r->setVariable(QStringLiteral("Seen"), 0);
+    });
+    Section& detail = r->section(QStringLiteral("DetailSection1"));
+    auto& seen = detail.add<TextObject>(QStringLiteral("TxtSeen"), QRectF(200, 0, 50, 20));
+    detail.onFormat([&r, &seen](Section&) {
+        const int n = r->variable(QStringLiteral("Seen")).toInt() + 1;
+        r->setVariable(QStringLiteral("Seen"), n);
+        seen.setText(QString::number(n));
+    });
+    ReportPreview preview;
+    preview.setReport(r);
+    QVERIFY(!preview.print().destination.isEmpty());
+    QStringList expected;
+    for (int i = 1; i <= 300; ++i)
+        expected << QString::number(i);
+    QCOMPARE(preview.document().allTexts(QStringLiteral("TxtSeen")), expected);
+    preview.setReport(nullptr);
+}
+
+void TstReport::spooledPagesAsRendered() {
+    // Groups, a subreport, Urdu, a picture and "Page n of N" read back from
+    // the spool as they were laid out.
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(m_dir->filePath(QStringLiteral("logo.png"))));
+    ExampleReport r(m_dir->filePath(QStringLiteral("logo.png")), QString::fromLatin1("\xC2\xC5"));
+    r.setDataSource(manyReceipts(200));
+    bindSubreports(r, debits({10, 20}));
+    const RenderedDocument doc = r.render();
+    const SpooledDocument spooled(r);
+    QVERIFY(doc.pageCount() > 3);
+    QCOMPARE(spooled.pageCount(), doc.pageCount());
+    QCOMPARE(pageTexts(spooled), pageTexts(doc));
+    const RenderedPage first = spooled.pageAt(0);
+    QCOMPARE(first.items().size(), doc.page(0).items().size());
+    const auto picture = first.itemsOf(QStringLiteral("PicLogo"));
+    QCOMPARE(picture.size(), std::size_t(1));
+    QCOMPARE(picture.front()->image.size(), QSize(20, 10));
+    const auto name = first.itemsOf(QStringLiteral("TxtFirmName"));
+    QVERIFY(name.front()->urdu);
+    QCOMPARE(name.front()->font, doc.page(0).itemsOf(QStringLiteral("TxtFirmName")).front()->font);
+    QCOMPARE(name.front()->rect, doc.page(0).itemsOf(QStringLiteral("TxtFirmName")).front()->rect);
+    QVERIFY_THROWS_EXCEPTION(ReportError, spooled.pageAt(doc.pageCount()));
+}
+
+void TstReport::failingSectionCode() {
+    // A header whose code fails when the logo cannot be read, after it has
+    // set the firm's name: the report prints without the logo.
+    Report r;
+    Section& header = r.addSection(SectionArea::PageHeader, 60);
+    auto& logo = header.add<PictureObject>(QStringLiteral("PicLogo"), QRectF(0, 0, 50, 50));
+    auto& firm = header.add<TextObject>(QStringLiteral("TxtFirmName"), QRectF(100, 0, 200, 20));
+    header.onFormat([&](Section&) {
+        firm.setText(QStringLiteral("Firm"));
+        if (!logo.setPictureFile(m_dir->filePath(QStringLiteral("missing.png"))))
+            throw ReportError(QStringLiteral("Invalid picture"));
+    });
+    auto table = std::make_shared<MemoryTable>(QStringList{QStringLiteral("No")});
+    for (int i = 0; i < 100; ++i)
+        table->addRow({i});
+    r.setDataSource(table);
+    r.addSection(SectionArea::Detail, 20)
+        .add<FieldObject>(QStringLiteral("FldNo"), QRectF(0, 0, 100, 20),
+                          FieldObject::Source::Column, QStringLiteral("No"));
+
+    const RenderedDocument doc = r.render();
+    QVERIFY(doc.pageCount() > 1);
+    QCOMPARE(doc.allTexts(QStringLiteral("FldNo")).size(), 100);
+    QCOMPARE(doc.allTexts(QStringLiteral("TxtFirmName")).size(), doc.pageCount());
+    for (const auto& page : doc.pages())
+        QVERIFY(page.itemsOf(QStringLiteral("PicLogo")).empty());
+    QCOMPARE(r.printOut().pages, doc.pageCount());
+}
+
+void TstReport::cancelled_data() {
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<int>("atTotal"); // 0: while laid out, else while written
+    QTest::newRow("print while laid out") << true << 0;
+    QTest::newRow("print while written") << true << 1;
+    QTest::newRow("export while laid out") << false << 0;
+    QTest::newRow("export while written") << false << 1;
+}
+
+void TstReport::cancelled() {
+    QFETCH(bool, print);
+    QFETCH(int, atTotal);
+    NumberedReport r(300);
+    QList<QPair<int, int>> seen;
+    const Progress cancelAtPage3 = [&](int page, int total) {
+        seen.append({page, total});
+        return !(page == 3 && (total > 0) == (atTotal > 0));
+    };
+    const QString path = m_dir->filePath(QStringLiteral("kept.pdf"));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("what was there");
+    kept.close();
+    if (print) {
+        QCOMPARE(r.printOut(false, cancelAtPage3).destination, QString());
+        QCOMPARE(QDir(m_dir->filePath(QStringLiteral("prints"))).entryList(QDir::Files),
+                 QStringList{});
+    } else {
+        QVERIFY(!r.exportToPdf(path, cancelAtPage3));
+    }
+    QCOMPARE(seen.last().first, 3);
+    QCOMPARE(seen.last().second > 0, atTotal > 0);
+    if (atTotal > 0)
+        QCOMPARE(seen.last().second, r.render().pageCount());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("what was there"));
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files),
+             QStringList{QStringLiteral("kept.pdf")});
+}
+
+void TstReport::progressDialog() {
+    auto dialogs = [] {
+        QList<QProgressDialog*> found;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
+                found << d;
+        }
+        return found;
+    };
+    PrintProgress progress(QStringLiteral("Printing"));
+    QVERIFY(progress.step(1, 10));
+    QVERIFY(dialogs().isEmpty()); // a short job shows nothing
+    QTest::qWait(PrintProgress::ShowAfterMs + 50);
+    QVERIFY(progress.step(3, 10));
+    QCOMPARE(dialogs().size(), 1);
+    QProgressDialog* dialog = dialogs().first();
+    QCOMPARE(dialog->labelText(), QString(QStringLiteral("Printing page 3 of 10")));
+    QCOMPARE(dialog->value(), 3);
+    dialog->cancel();
+    QVERIFY(!progress.step(4, 10));
+    QVERIFY(progress.wasCancelled());
 }
 
 namespace {
