@@ -1,0 +1,11 @@
+#include "reports/transactions/CrpProfitPartnerWise.h"
+
+#include "reports/transactions/ProfitLayout.h"
+
+namespace tallybook {
+
+CrpProfitPartnerWise::CrpProfitPartnerWise() {
+    layOutProfit(*this, QStringLiteral("Profit Partner Wise"), QStringLiteral("AccountName"));
+}
+
+} // namespace tallybook
