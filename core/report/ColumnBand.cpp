@@ -63,7 +63,8 @@ void ColumnBand::addCaptions(report::Section& section, double top) const {
             QStringLiteral("Cap") + c.field,
             QRectF(m_places[i].x, top, m_places[i].width, RowHeight), c.caption);
         caption.setFont(reportFont(8, true));
-        caption.setAlignment(alignmentOf(c.kind == ColumnKind::Urdu ? ColumnKind::Text : c.kind));
+        // A caption keeps its value's edge, so that the two stand together.
+        caption.setAlignment(alignmentOf(c.kind));
     }
     if (!m_places.empty()) {
         const double right = m_places.back().x + m_places.back().width;

@@ -9,6 +9,8 @@ using report::Section;
 using report::SectionArea;
 
 CrpAMReport::CrpAMReport() {
+    // Printed across the page: the columns share its width.
+    setPaperOrientation(report::PaperOrientation::Landscape);
     Section& header = addSection(SectionArea::ReportHeader, 0);
     core::layOutList(
         *this, header,

@@ -5,7 +5,8 @@
 namespace tallybook {
 
 CrpProfitAreaWise::CrpProfitAreaWise() {
-    layOutProfit(*this, QStringLiteral("Profit Area Wise"), QStringLiteral("AreaCode"));
+    layOutProfit(*this, QStringLiteral("Profit Area Wise"), QStringLiteral("AreaCode"),
+                 QStringLiteral("Area"));
 }
 
 } // namespace tallybook

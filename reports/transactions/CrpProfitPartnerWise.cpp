@@ -5,7 +5,8 @@
 namespace tallybook {
 
 CrpProfitPartnerWise::CrpProfitPartnerWise() {
-    layOutProfit(*this, QStringLiteral("Profit Partner Wise"), QStringLiteral("AccountName"));
+    layOutProfit(*this, QStringLiteral("Profit Partner Wise"), QStringLiteral("AccountName"),
+                 QStringLiteral("Partner"));
 }
 
 } // namespace tallybook

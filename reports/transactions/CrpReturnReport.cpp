@@ -10,6 +10,8 @@ using report::SectionArea;
 
 CrpReturnReport::CrpReturnReport() {
     // This report has no header routine: no logo and no firm name.
+    // Printed across the page: the columns share its width.
+    setPaperOrientation(report::PaperOrientation::Landscape);
     Section& header = addSection(SectionArea::ReportHeader, 0);
     core::layOutList(
         *this, header,

@@ -9,7 +9,8 @@ namespace tallybook {
 using core::ColumnKind;
 using report::SectionArea;
 
-void layOutProfit(report::Report& report, const QString& heading, const QString& groupColumn) {
+void layOutProfit(report::Report& report, const QString& heading, const QString& groupColumn,
+                  const QString& groupLabel) {
     report::Section& header =
         report.addSection(SectionArea::ReportHeader, 0, QStringLiteral("ReportHeaderSection4"));
     const auto figure = [](const char* field, const char* caption) {
@@ -31,7 +32,7 @@ void layOutProfit(report::Report& report, const QString& heading, const QString&
     const int level = report.addGroup(groupColumn, core::ColumnBand::RowHeight + 6,
                                       core::ColumnBand::RowHeight + 8);
     core::addLabelledFields(report.groupHeader(level), 4, report.printableWidth(),
-                            {{groupColumn, QString()}}, 1);
+                            {{groupColumn, groupLabel}}, 1);
     band.addTotals(report.groupFooter(level), 2, QStringLiteral("GrpSum"));
 }
 

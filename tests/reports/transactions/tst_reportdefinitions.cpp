@@ -78,6 +78,7 @@ struct Definition {
     const char* headerSection;    // empty: no firm header
     bool parameter;               // has parameter field 1
     bool title;                   // prints the title its window sets
+    PaperOrientation orientation; // as its window prints it
 };
 
 template <class T> std::function<std::unique_ptr<Report>()> maker() {
@@ -93,35 +94,40 @@ const std::vector<Definition>& definitions() {
          {},
          "ReportHeaderSection1",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpDefaulter",
          maker<tallybook::CrpDefaulter>(),
          DefaulterColumns,
          {},
          "ReportHeaderSection1",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpDefaulterNotice",
          maker<tallybook::CrpDefaulterNotice>(),
          DefaulterColumns,
          {},
          "",
          false,
-         false},
+         false,
+         PaperOrientation::Portrait},
         {"CrpCustomerInformationRegister",
          maker<tallybook::CrpCustomerInformationRegister>(),
          DefaulterColumns,
          {},
          "ReportHeaderSection1",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpAMReport",
          maker<tallybook::CrpAMReport>(),
          DefaulterColumns,
          {},
          "ReportHeaderSection1",
          false,
-         true},
+         true,
+         PaperOrientation::Landscape},
         {"CrpClosedCustomer",
          maker<tallybook::CrpClosedCustomer>(),
          words("InsCustomerID AreaCode AreaName CardNo Name FName PAddress Product SaleDate "
@@ -129,7 +135,8 @@ const std::vector<Definition>& definitions() {
          {},
          "ReportHeaderSection1",
          false,
-         true},
+         true,
+         PaperOrientation::Landscape},
         {"CrpReturnReport",
          maker<tallybook::CrpReturnReport>(),
          words("ReturnID ReturnDate AreaCode CardNo Name FName PAddress ProductID ProductName Qty "
@@ -137,81 +144,92 @@ const std::vector<Definition>& definitions() {
          {},
          "",
          false,
-         true},
+         true,
+         PaperOrientation::Landscape},
         {"CrpCheckingAreaRecovery",
          maker<tallybook::CrpCheckingAreaRecovery>(),
          CheckingColumns,
          {},
          "PageHeaderSection1",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpDutyCard",
          maker<tallybook::CrpDutyCard>(),
          words("AreaCode PromiseDate TCard RCard CCard NCard PCard Remaining"),
          {},
          "ReportHeaderSection1",
          true,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpMonthlyAreaCash",
          maker<tallybook::CrpMonthlyAreaCash>(),
          words("CashDate AreaCode StaffName Amount Previous"),
          {},
          "ReportHeaderSection4",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpDailyRecoveryActivties", maker<tallybook::CrpDailyRecoveryActivties>(), ReceiptColumns,
-         DebitColumns, "GroupHeaderSection1", false, true},
+         DebitColumns, "GroupHeaderSection1", false, true, PaperOrientation::Portrait},
         {"CrpDebit",
          maker<tallybook::CrpDebit>(),
          DebitColumns,
          {},
          "ReportHeaderSection3",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpDailyOfficeVouchers", maker<tallybook::CrpDailyOfficeVouchers>(), OfficeColumns,
-         ChequeColumns, "ReportHeaderSection1", false, true},
+         ChequeColumns, "ReportHeaderSection1", false, true, PaperOrientation::Portrait},
         {"CrpCheque",
          maker<tallybook::CrpCheque>(),
          ChequeColumns,
          {},
          "ReportHeaderSection3",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpMonthlyFieldActivties",
          maker<tallybook::CrpMonthlyFieldActivties>(),
          words("voucherdate AreaCode AreaName StaffName Receipts Amount Debit"),
          {},
          "ReportHeaderSection4",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpGatePassSummary",
          maker<tallybook::CrpGatePassSummary>(),
          words("GatePassID GatePassDate OutNew ReturnOld ReturnNew Name"),
          {},
          "ReportHeaderSection1",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpGatePassDetail",
          maker<tallybook::CrpGatePassDetail>(),
          GatePassDetailColumns,
          {},
          "ReportHeaderSection1",
          true,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpProfitAreaWise",
          maker<tallybook::CrpProfitAreaWise>(),
          ProfitColumns,
          {},
          "ReportHeaderSection4",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
         {"CrpProfitPartnerWise",
          maker<tallybook::CrpProfitPartnerWise>(),
          ProfitColumns,
          {},
          "ReportHeaderSection4",
          false,
-         true},
+         true,
+         PaperOrientation::Portrait},
     };
     return all;
 }
@@ -301,6 +319,7 @@ void TstReportDefinitions::bindsAndRenders() {
         r->setDataSource(tableOf(d.columns, 3));
         bindSubreports(*r, tableOf(d.subreportColumns, 2));
         r->setReportTitle(QStringLiteral("Report Title"));
+        r->setPaperOrientation(d.orientation);
         if (d.parameter)
             r->setParameterValue(1, QStringLiteral("Dec-2026"));
         return r;
@@ -319,6 +338,20 @@ void TstReportDefinitions::bindsAndRenders() {
         QFAIL(qPrintable(e.description()));
     }
     QVERIFY(doc.pageCount() >= 1);
+    // Every mark lies within the margins of the paper it is printed on.
+    const QRectF printable =
+        QRectF(QPointF(0, 0), doc.pageSize())
+            .adjusted(Report::Margin, Report::Margin, -Report::Margin, -Report::Margin)
+            .adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const auto& page : doc.pages()) {
+        for (const RenderedItem& item : page.items()) {
+            // Lines have no height or width, so their corners are compared.
+            const QRectF& at = item.rect;
+            if (at.left() < printable.left() || at.right() > printable.right() ||
+                at.top() < printable.top() || at.bottom() > printable.bottom())
+                QFAIL(qPrintable(item.object + QStringLiteral(" stands outside the paper")));
+        }
+    }
     QCOMPARE(doc.allTexts(QStringLiteral("FldTitle")).contains(QStringLiteral("Report Title")),
              d.title);
     QCOMPARE(doc.allTexts(QStringLiteral("FldParameter1")),
