@@ -354,6 +354,12 @@ void TstReportDefinitions::bindsAndRenders() {
     }
     QCOMPARE(doc.allTexts(QStringLiteral("FldTitle")).contains(QStringLiteral("Report Title")),
              d.title);
+    // These windows title their reports in Urdu glyph codes.
+    const QSet<QString> urduTitles = {
+        QStringLiteral("CrpMonthlyAreaCash"), QStringLiteral("CrpMonthlyFieldActivties"),
+        QStringLiteral("CrpProfitAreaWise"), QStringLiteral("CrpProfitPartnerWise")};
+    for (const RenderedItem* title : doc.page(0).itemsOf(QStringLiteral("FldTitle")))
+        QCOMPARE(title->urdu, urduTitles.contains(QString::fromLatin1(d.name)));
     QCOMPARE(doc.allTexts(QStringLiteral("FldParameter1")),
              d.parameter ? QStringList{QStringLiteral("Dec-2026")} : QStringList{});
     const QString header = QString::fromLatin1(d.headerSection);
@@ -400,6 +406,7 @@ void TstReportDefinitions::noticeSenderLines() {
     QCOMPARE(doc.pageCount(), 3);
     for (const auto& page : doc.pages()) {
         QCOMPARE(page.texts(QStringLiteral("TxtSender")), QStringList{sender});
+        QVERIFY(page.itemsOf(QStringLiteral("TxtSender")).front()->urdu);
         QCOMPARE(page.texts(QStringLiteral("TxtSenderMobile")), QStringList{mobile});
         QVERIFY(page.itemsOf(QStringLiteral("PicLogo")).empty());
         QVERIFY(page.itemsOf(QStringLiteral("TxtFirmName")).empty());
