@@ -1,11 +1,13 @@
 #include "entry/stock/CrpGatePassDetail.h"
 
 #include "core/report/FillReportHeader.h"
+#include "core/report/ReportFont.h"
 #include "report/FieldObject.h"
 #include "report/LineObject.h"
 #include "report/PictureObject.h"
 #include "report/SummaryObject.h"
 #include "report/TextObject.h"
+#include "urdu/UrduFont.h"
 
 namespace dealdesk {
 
@@ -13,30 +15,17 @@ using namespace report;
 
 namespace {
 
-QFont arial(qreal points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QFont urdu(qreal points) {
-    QFont f(QString::fromLatin1(UrduFontFamily));
-    f.setPointSizeF(points);
-    return f;
-}
-
 TextObject& label(Section& s, const char* name, const QRectF& r, const char* text,
                   bool bold = true) {
     auto& t = s.add<TextObject>(QString::fromLatin1(name), r, QString::fromLatin1(text));
-    t.setFont(arial(9, bold));
+    t.setFont(core::reportFont(9, bold));
     return t;
 }
 
 FieldObject& column(Section& s, const char* name, const QRectF& r, const char* field) {
     auto& f = s.add<FieldObject>(QString::fromLatin1(name), r, FieldObject::Source::Column,
                                  QString::fromLatin1(field));
-    f.setFont(arial(9));
+    f.setFont(core::reportFont(9));
     return f;
 }
 
@@ -55,16 +44,16 @@ CrpGatePassDetail::CrpGatePassDetail() {
     Section& header = addSection(SectionArea::ReportHeader, 170);
     header.add<PictureObject>(QStringLiteral("PicLogo"), QRectF(0, 0, 60, 60));
     auto& firm = header.add<TextObject>(QStringLiteral("TxtFirmName"), QRectF(w - 300, 0, 300, 34));
-    firm.setFont(urdu(18));
+    firm.setFont(urdu::font(18));
     firm.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto& title = label(header, "LblTitle", QRectF(0, 40, w, 24), "GATE PASS");
-    title.setFont(arial(14, true));
+    title.setFont(core::reportFont(14, true));
     title.setAlignment(Qt::AlignCenter);
     label(header, "LblCopy", QRectF(w - 120, 40, 50, 20), "Copy");
     header
         .add<FieldObject>(QStringLiteral("FldCopy"), QRectF(w - 65, 40, 65, 20),
                           FieldObject::Source::Parameter, QStringLiteral("1"))
-        .setFont(arial(9, true));
+        .setFont(core::reportFont(9, true));
 
     label(header, "LblNo", QRectF(0, 76, 80, 18), "Gate Pass No.");
     column(header, "FldGatePassID", QRectF(85, 76, 90, 18), "GatePassID");
@@ -79,16 +68,16 @@ CrpGatePassDetail::CrpGatePassDetail() {
 
     label(header, "LblBranch", QRectF(0, 98, 80, 18), "Branch");
     column(header, "FldBranchCode", QRectF(85, 98, 40, 18), "BranchCode");
-    column(header, "FldBranchName", QRectF(130, 98, 180, 18), "BranchName").setFont(urdu(11));
+    column(header, "FldBranchName", QRectF(130, 98, 180, 18), "BranchName").setFont(urdu::font(11));
     label(header, "LblArea", QRectF(340, 98, 40, 18), "Area");
     column(header, "FldAreaCode", QRectF(385, 98, 90, 18), "AreaCode");
     label(header, "LblDriver", QRectF(0, 120, 80, 18), "Driver");
     column(header, "FldDriverCode", QRectF(85, 120, 40, 18), "DriverCode");
-    column(header, "FldDriverName", QRectF(130, 120, 180, 18), "Name").setFont(urdu(11));
+    column(header, "FldDriverName", QRectF(130, 120, 180, 18), "Name").setFont(urdu::font(11));
     label(header, "LblReceiving", QRectF(340, 120, 60, 18), "Received by");
     column(header, "FldReceivingCode", QRectF(405, 120, 40, 18), "ReceivingCode");
     column(header, "FldReceivingName", QRectF(450, 120, w - 450, 18), "Receiving")
-        .setFont(urdu(11));
+        .setFont(urdu::font(11));
     header.onFormat([](Section& s) {
         core::FillReportHeader(s.objectAs<PictureObject>(QStringLiteral("PicLogo")),
                                s.objectAs<TextObject>(QStringLiteral("TxtFirmName")));
@@ -113,7 +102,7 @@ CrpGatePassDetail::CrpGatePassDetail() {
 
     Section& detail = addSection(SectionArea::Detail, 20);
     column(detail, "FldProductID", QRectF(0, 0, 60, 20), "ProductID");
-    column(detail, "FldProductName", QRectF(65, 0, 200, 20), "ProductName").setFont(urdu(12));
+    column(detail, "FldProductName", QRectF(65, 0, 200, 20), "ProductName").setFont(urdu::font(12));
     quantity(detail, "FldOutNew", QRectF(270, 0, 80, 20), "OutNewProducts");
     quantity(detail, "FldReturnOld", QRectF(355, 0, 80, 20), "ReturnOldProducts");
     quantity(detail, "FldReturnNew", QRectF(440, 0, w - 440, 20), "ReturnNewProducts");
@@ -124,7 +113,7 @@ CrpGatePassDetail::CrpGatePassDetail() {
     auto sum = [&](const char* name, const QRectF& r, const char* field) {
         auto& s = footer.add<SummaryObject>(QString::fromLatin1(name), r,
                                             QString::fromLatin1(field), SummaryKind::Sum);
-        s.setFont(arial(9, true));
+        s.setFont(core::reportFont(9, true));
         s.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
     sum("SumOutNew", QRectF(270, 4, 80, 18), "OutNewProducts");

@@ -1,12 +1,13 @@
 #include "entry/vouchers/CrpRecoveryVoucher.h"
 
 #include "core/report/FillReportHeader.h"
+#include "core/report/ReportFont.h"
 #include "report/FieldObject.h"
 #include "report/LineObject.h"
 #include "report/PictureObject.h"
 #include "report/SummaryObject.h"
 #include "report/TextObject.h"
-#include "ui/LineGridColumn.h"
+#include "urdu/UrduFont.h"
 
 #include <QFont>
 
@@ -16,23 +17,6 @@ using report::FieldObject;
 using report::Section;
 using report::SectionArea;
 using report::TextObject;
-
-namespace {
-
-QFont plain(qreal points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QFont urdu(qreal points) {
-    QFont f(QString::fromLatin1(ui::UrduFontFamily));
-    f.setPointSizeF(points);
-    return f;
-}
-
-} // namespace
 
 CrpRecoveryVoucher::CrpRecoveryVoucher() {
     const qreal width = printableWidth();
@@ -46,7 +30,7 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
     header.onFormat([&logo, &firm](Section&) { core::FillReportHeader(logo, firm); });
     auto& title = header.add<TextObject>(QStringLiteral("TxtTitle"), QRectF(0, 40, width, 26),
                                          QStringLiteral("Recovery Voucher"));
-    title.setFont(plain(14, true));
+    title.setFont(core::reportFont(14, true));
     title.setAlignment(Qt::AlignCenter);
 
     // The voucher's own figures, as every row carries them.
@@ -67,11 +51,11 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
                           Pair{"Worker", "StaffID", "StaffName", half, 40}}) {
         auto& c = page.add<TextObject>(QStringLiteral("Lbl") + QString::fromLatin1(p.column),
                                        QRectF(p.x, p.y, 110, 18), QString::fromLatin1(p.caption));
-        c.setFont(plain(9, true));
+        c.setFont(core::reportFont(9, true));
         auto& f = page.add<FieldObject>(QStringLiteral("Fld") + QString::fromLatin1(p.column),
                                         QRectF(p.x + 112, p.y, 60, 18), FieldObject::Source::Column,
                                         QString::fromLatin1(p.column));
-        f.setFont(plain(9));
+        f.setFont(core::reportFont(9));
         if (QString::fromLatin1(p.column) == QLatin1String("VoucherDate"))
             f.setDateFormat(QStringLiteral("dd/MM/yyyy"));
         if (p.name) {
@@ -79,7 +63,7 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
                 page.add<FieldObject>(QStringLiteral("Fld") + QString::fromLatin1(p.name),
                                       QRectF(p.x + 175, p.y, half - 180, 18),
                                       FieldObject::Source::Column, QString::fromLatin1(p.name));
-            n.setFont(urdu(11));
+            n.setFont(urdu::font(11));
             n.setAlignment(right);
         }
     }
@@ -107,11 +91,11 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
         auto& caption =
             page.add<TextObject>(QStringLiteral("Cap") + QString::fromLatin1(c.key),
                                  QRectF(x, 70, c.width, 20), QString::fromLatin1(c.caption));
-        caption.setFont(plain(9, true));
+        caption.setFont(core::reportFont(9, true));
         auto& f = detail.add<FieldObject>(
             QStringLiteral("Fld") + QString::fromLatin1(c.key) + QStringLiteral("Line"),
             QRectF(x, 0, c.width, 20), FieldObject::Source::Column, QString::fromLatin1(c.key));
-        f.setFont(c.urduText ? urdu(11) : plain(9));
+        f.setFont(c.urduText ? urdu::font(11) : core::reportFont(9));
         // Urdu reads from the right and figures line up at the right; the
         // caption keeps its value's edge so that the two stand together.
         const Qt::Alignment edge =
@@ -127,12 +111,12 @@ CrpRecoveryVoucher::CrpRecoveryVoucher() {
     Section& footer = addSection(SectionArea::ReportFooter, 30);
     footer
         .add<TextObject>(QStringLiteral("LblTotal"), QRectF(0, 6, 100, 20), QStringLiteral("Total"))
-        .setFont(plain(9, true));
+        .setFont(core::reportFont(9, true));
     auto& total = footer.add<report::SummaryObject>(
         QStringLiteral("SumAmount"), amountAt, QStringLiteral("Amount"), report::SummaryKind::Sum);
     total.setAlignment(right);
     total.setNumberFormat(0);
-    total.setFont(plain(9, true));
+    total.setFont(core::reportFont(9, true));
 }
 
 } // namespace dealdesk
