@@ -159,20 +159,26 @@ void ReportWindow::bindData(report::Report& report) const {
     }
 }
 
-bool ReportWindow::BindReport() {
-    return guardedOr(false, [this] {
-        ui::Hourglass wait;
-        std::shared_ptr<report::Report> report = definition();
-        if (const std::optional<QString> t = title())
-            report->setReportTitle(*t);
-        if (const std::optional<QVariant> p = parameterField1())
-            report->setParameterValue(1, *p);
-        bindData(*report);
+void ReportWindow::bindFresh(bool selectsPrinter) {
+    ui::Hourglass wait;
+    std::shared_ptr<report::Report> report = definition();
+    if (const std::optional<QString> t = title())
+        report->setReportTitle(*t);
+    if (const std::optional<QVariant> p = parameterField1())
+        report->setParameterValue(1, *p);
+    bindData(*report);
+    if (selectsPrinter) {
         report->selectPrinter(ReportPrinter);
         report->setPaperOrientation(m_spec.orientation);
-        // Only a report bound whole reaches the preview or the printer.
-        m_bound = std::move(report);
-        RptReportViewer::shared().setReport(m_bound);
+    }
+    // Only a report bound whole reaches the preview or the printer.
+    m_bound = std::move(report);
+    RptReportViewer::shared().setReport(m_bound);
+}
+
+bool ReportWindow::BindReport() {
+    return guardedOr(false, [this] {
+        bindFresh(true);
         return true;
     });
 }
@@ -191,15 +197,7 @@ bool ReportWindow::PrepareReport() {
                        ui::MsgIcon::Information, m_spec.windowText);
             return false;
         }
-        ui::Hourglass wait;
-        std::shared_ptr<report::Report> report = definition();
-        if (const std::optional<QString> t = title())
-            report->setReportTitle(*t);
-        if (const std::optional<QVariant> p = parameterField1())
-            report->setParameterValue(1, *p);
-        bindData(*report);
-        m_bound = std::move(report);
-        RptReportViewer::shared().setReport(m_bound);
+        bindFresh(false);
         return true;
     });
 }

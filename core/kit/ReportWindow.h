@@ -125,6 +125,9 @@ private:
     enum class Output { Preview, Print };
     void run(Output output);
     void bindData(report::Report& report) const;
+    // A fresh definition bound to the kept rows; new-style reports also
+    // select the printer and orientation.
+    void bindFresh(bool selectsPrinter);
 
     ReportSpec m_spec;
     QList<CodeRow*> m_rowList;

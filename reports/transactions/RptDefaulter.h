@@ -23,7 +23,7 @@ namespace tallybook {
 // manager, product, promise day, city and address text, a number range and
 // a balance limit, on the installment basis (SPDefaulter) or the recovery
 // basis (SPDefaulterCurrent), with the balances refilled as of DtpTo's date.
-class RptDefaulter final : public core::ReportWindow {
+class RptDefaulter : public core::ReportWindow {
     Q_OBJECT
 public:
     explicit RptDefaulter(QWidget* parent = nullptr);

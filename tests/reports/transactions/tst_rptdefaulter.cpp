@@ -3,6 +3,7 @@
 #include "core/report/PrinterSelections.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
+#include "report/PrintTarget.h"
 #include "reports/transactions/RptDefaulter.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
@@ -12,7 +13,10 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <stdexcept>
 
 using fixtures::Documents;
 using tallybook::RptDefaulter;
@@ -72,6 +76,14 @@ struct Session : fixtures::WindowDriver<RptDefaulter> {
     fixtures::ReportProbe probe;
 };
 
+// A defaulter window whose definition cannot be made: the bind fails.
+class BrokenDefinition final : public RptDefaulter {
+protected:
+    std::shared_ptr<report::Report> definition() override {
+        throw std::runtime_error("The definition is missing");
+    }
+};
+
 } // namespace
 
 class TstRptDefaulter : public QObject {
@@ -88,6 +100,7 @@ private slots:
     void filtersNarrow_data();
     void filtersNarrow();
     void noRecordFound();
+    void failedBindShowsNothing();
     void noticeCarriesSender();
     void unknownProductMovesOn();
     void checkingManagerOfAnotherBranch();
@@ -213,6 +226,33 @@ void TstRptDefaulter::noRecordFound() {
         QCOMPARE(s.boxes.last().icon, ui::MsgIcon::Information);
     }
     QCOMPARE(s.modal.shownCount(), 0);
+}
+
+void TstRptDefaulter::failedBindShowsNothing() {
+    FIXTURE_BACKEND(backend);
+    fixtures::WindowDriver<BrokenDefinition> s(backend);
+    db::Connection& c = s.conn();
+    Documents::addAccount(c, {.areaCode = QStringLiteral("K12"),
+                              .cardNo = QStringLiteral("1"),
+                              .name = fixtures::glyphs("\xC7"),
+                              .saleDate = Sold,
+                              .lines = {{QStringLiteral("101"), 20000, 1, {}, {}}}});
+    c.execute(QStringLiteral("UPDATE InsCustomerHeader SET MonthlyInstallment = 1000"));
+    // A report from an earlier run is held: it must not be shown instead.
+    core::RptReportViewer::shared().setReport(std::make_shared<report::Report>());
+    BrokenDefinition& w = s.open();
+    w.DtpFrom->setValue(PeriodFrom);
+    w.DtpTo->setValue(PeriodTo);
+    QTemporaryDir prints;
+    QSettings().setValue(QLatin1String(report::PrintTarget::PdfFolderKey), prints.path());
+    for (QPushButton* button : {w.BtnPreview, w.BtnPrint}) {
+        s.boxes.answer(ui::MsgAnswer::Ok);
+        s.click(button);
+        QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("The definition is missing"));
+    }
+    QCOMPARE(s.modal.shownCount(), 0);
+    QVERIFY(QDir(prints.path()).entryList(QDir::Files).isEmpty());
 }
 
 void TstRptDefaulter::noticeCarriesSender() {
