@@ -103,6 +103,9 @@ private slots:
     void failedBindShowsNothing();
     void noticeCarriesSender();
     void unknownProductMovesOn();
+    void buttonsLeadOn_data();
+    void buttonsLeadOn();
+    void failedLookupMovesOn();
     void checkingManagerOfAnotherBranch();
     void ownFiguresPerConnection();
 };
@@ -300,6 +303,62 @@ void TstRptDefaulter::unknownProductMovesOn() {
     s.key(Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(w.TxtAreaName->Text(), fixtures::MasterData::areaName(QStringLiteral("K12")));
     QCOMPARE(s.focusedControl(), static_cast<QWidget*>(w.TxtSectorID));
+}
+
+void TstRptDefaulter::buttonsLeadOn_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("area") << "BtnArea"
+                          << "K13"
+                          << "DtpTo";
+    QTest::newRow("sector") << "BtnSector"
+                            << "2"
+                            << "TxtPromiseDate";
+    QTest::newRow("staff") << "BtnStaff"
+                           << "W01"
+                           << "TxtPromiseDate";
+    QTest::newRow("checking manager") << "BtnCM"
+                                      << "CM1"
+                                      << "TxtProductID";
+    QTest::newRow("product") << "BtnProduct"
+                             << "103"
+                             << "DtpFrom";
+}
+
+void TstRptDefaulter::buttonsLeadOn() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, button);
+    QFETCH(QString, code);
+    QFETCH(QString, next);
+    Session s(backend);
+    RptDefaulter& w = s.open();
+    auto* dots = w.findChild<QPushButton*>(button);
+    QVERIFY(dots);
+    s.modal.then(fixtures::choose(code));
+    s.click(dots);
+    QCOMPARE(s.focusedControl()->objectName(), next);
+    // Nothing chosen: the focus goes back to the row's code box.
+    s.modal.then(fixtures::cancel());
+    s.click(dots);
+    QVERIFY(s.focusedControl()->objectName().startsWith(QLatin1String("Txt")));
+    QCOMPARE(s.modal.shownCount(), 2);
+}
+
+// A name query that fails is reported, and the user is not held in the box.
+void TstRptDefaulter::failedLookupMovesOn() {
+    FIXTURE_BACKEND(backend);
+    Session s(backend);
+    RptDefaulter& w = s.open();
+    s.conn().execute(QStringLiteral("DROP TABLE Sectors"));
+    s.focusTo(w.TxtSectorID);
+    s.type(QStringLiteral("1"));
+    s.boxes.answer(ui::MsgAnswer::Ok);
+    s.enter();
+    QCOMPARE(s.boxes.last().title, QStringLiteral("Error occured"));
+    QCOMPARE(s.modal.shownCount(), 0);
+    QVERIFY(s.focusedControl() != w.TxtSectorID);
+    QCOMPARE(w.TxtSectorID->Text(), QStringLiteral("1"));
 }
 
 void TstRptDefaulter::checkingManagerOfAnotherBranch() {
