@@ -12,6 +12,7 @@
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -34,8 +35,9 @@ const QDate PeriodTo(2026, 12, 14);
 //     installment basis only;
 //  4  paid off: no balance, no defaulter.
 struct Session : fixtures::WindowDriver<RptDefaulter> {
-    explicit Session(db::Backend backend)
-        : WindowDriver(backend) {
+    explicit Session(db::Backend backend, fixtures::TestDatabase::Storage storage =
+                                              fixtures::TestDatabase::Storage::Memory)
+        : WindowDriver(backend, storage) {
         db::Connection& c = conn();
         for (const char* card : {"1", "2", "3", "4"}) {
             ids << Documents::addAccount(c, {.areaCode = QStringLiteral("K12"),
@@ -75,6 +77,13 @@ struct Session : fixtures::WindowDriver<RptDefaulter> {
     QStringList ids;
     fixtures::ReportProbe probe;
 };
+
+QStringList entries(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* e : list)
+        out << QString::fromLatin1(e);
+    return out;
+}
 
 // A defaulter window whose definition cannot be made: the bind fails.
 class BrokenDefinition final : public RptDefaulter {
@@ -165,48 +174,40 @@ void TstRptDefaulter::defaultersByBasis() {
 }
 
 void TstRptDefaulter::filtersNarrow_data() {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("text");
+    // Each box typed, as "box=text", and the cards that pass.
+    QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("cards");
     const QStringList both{QStringLiteral("1"), QStringLiteral("3")};
-    QTest::newRow("sector 2") << "TxtSectorID"
-                              << "2x" << QStringList{QStringLiteral("3")};
-    QTest::newRow("city part") << "TxtCity" << fixtures::glyphs("\xD1\xC7\xCC")
-                               << QStringList{QStringLiteral("3")};
-    QTest::newRow("range 1-2") << "TxtFrom"
-                               << "1" << QStringList{QStringLiteral("1")};
-    QTest::newRow("range from only") << "TxtFromOnly"
-                                     << "3" << both;
-    QTest::newRow("balance limit") << "TxtBalanceLimit"
-                                   << "19400" << QStringList{QStringLiteral("3")};
-    QTest::newRow("limit in letters") << "TxtBalanceLimit"
-                                      << "abc" << both;
-    QTest::newRow("promise day") << "TxtPromiseDate"
-                                 << "11" << QStringList{};
-    QTest::newRow("product") << "TxtProductID"
-                             << "102" << QStringList{};
-    QTest::newRow("other area") << "TxtAreaCode"
-                                << "K13" << QStringList{};
+    const QStringList third{QStringLiteral("3")};
+    QTest::newRow("sector 2") << entries({"TxtSectorID=2x"}) << third;
+    QTest::newRow("city part") << QStringList{QStringLiteral("TxtCity=") +
+                                              fixtures::glyphs("\xD1\xC7\xCC")}
+                               << third;
+    QTest::newRow("range 1-2") << entries({"TxtFrom=1", "TxtTo=2"})
+                               << QStringList{QStringLiteral("1")};
+    QTest::newRow("range 5 to nothing") << entries({"TxtFrom=5"}) << both;
+    QTest::newRow("range 0 to 10") << entries({"TxtFrom=0", "TxtTo=2"}) << both;
+    QTest::newRow("balance limit") << entries({"TxtBalanceLimit=19400"}) << third;
+    QTest::newRow("limit in letters") << entries({"TxtBalanceLimit=abc"}) << both;
+    QTest::newRow("promise day") << entries({"TxtPromiseDate=11"}) << QStringList{};
+    QTest::newRow("product") << entries({"TxtProductID=102"}) << QStringList{};
+    QTest::newRow("other area") << entries({"TxtAreaCode=K13"}) << QStringList{};
+    QTest::newRow("staff") << entries({"TxtStaffID=SAM1"}) << both;
+    QTest::newRow("other staff") << entries({"TxtStaffID=AM2"}) << QStringList{};
 }
 
 void TstRptDefaulter::filtersNarrow() {
     FIXTURE_BACKEND(backend);
-    QFETCH(QString, box);
-    QFETCH(QString, text);
+    QFETCH(QStringList, typed);
     QFETCH(QStringList, cards);
     Session s(backend);
     RptDefaulter& w = s.openFor(PeriodFrom, PeriodTo);
-    if (box == QLatin1String("TxtFrom")) {
-        w.TxtFrom->SetText(text);
-        w.TxtTo->SetText(QStringLiteral("2"));
-    } else if (box == QLatin1String("TxtFromOnly")) {
-        w.TxtFrom->SetText(text);
-    } else {
-        auto* target = w.findChild<inkfield::TextBoxBase*>(box);
-        QVERIFY(target);
-        // The name boxes are left empty: the rows' own checks are tested
-        // apart.
-        target->SetText(text);
+    for (const QString& entry : std::as_const(typed)) {
+        const qsizetype at = entry.indexOf(u'=');
+        auto* box = w.findChild<inkfield::TextBoxBase*>(entry.left(at));
+        QVERIFY(box);
+        // Written straight in: the rows' own checks are tested apart.
+        box->SetText(entry.mid(at + 1));
     }
     if (cards.isEmpty()) {
         s.boxes.answer(ui::MsgAnswer::Ok);
@@ -280,6 +281,17 @@ void TstRptDefaulter::noticeCarriesSender() {
     QCOMPARE(s.preview().size(), 2);
     QCOMPARE(s.probe.pages().allTexts(QStringLiteral("TxtFirmName")),
              QStringList{fixtures::glyphs("\xC7\xE1\xDD")});
+    QVERIFY(s.probe.pages().page(0).itemsOf(QStringLiteral("PicLogo")).empty());
+
+    // A readable logo stands in the list's header.
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(QStringLiteral("logo.png"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(logo));
+    core::Declarations::StoreLogo(logo, fixtures::glyphs("\xC7\xE1\xDD"));
+    QCOMPARE(s.preview().size(), 2);
+    QCOMPARE(s.probe.pages().page(0).itemsOf(QStringLiteral("PicLogo")).size(), size_t(1));
 }
 
 void TstRptDefaulter::unknownProductMovesOn() {
@@ -378,9 +390,7 @@ void TstRptDefaulter::checkingManagerOfAnotherBranch() {
 
 void TstRptDefaulter::ownFiguresPerConnection() {
     FIXTURE_BACKEND(backend);
-    if (backend == db::Backend::Sqlite)
-        QSKIP("a second connection to an in-memory database sees another database");
-    Session s(backend);
+    Session s(backend, fixtures::TestDatabase::Storage::File);
     std::unique_ptr<db::Connection> other = s.db.openAnother();
     // Another user refills the balances for a day before any collection.
     other->callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate(2026, 2, 1)});
