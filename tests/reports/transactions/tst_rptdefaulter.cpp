@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -142,6 +143,11 @@ void TstRptDefaulter::loadDefaults() {
     QCOMPARE(w.CmbReport->count(), 2);
     QCOMPARE(w.CmbReport->currentText(), QStringLiteral("Defaulter"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Defaulter"));
+    // A click on an option's caption selects the option.
+    QTest::mouseClick(w.Label10, Qt::LeftButton);
+    QVERIFY(w.OptRecovery->isChecked());
+    QTest::mouseClick(w.Label11, Qt::LeftButton);
+    QVERIFY(w.OptInstallment->isChecked());
 }
 
 void TstRptDefaulter::defaultersByBasis_data() {
@@ -162,6 +168,7 @@ void TstRptDefaulter::defaultersByBasis() {
     QCOMPARE(s.preview(), cards);
     const report::Report& r = s.probe.report();
     QCOMPARE(r.dataSource()->columnCount(), 31);
+    QCOMPARE(s.probe.missingColumns(), QStringList{});
     QCOMPARE(r.printerSelection().printer, core::ReportPrinter.printer);
     QCOMPARE(r.printerSelection().driver, core::ReportPrinter.driver);
     QCOMPARE(r.paperOrientation(), report::PaperOrientation::Portrait);
@@ -270,6 +277,7 @@ void TstRptDefaulter::noticeCarriesSender() {
     QCOMPARE(s.preview().size(), 2);
     const report::RenderedDocument& pages = s.probe.pages();
     const QString sender = fixtures::glyphs("\xC7\xE1\xDD") + QStringLiteral(" Owner");
+    QCOMPARE(s.probe.missingColumns(), QStringList{});
     QCOMPARE(pages.allTexts(QStringLiteral("TxtSender")), QStringList({sender, sender}));
     QCOMPARE(pages.allTexts(QStringLiteral("TxtMobile")),
              QStringList({QStringLiteral("0300-1234567"), QStringLiteral("0300-1234567")}));
