@@ -29,6 +29,21 @@ const QDate Sold(2026, 1, 10);
 const QDate PeriodFrom(2026, 9, 1);
 const QDate PeriodTo(2026, 12, 14);
 
+// Prints go to a folder of the test's own, through settings of its own.
+struct PrintFolder {
+    PrintFolder() {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           dir.filePath(QStringLiteral("settings")));
+        QSettings().setValue(QLatin1String(report::PrintTarget::PdfFolderKey), prints());
+    }
+    QString prints() const { return dir.filePath(QStringLiteral("prints")); }
+    int count() const {
+        return int(QDir(prints()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+    }
+    QTemporaryDir dir;
+};
+
 // Four accounts of area K12, each with a monthly installment of 1000:
 //  1  nothing collected in the period: a defaulter on both bases;
 //  2  a whole installment collected in the period: no defaulter;
@@ -77,6 +92,7 @@ struct Session : fixtures::WindowDriver<RptDefaulter> {
 
     QStringList ids;
     fixtures::ReportProbe probe;
+    PrintFolder printed;
 };
 
 QStringList entries(std::initializer_list<const char*> list) {
@@ -110,6 +126,7 @@ private slots:
     void filtersNarrow_data();
     void filtersNarrow();
     void noRecordFound();
+    void printWritesOneCopy();
     void failedBindShowsNothing();
     void noticeCarriesSender();
     void unknownProductMovesOn();
@@ -239,6 +256,16 @@ void TstRptDefaulter::noRecordFound() {
     QCOMPARE(s.modal.shownCount(), 0);
 }
 
+void TstRptDefaulter::printWritesOneCopy() {
+    FIXTURE_BACKEND(backend);
+    Session s(backend);
+    RptDefaulter& w = s.openFor(PeriodFrom, PeriodTo);
+    s.click(w.BtnPrint);
+    QCOMPARE(s.printed.count(), 1);
+    QCOMPARE(s.modal.shownCount(), 0);
+    QVERIFY(s.boxes.shown().isEmpty());
+}
+
 void TstRptDefaulter::failedBindShowsNothing() {
     FIXTURE_BACKEND(backend);
     fixtures::WindowDriver<BrokenDefinition> s(backend);
@@ -254,8 +281,7 @@ void TstRptDefaulter::failedBindShowsNothing() {
     BrokenDefinition& w = s.open();
     w.DtpFrom->setValue(PeriodFrom);
     w.DtpTo->setValue(PeriodTo);
-    QTemporaryDir prints;
-    QSettings().setValue(QLatin1String(report::PrintTarget::PdfFolderKey), prints.path());
+    PrintFolder printed;
     for (QPushButton* button : {w.BtnPreview, w.BtnPrint}) {
         s.boxes.answer(ui::MsgAnswer::Ok);
         s.click(button);
@@ -263,7 +289,7 @@ void TstRptDefaulter::failedBindShowsNothing() {
         QCOMPARE(s.boxes.last().text, QStringLiteral("The definition is missing"));
     }
     QCOMPARE(s.modal.shownCount(), 0);
-    QVERIFY(QDir(prints.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(printed.count(), 0);
 }
 
 void TstRptDefaulter::noticeCarriesSender() {
