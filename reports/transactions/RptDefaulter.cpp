@@ -1,5 +1,6 @@
 #include "reports/transactions/RptDefaulter.h"
 
+#include "controls/InkfieldEnums.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
@@ -153,7 +154,7 @@ void RptDefaulter::buildControls() {
         if (name == QLatin1String("TxtAreaCode") || name == QLatin1String("TxtPromiseDate") ||
             name == QLatin1String("TxtFrom") || name == QLatin1String("TxtTo") ||
             name == QLatin1String("TxtBalanceLimit"))
-            row.masked = 1;
+            row.masked = int(inkfield::Masked::ProperCase);
         if (name == QLatin1String("TxtCMCode"))
             row.required = true;
     }

@@ -1,3 +1,4 @@
+#include "controls/InkfieldEnums.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/report/PrinterSelections.h"
@@ -160,6 +161,9 @@ void TstRptDefaulter::loadDefaults() {
     QCOMPARE(w.CmbReport->count(), 2);
     QCOMPARE(w.CmbReport->currentText(), QStringLiteral("Defaulter"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Defaulter"));
+    for (inkfield::Txt* box :
+         {w.TxtAreaCode, w.TxtPromiseDate, w.TxtFrom, w.TxtTo, w.TxtBalanceLimit})
+        QCOMPARE(box->Masked(), int(inkfield::Masked::ProperCase));
     // A click on an option's caption selects the option.
     QTest::mouseClick(w.Label10, Qt::LeftButton);
     QVERIFY(w.OptRecovery->isChecked());
