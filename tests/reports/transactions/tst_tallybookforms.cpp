@@ -12,9 +12,11 @@
 #include "ui/ScriptedMessageBoxes.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -143,6 +145,41 @@ private slots:
     void openersHaveCaptions() {
         for (const QString& member : tallybook::Forms::availableOpeners())
             QVERIFY2(host::captionOf(member) != member, qPrintable(member));
+    }
+
+    // The two libraries loaded in one process each keep their own state:
+    // the connection handed to the entry forms library is not the report
+    // library's, so its run reports the missing connection.
+    void stateApartFromDealdesk() {
+        fixtures::TestDatabase db;
+        rights::ScriptedRights rights;
+        auto dealdesk = components::createObject(QStringLiteral("Dealdesk.Forms"));
+        auto reports = components::createObject(QStringLiteral("Tallybook.Forms"));
+        QVERIFY(dealdesk && reports);
+        QVERIFY(QMetaObject::invokeMethod(dealdesk.get(), "InitializeClass",
+                                          Q_ARG(db::Connection*, &db.connection())));
+        QVERIFY(QMetaObject::invokeMethod(dealdesk.get(), "InitializeSecurity",
+                                          Q_ARG(rights::RightsObject*, &rights)));
+        QVERIFY(QMetaObject::invokeMethod(reports.get(), "DefaulterReport"));
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("RptDefaulter") && w->isVisible())
+                window = w;
+        }
+        QVERIFY(window);
+        // The library's own message box, answered as a user would.
+        QString shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        answer.start(20);
+        window->findChild<QPushButton*>(QStringLiteral("BtnPreview"))->click();
+        QCOMPARE(shown, QStringLiteral("Operation is not allowed when the object is closed."));
+        delete window;
     }
 
     void createdByName() {
