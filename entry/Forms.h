@@ -1,16 +1,9 @@
 #pragma once
 
+#include "core/state/EntryHandles.h"
+
 #include <QObject>
 #include <QString>
-
-namespace db {
-class Connection;
-}
-namespace rights {
-class RightsObject;
-}
-Q_DECLARE_OPAQUE_POINTER(db::Connection*)
-Q_DECLARE_OPAQUE_POINTER(rights::RightsObject*)
 
 namespace dealdesk {
 

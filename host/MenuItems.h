@@ -14,7 +14,8 @@ struct MenuItem {
     QString menuKey;
 };
 
-// Every opener of the entry forms library, in its member order.
+// Every opener of the entry forms library and of the report library, in
+// their member order.
 const QList<MenuItem>& menuItems();
 // The caption of an opener; the member name for one the table lacks.
 QString captionOf(const QString& member);

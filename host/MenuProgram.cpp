@@ -92,6 +92,7 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
     std::unique_ptr<db::Connection> conn;
     std::unique_ptr<rights::UserStore> users;
     std::unique_ptr<QObject> dealdesk;
+    std::unique_ptr<QObject> tallybook;
     std::unique_ptr<rights::UserRights> security;
     QList<MenuWindow::Group> groups;
     int userNo = 0;
@@ -100,6 +101,13 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
         useBuildRegistryIfNeeded(buildRegistry);
         dealdesk = components::createObject(QStringLiteral("Dealdesk.Forms"));
         groups = {{QStringLiteral("Dealdesk"), dealdesk.get(), openersOf(dealdesk.get())}};
+        // The report library is optional: an installation without it shows
+        // the entry windows alone.
+        if (!components::Registry().libraryFor(QStringLiteral("Tallybook.Forms")).isEmpty()) {
+            tallybook = components::createObject(QStringLiteral("Tallybook.Forms"));
+            groups.append(
+                {QStringLiteral("Tallybook"), tallybook.get(), openersOf(tallybook.get())});
+        }
 
         // A mistyped window name is told before anything else is asked.
         if (args.isSet(QStringLiteral("open"))) {
@@ -148,11 +156,13 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
             readOnly || settings.value(QStringLiteral("installation/viewOnly"), false).toBool();
         // An entry class that lacks a member would leave its windows without
         // the connection or the rights: no start then.
-        auto handed = [](bool done, const char* member) {
+        const QString ownerName = settings.value(QStringLiteral("report/ownerName")).toString();
+        const QString ownerMobile = settings.value(QStringLiteral("report/ownerMobile")).toString();
+        const char* entryClass = "Dealdesk.Forms";
+        auto handed = [&entryClass](bool done, const char* member) {
             if (!done)
-                throw std::runtime_error(std::string("The entry class Dealdesk.Forms has no "
-                                                     "member ") +
-                                         member + " of the expected form.");
+                throw std::runtime_error(std::string("The entry class ") + entryClass +
+                                         " has no member " + member + " of the expected form.");
         };
         handed(QMetaObject::invokeMethod(dealdesk.get(), "InitializeClass",
                                          Q_ARG(db::Connection*, conn.get())),
@@ -165,6 +175,20 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
                "InitializeLogo");
         handed(QMetaObject::invokeMethod(dealdesk.get(), "InitializeServer", Q_ARG(bool, viewOnly)),
                "InitializeServer");
+        if (tallybook) {
+            entryClass = "Tallybook.Forms";
+            handed(QMetaObject::invokeMethod(tallybook.get(), "InitializeClass",
+                                             Q_ARG(db::Connection*, conn.get())),
+                   "InitializeClass");
+            handed(QMetaObject::invokeMethod(tallybook.get(), "InitializeSecurity",
+                                             Q_ARG(rights::RightsObject*, security.get())),
+                   "InitializeSecurity");
+            handed(QMetaObject::invokeMethod(tallybook.get(), "InitializeLogo",
+                                             Q_ARG(QString, logo), Q_ARG(QString, firmName),
+                                             Q_ARG(QString, ownerName),
+                                             Q_ARG(QString, ownerMobile)),
+                   "InitializeLogo");
+        }
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
@@ -184,7 +208,8 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
     if (args.isSet(QStringLiteral("open")))
         menu.open(args.value(QStringLiteral("open"))); // a failure is shown; the menu stays
     const int rc = QApplication::exec();
-    dealdesk.reset(); // windows and the entry class go before the connection
+    tallybook.reset(); // windows and the entry classes go before the connection
+    dealdesk.reset();
     return rc;
 }
 

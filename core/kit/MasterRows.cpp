@@ -100,6 +100,15 @@ CodeRowDef staffRow(StaffKind kind, inkfield::Txt* code, inkfield::UTxt* name,
         sql, QStringLiteral("Name"));
 }
 
+CodeRowDef checkingManagerRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button) {
+    CodeRowDef def = staffRow(StaffKind::NotMechanics, code, name, button);
+    def.search = searchFor<SchStaff>(&SchStaff::ParaOutStaffID, [](SchStaff& search) {
+        search.ParaInStr = StaffCondition{StaffKind::NotMechanics, security().UserBranchCode()};
+    });
+    def.branchColumn = QStringLiteral("Staff.BranchCode");
+    return def;
+}
+
 CodeRowDef branchRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button) {
     CodeRowDef def =
         row(code, name, button, searchFor(&SchBranch::ParaOutBranchCode, userBranch<SchBranch>),

@@ -6,6 +6,7 @@
 #include "report/ReportPreview.h"
 #include "report/TextObject.h"
 #include "ui/Hourglass.h"
+#include "ui/ModalService.h"
 
 #include <QStyle>
 #include <QVBoxLayout>
@@ -104,11 +105,17 @@ void RptReportViewer::ShowModal(QWidget* owner) {
     Form_Load();
     setWindowState(windowState() | Qt::WindowMaximized);
     QPointer<RptReportViewer> self(this);
-    exec();
+    // Through the modal service, as the searches are, so that tests answer
+    // the preview as they answer a search.
+    ui::showModal(this, owner);
+    if (!self)
+        return;
+    if (isVisible())
+        close();
+    setWindowModality(Qt::NonModal);
     // The owner may close before the next preview; the shared window must
     // not go with it.
-    if (self)
-        setParent(nullptr, ViewerFlags);
+    setParent(nullptr, ViewerFlags);
 }
 
 void RptReportViewer::done(int result) {

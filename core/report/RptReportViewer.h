@@ -33,7 +33,8 @@ public:
 
     // Modeless, without an owner (entry windows, old-style report windows).
     void Show();
-    // Modal over owner (new-style report windows); returns when it closes.
+    // Modal over owner (new-style report windows), through the modal
+    // service; returns when it closes.
     void ShowModal(QWidget* owner);
 
     report::ReportPreview* CRViewer1() const { return m_viewer; }

@@ -1,6 +1,7 @@
 #include "server/Routines.h"
 
 #include "db/Connection.h"
+#include "db/Dialect.h"
 
 #include <QString>
 #include <QStringList>
@@ -125,15 +126,188 @@ QStringList recoveryPrizeSteps(Balances how) {
     };
 }
 
+// The defaulters of the two bases. Both take the accounts sold on or before
+// the period's end whose balance in the connection's InstallmentBalances is
+// above zero and at least the balance limit, with at least one product line,
+// both managers on the staff list and a known area; an account is a
+// defaulter when what was collected on it within the period (from {ARG1} to
+// {ARG2}, both days counted) falls short of one monthly installment
+// (installment basis) or is nothing at all (recovery basis). Each filter left
+// null selects every account: product (a line of it), area, sector, promise
+// day, city and address (the text between the pattern's leading and
+// trailing "%", found anywhere in the column byte for byte), the number range
+// (the numbered card, AutoCard, from and to both counted; both numbers or
+// neither), staff (the area manager or the secretary area manager) and
+// checking manager. One row per account, by account number, in the columns
+// the defaulter list and notice print; ClearDate and ClearMonths carry the
+// same fixed values as in the hand-picked list ("01-01-1990" and 0), which
+// has no clearing either.
+enum class DefaulterBasis { Installment, Recovery };
+
+struct DefaulterColumn {
+    const char* name;
+    const char* expr;
+    const char* pgType;
+};
+
+const DefaulterColumn kDefaulterColumns[] = {
+    {"Rec", "1", "integer"},
+    {"voucherdate", "COALESCE(l.LastDate, h.SaleDate)", "date"},
+    {"ReceiptNo", "lr.ReceiptNo", "integer"},
+    {"Amount", "lr.Amount", "numeric"},
+    {"cast", "h.[Cast]", "varchar"},
+    {"Order", "h.[Order]", "smallint"},
+    {"Sale", "h.Sale", "smallint"},
+    {"balance", "ib.Balance", "numeric"},
+    {"areacode", "h.AreaCode", "citext"},
+    {"CardNo", "h.CardNo", "citext"},
+    {"Name", "h.Name", "varchar"},
+    {"Fname", "h.FName", "varchar"},
+    {"PAddress", "h.PAddress", "varchar"},
+    {"JobAddress", "h.JobAddress", "varchar"},
+    {"City", "h.City", "varchar"},
+    {"AreaName", "ar.AreaName", "varchar"},
+    {"PromiseDate", "h.PromiseDate", "smallint"},
+    {"Product", "FunGetProduct(h.InsCustomerID)", "text"},
+    {"ClearDate", "'01-01-1990'", "text"},
+    {"SaleDate", "h.SaleDate", "date"},
+    {"ClearMonths", "0", "integer"},
+    {"CMName", "cm.Name", "varchar"},
+    {"AMName", "am.Name", "varchar"},
+    {"SamName", "sam.Name", "varchar"},
+    {"GName", "COALESCE(h.GName, '')", "varchar"},
+    {"GFName", "COALESCE(h.GFName, '')", "varchar"},
+    {"GCast", "COALESCE(h.GCast, '')", "varchar"},
+    {"GDOB", "h.GDOB", "date"},
+    {"GPAddress", "COALESCE(h.GPAddress, '')", "varchar"},
+    {"GCity", "COALESCE(h.GCity, '')", "varchar"},
+    {"GJobAddress", "COALESCE(h.GJobAddress, '')", "varchar"},
+};
+
+QStringList defaulterColumnNames() {
+    QStringList names;
+    for (const DefaulterColumn& c : kDefaulterColumns)
+        names << QString::fromLatin1(c.name);
+    return names;
+}
+
+// {ARGn} marks stand in the order of the basis's own parameter list.
+QString defaulterBody(DefaulterBasis basis, db::Backend backend) {
+    const bool pg = backend == db::Backend::Postgres;
+    const bool installment = basis == DefaulterBasis::Installment;
+    // Positions after the eighth differ between the two bases.
+    const QString numberFrom = installment ? QStringLiteral("{ARG9}") : QStringLiteral("{ARG12}");
+    const QString numberTo = installment ? QStringLiteral("{ARG10}") : QStringLiteral("{ARG13}");
+    const QString staff = installment ? QStringLiteral("{ARG11}") : QStringLiteral("{ARG9}");
+    const QString manager = installment ? QStringLiteral("{ARG12}") : QStringLiteral("{ARG10}");
+    const QString limit = installment ? QStringLiteral("{ARG13}") : QStringLiteral("{ARG11}");
+    const db::Dialect dialect(backend);
+    const auto inner = [](const QString& pattern) {
+        return QStringLiteral("substr(%1, 2, length(%1) - 2)").arg(pattern);
+    };
+    QStringList columns;
+    for (const DefaulterColumn& c : kDefaulterColumns) {
+        const QString expr = QLatin1String(c.expr);
+        columns << (pg ? QStringLiteral("CAST(%1 AS %2)").arg(expr, QLatin1String(c.pgType))
+                       : expr) +
+                       QStringLiteral(" AS ") + dialect.quote(QLatin1String(c.name));
+    }
+    const QString collected = QStringLiteral(
+        "COALESCE((SELECT SUM(p.Amount) FROM RecoveryBody p WHERE p.InsCustomerID "
+        "= h.InsCustomerID AND p.VoucherDate >= {ARG1} AND p.VoucherDate < {NEXT2}), "
+        "0)");
+    const QString shortfall =
+        installment ? collected + QStringLiteral(" < COALESCE(h.MonthlyInstallment, 0)")
+                    : collected + QStringLiteral(" = 0");
+    return QStringLiteral(
+               "SELECT %1\n"
+               "FROM InsCustomerHeader h\n"
+               "JOIN {TEMP}InstallmentBalances ib ON ib.InsCustomerID = h.InsCustomerID\n"
+               "JOIN Areas ar ON ar.AreaCode = h.AreaCode\n"
+               "JOIN Staff am ON am.StaffID = h.AMStaffID\n"
+               "JOIN Staff sam ON sam.StaffID = h.SAMStaffID\n"
+               "LEFT JOIN Staff cm ON cm.StaffID = h.CMStaffID\n"
+               "LEFT JOIN (SELECT r.InsCustomerID AS InsCustomerID, MAX(r.VoucherDate) AS "
+               "LastDate, "
+               "MAX(r.serialno) AS LastSerial FROM RecoveryBody r GROUP BY r.InsCustomerID) l "
+               "ON l.InsCustomerID = h.InsCustomerID\n"
+               "LEFT JOIN RecoveryBody lr ON lr.serialno = l.LastSerial\n"
+               "WHERE ib.Balance > 0 AND ib.Balance >= COALESCE(%2, 0)\n"
+               " AND h.SaleDate < {NEXT2}\n"
+               " AND EXISTS (SELECT 1 FROM InsCustomerBody b WHERE b.InsCustomerID = "
+               "h.InsCustomerID AND ({ARG3} IS NULL OR b.ProductID = {ARG3}))\n"
+               " AND ({ARG4} IS NULL OR h.AreaCode = {ARG4})\n"
+               " AND ({ARG5} IS NULL OR h.SectorID = {ARG5})\n"
+               " AND ({ARG6} IS NULL OR h.PromiseDate = {ARG6})\n"
+               " AND ({ARG7} IS NULL OR %3)\n"
+               " AND ({ARG8} IS NULL OR %4)\n"
+               " AND (%5 IS NULL OR %6 IS NULL OR h.AutoCard BETWEEN %5 AND %6)\n"
+               " AND (%7 IS NULL OR h.AMStaffID = %7 OR h.SAMStaffID = %7)\n"
+               " AND (%8 IS NULL OR h.CMStaffID = %8)\n"
+               " AND %9\n"
+               "ORDER BY h.InsCustomerID")
+        .arg(columns.join(QStringLiteral(", ")), limit,
+             dialect.containsExact(QStringLiteral("h.City"), inner(QStringLiteral("{ARG7}"))),
+             dialect.containsExact(QStringLiteral("h.PAddress"), inner(QStringLiteral("{ARG8}"))),
+             numberFrom, numberTo, staff, manager, shortfall);
+}
+
+// The parameter types of the two bases on PostgreSQL, in their order.
+QString defaulterSignature(DefaulterBasis basis) {
+    const QString head = QStringLiteral("p1 date, p2 date, p3 citext, p4 citext, p5 integer, "
+                                        "p6 integer, p7 text, p8 text, ");
+    if (basis == DefaulterBasis::Installment)
+        return head +
+               QStringLiteral("p9 integer, p10 integer, p11 citext, p12 citext DEFAULT NULL, "
+                              "p13 numeric DEFAULT 0");
+    return head + QStringLiteral("p9 citext, p10 citext, p11 numeric, p12 integer, p13 integer");
+}
+
 QString forBackend(QString body, db::Backend backend, const QString& arg) {
     const bool pg = backend == db::Backend::Postgres;
     body.replace(QLatin1String("{NEXT1}"),
                  pg ? QLatin1String("({ARG1} + 1)") : QLatin1String("date({ARG1}, '+1 day')"));
+    body.replace(QLatin1String("{NEXT2}"),
+                 pg ? QLatin1String("({ARG2} + 1)") : QLatin1String("date({ARG2}, '+1 day')"));
     body.replace(QLatin1String("{ARG1}"), arg);
     body.replace(QLatin1String("{AGG}"),
                  pg ? QLatin1String("string_agg") : QLatin1String("group_concat"));
     body.replace(QLatin1String("{TEMP}"), pg ? QLatin1String("pg_temp.") : QLatin1String("temp."));
     return body;
+}
+
+// A body of many arguments: {ARGn} becomes $n on PostgreSQL, ?n on SQLite.
+QString numberedArguments(QString body, db::Backend backend, int count) {
+    const bool pg = backend == db::Backend::Postgres;
+    body = forBackend(std::move(body), backend, pg ? QStringLiteral("$1") : QStringLiteral("?1"));
+    for (int n = count; n >= 2; --n)
+        body.replace(QStringLiteral("{ARG%1}").arg(n),
+                     (pg ? QStringLiteral("$%1") : QStringLiteral("?%1")).arg(n));
+    return body;
+}
+
+void installDefaulters(db::Connection& conn) {
+    const db::Dialect& dialect = conn.dialect();
+    QStringList returned;
+    for (const DefaulterColumn& c : kDefaulterColumns)
+        returned << dialect.quote(QLatin1String(c.name)) + u' ' + QLatin1String(c.pgType);
+    const std::pair<const char*, DefaulterBasis> bases[] = {
+        {"SPDefaulter", DefaulterBasis::Installment},
+        {"SPDefaulterCurrent", DefaulterBasis::Recovery}};
+    for (const auto& [name, basis] : bases) {
+        // The work table is the calling connection's own and need not exist
+        // yet: a plpgsql body is checked only when it runs. Result names
+        // equal column names, so the columns win.
+        conn.execute(
+            QStringLiteral(
+                "CREATE OR REPLACE FUNCTION %1(%2) RETURNS TABLE (%3) LANGUAGE plpgsql "
+                "VOLATILE AS $$\n#variable_conflict use_column\nBEGIN\nRETURN QUERY %4;\n"
+                "END\n$$")
+                .arg(QLatin1String(name), defaulterSignature(basis),
+                     returned.join(QStringLiteral(", ")),
+                     dialect.translate(numberedArguments(
+                         defaulterBody(basis, db::Backend::Postgres), db::Backend::Postgres, 13))));
+    }
 }
 
 void installPostgres(db::Connection& conn) {
@@ -173,6 +347,7 @@ void installPostgres(db::Connection& conn) {
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION spRecoveryPrize(p1 date, p2 citext) "
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
                      .arg(prize.join(u'\n')));
+    installDefaulters(conn);
 }
 
 // A step's text for SQLite with each argument mark made a plain "?", and
@@ -220,6 +395,11 @@ void Routines::attach(db::Connection& conn) {
                                    c.execute(text, bound);
                                }
                            });
+    for (const auto& [name, basis] : {std::pair{"SPDefaulter", DefaulterBasis::Installment},
+                                      std::pair{"SPDefaulterCurrent", DefaulterBasis::Recovery}})
+        conn.registerTableFunction(
+            QLatin1String(name), 13, defaulterColumnNames(),
+            numberedArguments(defaulterBody(basis, db::Backend::Sqlite), db::Backend::Sqlite, 13));
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
     conn.registerProcedure(

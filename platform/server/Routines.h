@@ -18,9 +18,15 @@ namespace server {
 //   spRecoveryPrize(date, area)   procedure: the connection's own
 //                                 InstallmentBalances, that area's accounts
 //                                 at the start of the month
+//   SPDefaulter(13 filters)       table function: the defaulters of the
+//                                 installment basis, as of the connection's
+//                                 InstallmentBalances (31 columns)
+//   SPDefaulterCurrent(13)        the same on the recovery basis, its
+//                                 filters in its own order
 // Call them the same way on both: SELECT FunCurrentBalance(?), SELECT
 // InsCustomerID FROM FunGetCustomer(?), conn.callProcedure(
-// "SPInstallmentBalances", {date}).
+// "SPInstallmentBalances", {date}), SELECT * FROM SPDefaulter(?, ..., ?)
+// with all thirteen values (null for a filter left out).
 class Routines {
 public:
     // PostgreSQL: creates the functions in the database (schema on the

@@ -7,6 +7,7 @@
 #include "entry/stock/FrmStockIn.h"
 #include "entry/stock/FrmStockOut.h"
 #include "rights/ScriptedRights.h"
+#include "tests/fixtures/MemberOrder.h"
 #include "tests/fixtures/TestDatabase.h"
 #include "ui/FrameWindow.h"
 #include "ui/ScriptedMessageBoxes.h"
@@ -23,15 +24,6 @@ public:
     Dummy()
         : ui::FrameWindow(ui::FrameKind::Entry) {}
 };
-
-QStringList memberOrder(const QMetaObject* mo) {
-    QStringList out;
-    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-        if (mo->method(i).methodType() == QMetaMethod::Method)
-            out << QString::fromLatin1(mo->method(i).name());
-    }
-    return out;
-}
 
 const QStringList expectedOrder = {
     QStringLiteral("InitializeClass"),      QStringLiteral("InitializeSecurity"),
@@ -64,7 +56,7 @@ private slots:
     void init() { core::Declarations::reset(); }
 
     void memberOrderIsFixed() {
-        QCOMPARE(memberOrder(&dealdesk::Forms::staticMetaObject), expectedOrder);
+        QCOMPARE(fixtures::memberOrder(&dealdesk::Forms::staticMetaObject), expectedOrder);
     }
 
     void userNumber_data() {
@@ -212,7 +204,7 @@ private slots:
         components::Registry reg(registry);
         auto forms = components::createObject(QStringLiteral("dealdesk.forms"), reg);
         QVERIFY(forms);
-        QCOMPARE(memberOrder(forms->metaObject()), expectedOrder);
+        QCOMPARE(fixtures::memberOrder(forms->metaObject()), expectedOrder);
 
         QCOMPARE(regcomp(registry, {QStringLiteral("-s"), QStringLiteral("-u"),
                                     QStringLiteral(DEALDESK_PATH)}),

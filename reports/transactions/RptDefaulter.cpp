@@ -1,0 +1,263 @@
+#include "reports/transactions/RptDefaulter.h"
+
+#include "controls/InkfieldEnums.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/kit/MasterRows.h"
+#include "core/kit/NumberText.h"
+#include "reports/transactions/CrpDefaulter.h"
+#include "reports/transactions/CrpDefaulterNotice.h"
+#include "ui/DatePicker.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QRadioButton>
+
+namespace tallybook {
+
+namespace {
+
+const QString InstallmentBasisSql =
+    QStringLiteral("SELECT * FROM SPDefaulter(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString RecoveryBasisSql =
+    QStringLiteral("SELECT * FROM SPDefaulterCurrent(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString Notice = QStringLiteral("Notice");
+
+// A box left exactly empty passes null; blanks pass as they stand.
+QVariant textOrNull(const inkfield::TextBoxBase* box) {
+    const QString text = box->Text();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QVariant patternOrNull(const inkfield::TextBoxBase* box) {
+    const QString text = box->Text();
+    return text.isEmpty() ? QVariant() : QVariant(u'%' + text + u'%');
+}
+
+QVariant numberOrNull(const inkfield::TextBoxBase* box) {
+    const QString text = box->Text();
+    return text.isEmpty() ? QVariant() : QVariant(qlonglong(core::leadingNumber(text)));
+}
+
+} // namespace
+
+RptDefaulter::RptDefaulter(QWidget* parent)
+    : core::ReportWindow({.windowText = QStringLiteral("Defaulter")}, parent) {
+    setObjectName(QStringLiteral("RptDefaulter"));
+    buildControls();
+    wireRows();
+}
+
+RptDefaulter::~RptDefaulter() = default;
+
+void RptDefaulter::buildControls() {
+    using K = core::ControlKind;
+    constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400, dotsLeft = 4920;
+    const auto caption = [](const char* keys, const char16_t* word, int top) {
+        return core::ControlDef{.kind = K::UrduLabel,
+                                .caption = keys,
+                                .word = word,
+                                .at = {captionLeft, top, 1260, 420}};
+    };
+    const auto code = [](inkfield::Txt** slot, const char* name, int top, int tab) {
+        return core::ControlDef{.kind = K::Txt,
+                                .slot = slot,
+                                .name = name,
+                                .at = {codeLeft, top, 1260},
+                                .tabIndex = tab};
+    };
+    const auto named = [](inkfield::UTxt** slot, const char* name, int top) {
+        return core::ControlDef{.kind = K::UTxt,
+                                .slot = slot,
+                                .name = name,
+                                .at = {nameLeft, top, 3480},
+                                .disabled = true};
+    };
+    const auto dots = [](QPushButton** slot, const char* name, int top) {
+        return core::ControlDef{
+            .kind = K::Dots, .slot = slot, .name = name, .at = {dotsLeft, top, 420}};
+    };
+    QList<core::ControlDef> rows = {
+        caption("elaqo", u"علاقہ", 1200),
+        code(&TxtAreaCode, "TxtAreaCode", 1200, 0),
+        named(&TxtAreaName, "TxtAreaName", 1200),
+        dots(&BtnArea, "BtnArea", 1200),
+        caption("sikTr", u"سیکٹر", 1680),
+        code(&TxtSectorID, "TxtSectorID", 1680, 1),
+        named(&TxtSectorName, "TxtSectorName", 1680),
+        dots(&BtnSector, "BtnSector", 1680),
+        caption("wrkr", u"ورکر", 2160),
+        code(&TxtStaffID, "TxtStaffID", 2160, 2),
+        named(&TxtStaffName, "TxtStaffName", 2160),
+        dots(&BtnStaff, "BtnStaff", 2160),
+        caption("cikng", u"چیکنگ", 2640),
+        code(&TxtCMCode, "TxtCMCode", 2640, 3),
+        named(&TxtCMStaffName, "TxtCMStaffName", 2640),
+        dots(&BtnCM, "BtnCM", 2640),
+        caption("prwDkT", u"پروڈکٹ", 3120),
+        code(&TxtProductID, "TxtProductID", 3120, 4),
+        named(&TxtProductName, "TxtProductName", 3120),
+        dots(&BtnProduct, "BtnProduct", 3120),
+        caption("wedo", u"وعدہ", 3600),
+        code(&TxtPromiseDate, "TxtPromiseDate", 3600, 5),
+        caption("xor", u"شہر", 4080),
+        {.kind = K::UTxt,
+         .slot = &TxtCity,
+         .name = "TxtCity",
+         .at = {nameLeft, 4080, 4860},
+         .tabIndex = 6},
+        caption("pto", u"پتہ", 4560),
+        {.kind = K::UTxt,
+         .slot = &TxtPAddress,
+         .name = "TxtPAddress",
+         .at = {nameLeft, 4560, 4860},
+         .tabIndex = 7},
+        caption("nmbr sy", u"نمبر سے", 5040),
+        code(&TxtFrom, "TxtFrom", 5040, 8),
+        caption("nmbr tk", u"نمبر تک", 5520),
+        code(&TxtTo, "TxtTo", 5520, 9),
+        caption("baqi", u"باقی", 6000),
+        code(&TxtBalanceLimit, "TxtBalanceLimit", 6000, 10),
+        caption("tariK sy", u"تاریخ سے", 6480),
+        dateRow(&DtpFrom, "DtpFrom", {codeLeft - 540, 6480, 1800}, 11),
+        {.kind = K::UrduLabel,
+         .caption = "tariK tk",
+         .word = u"تاریخ تک",
+         .at = {6900, 6480, 1260, 420}},
+        dateRow(&DtpTo, "DtpTo", {nameLeft - 540, 6480, 1800}, 12),
+        {.kind = K::Option,
+         .slot = &OptInstallment,
+         .name = "OptInstallment",
+         .caption = "qsv",
+         .word = u"قسط",
+         .at = {9000, 7080, 1050},
+         .tabIndex = 13,
+         .captionName = "Label11",
+         .captionSlot = &Label11},
+        {.kind = K::Option,
+         .slot = &OptRecovery,
+         .name = "OptRecovery",
+         .caption = "wSwli",
+         .word = u"وصولی",
+         .at = {7200, 7080, 1050},
+         .tabIndex = 14,
+         .captionName = "Label10",
+         .captionSlot = &Label10},
+        {.kind = K::List,
+         .slot = &CmbReport,
+         .name = "CmbReport",
+         .at = {nameLeft, 7080, 1800},
+         .tabIndex = 15},
+    };
+    for (core::ControlDef& row : rows) {
+        const QLatin1String name(row.name);
+        if (name == QLatin1String("TxtAreaCode") || name == QLatin1String("TxtPromiseDate") ||
+            name == QLatin1String("TxtFrom") || name == QLatin1String("TxtTo") ||
+            name == QLatin1String("TxtBalanceLimit"))
+            row.masked = int(inkfield::Masked::ProperCase);
+        if (name == QLatin1String("TxtCMCode"))
+            row.required = true;
+    }
+    layOutControls(rows);
+}
+
+void RptDefaulter::wireRows() {
+    using core::goesTo;
+    core::CodeRowDef area =
+        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
+    area.passesWhenNamed = true;
+    area.afterF1 = goesTo(TxtSectorID);
+    area.afterButton = goesTo(DtpTo);
+    m_area = &addRow(std::move(area));
+
+    // The sector is checked again even while its name is shown.
+    core::CodeRowDef sector = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
+    sector.emptiedWhenMissing = {TxtSectorID};
+    sector.afterF1 = goesTo(TxtPromiseDate);
+    sector.afterButton = goesTo(TxtPromiseDate);
+    m_sector = &addRow(std::move(sector));
+
+    core::CodeRowDef staff =
+        core::staffRow(core::StaffKind::NotMechanics, TxtStaffID, TxtStaffName, BtnStaff);
+    staff.emptiedWhenMissing = {TxtStaffID};
+    staff.passesWhenNamed = true;
+    staff.afterButton = goesTo(TxtPromiseDate);
+    m_staff = &addRow(std::move(staff));
+
+    // Only a box without any character passes unchecked.
+    core::CodeRowDef manager = core::checkingManagerRow(TxtCMCode, TxtCMStaffName, BtnCM);
+    manager.empty = core::EmptyCode::PassesBare;
+    manager.afterButton = goesTo(TxtProductID);
+    m_checkingManager = &addRow(std::move(manager));
+
+    // An unknown product does not hold the user: the search opens, and the
+    // focus moves on whatever it returns.
+    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
+    product.passesWhenNamed = true;
+    product.afterF1 = goesTo(DtpFrom);
+    product.afterButton = goesTo(DtpFrom);
+    product.missed = [](bool& cancel) { cancel = false; };
+    m_product = &addRow(std::move(product));
+}
+
+bool RptDefaulter::LookupArea(int mode) {
+    return m_area->Lookup(mode);
+}
+bool RptDefaulter::LookupSector(int mode) {
+    return m_sector->Lookup(mode);
+}
+bool RptDefaulter::LookupStaff(int mode) {
+    return m_staff->Lookup(mode);
+}
+bool RptDefaulter::LookupCheckingManager(int mode) {
+    return m_checkingManager->Lookup(mode);
+}
+bool RptDefaulter::LookupProduct(int mode) {
+    return m_product->Lookup(mode);
+}
+
+QDate RptDefaulter::periodStart(const QDate& today) {
+    const QDate back = today.addDays(-90);
+    return QDate(back.year(), back.month(), 1);
+}
+
+void RptDefaulter::Form_Load() {
+    const QDate today = QDate::currentDate();
+    DtpTo->setValue(today);
+    DtpFrom->setValue(periodStart(today));
+    OptInstallment->setChecked(true);
+    CmbReport->clear();
+    CmbReport->addItems({QStringLiteral("Defaulter"), Notice});
+    CmbReport->setCurrentIndex(0);
+}
+
+void RptDefaulter::prepare(db::Connection& conn) {
+    conn.callProcedure(QStringLiteral("SPInstallmentBalances"), {DtpTo->Value()});
+}
+
+core::ReportQuery RptDefaulter::query() {
+    db::Params params{DtpFrom->Value(),          DtpTo->Value(),
+                      textOrNull(TxtProductID),  textOrNull(TxtAreaCode),
+                      numberOrNull(TxtSectorID), numberOrNull(TxtPromiseDate),
+                      patternOrNull(TxtCity),    patternOrNull(TxtPAddress)};
+    // The range counts only with both ends given.
+    const double from = core::leadingNumber(TxtFrom->Text());
+    const double to = core::leadingNumber(TxtTo->Text());
+    const bool range = from != 0 && to != 0;
+    const QVariant rangeFrom = range ? QVariant(qlonglong(from)) : QVariant();
+    const QVariant rangeTo = range ? QVariant(qlonglong(to)) : QVariant();
+    const QVariant staff = textOrNull(TxtStaffID);
+    const QVariant manager = textOrNull(TxtCMCode);
+    const QVariant limit = core::leadingNumber(TxtBalanceLimit->Text());
+    if (OptRecovery->isChecked())
+        return {RecoveryBasisSql, params << staff << manager << limit << rangeFrom << rangeTo};
+    return {InstallmentBasisSql, params << rangeFrom << rangeTo << staff << manager << limit};
+}
+
+std::shared_ptr<report::Report> RptDefaulter::definition() {
+    if (CmbReport->currentText() == Notice)
+        return std::make_shared<CrpDefaulterNotice>();
+    return std::make_shared<CrpDefaulter>();
+}
+
+} // namespace tallybook
