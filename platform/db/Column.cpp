@@ -165,7 +165,7 @@ void Column::appendText(const char* utf8, qsizetype size) {
         static_cast<std::uint64_t>(m_bytes.size()) + static_cast<std::uint64_t>(size);
     if (end > std::numeric_limits<std::uint32_t>::max())
         throw Error(QStringLiteral("The result holds more text in one column than can be kept."));
-    m_bytes.insert(m_bytes.end(), utf8, utf8 + size);
+    m_bytes.append(utf8, static_cast<size_t>(size));
     m_ends.push_back(static_cast<std::uint32_t>(end));
     m_null.push_back(false);
     ++m_count;

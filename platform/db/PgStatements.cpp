@@ -255,12 +255,11 @@ public:
         const int tuples = PQntuples(res);
         for (int t = 0; t < tuples; ++t)
             appendRow(rows, res, t);
-        rows.rowCount += tuples;
     }
-
-private:
+    // Appends row t of the result.
     void appendRow(Rows& rows, const PGresult* raw, int t) const;
 
+private:
     std::vector<Read> m_reads;
     std::vector<unsigned> m_oids;
 };
@@ -322,6 +321,7 @@ void ColumnReads::appendRow(Rows& rows, const PGresult* raw, int t) const {
             break;
         }
     }
+    ++rows.rowCount;
 }
 
 // The values of a command as libpq takes them, held while it is sent.
@@ -437,11 +437,14 @@ bool PgStatements::ResultReading::fetch(Rows& rows, int limit) {
 //
 // In a transaction of its own, only the first screen comes from the cursor:
 // a plan for the first rows may take twice as long over all of them. The
-// rest comes from the plain query, planned for every row and sent the moment
-// the first screen is in, a row at a time. The transaction's one snapshot
-// gives both the same rows, but where the order leaves ties the two plans
-// may order them apart: each row of the query that the first screen holds
-// already is passed over, once, wherever it comes.
+// rest comes from a second cursor over the same query, planned for every row
+// and declared the moment the first screen is in. Its parts come as whole
+// results, which libpq reads for far less than a row at a time, and the next
+// one is asked for before one is stored, so the server makes it meanwhile.
+// The transaction's one snapshot gives both cursors the same rows, but where
+// the order leaves ties the two plans may order them apart: each row of the
+// rest that the first screen holds already is passed over, once, wherever it
+// comes.
 class PgStatements::CursorReading final : public Reading {
 public:
     CursorReading(PGconn* conn, QByteArray name, bool ownTransaction, QByteArray query,
@@ -462,7 +465,8 @@ private:
     static constexpr int WaitMs = 5;
 
     void ask(int rows) {
-        const QByteArray sql = "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + m_name;
+        const QByteArray sql = "FETCH FORWARD " + QByteArray::number(rows) + " FROM " +
+                               (m_whole ? restName() : m_name);
         if (!PQsendQuery(m_conn, sql.constData()))
             failWith(m_conn, nullptr);
         m_asked = rows;
@@ -475,17 +479,26 @@ private:
         m_asked = 0;
         return res;
     }
-    // Sends the plain query for the rest, and notes the rows held so far.
+    QByteArray restName() const { return m_name + "_rest"; }
+    // Declares the cursor for the rest, planned for every row, asks for its
+    // first part, and notes the rows held so far.
     void sendWhole(const PGresult* firstScreen) {
-        for (int t = 0; t < PQntuples(firstScreen); ++t)
+        for (int t = 0; t < PQntuples(firstScreen); ++t) {
             ++m_held[rowBytes(firstScreen, t)];
+            ++m_heldHashes[rowHash(firstScreen, t)];
+        }
+        // The transaction is the reading's own and ends with it.
+        Result set(PQexec(m_conn, "SET LOCAL cursor_tuple_fraction = 1"));
+        if (PQresultStatus(set.get()) != PGRES_COMMAND_OK)
+            failWith(m_conn, set.get());
+        const QByteArray declare = "DECLARE " + restName() + " NO SCROLL CURSOR FOR " + m_query;
         const BoundValues bound(m_values);
-        if (!PQsendQueryParams(m_conn, m_query.constData(), bound.count(), nullptr, bound.values(),
-                               bound.lengths(), bound.formats(), 0))
-            failWith(m_conn, nullptr);
+        Result declared(PQexecParams(m_conn, declare.constData(), bound.count(), nullptr,
+                                     bound.values(), bound.lengths(), bound.formats(), 0));
+        if (PQresultStatus(declared.get()) != PGRES_COMMAND_OK)
+            failWith(m_conn, declared.get());
         m_whole = true;
-        if (!PQsetSingleRowMode(m_conn))
-            failWith(m_conn, nullptr);
+        ask(PartRows);
     }
     // A row as the server sent it: equal bytes, the same row.
     static QByteArray rowBytes(const PGresult* res, int t) {
@@ -498,17 +511,34 @@ private:
         }
         return bytes;
     }
-    // Whether the query's row is one of the first screen's that it has not
-    // given yet: each of those comes once, early or late, and is not taken
-    // again.
-    bool heldAlready(const PGresult* res) {
+    // The hash of rowBytes(res, t), worked out without copying the row.
+    static size_t rowHash(const PGresult* res, int t) {
+        size_t hash = 0;
+        for (int c = 0; c < PQnfields(res); ++c) {
+            const int len = PQgetisnull(res, t, c) ? -1 : PQgetlength(res, t, c);
+            hash = qHashMulti(hash, len);
+            if (len > 0)
+                hash = qHashBits(PQgetvalue(res, t, c), static_cast<size_t>(len), hash);
+        }
+        return hash;
+    }
+    // Whether row t of a part of the rest is one of the first screen's that
+    // it has not given yet: each of those comes once, early or late, and is not taken
+    // again. Where the order has ties, those rows may come anywhere; the
+    // hash keeps the rows before them from being copied to be compared.
+    bool heldAlready(const PGresult* res, int t) {
         if (m_held.isEmpty())
             return false;
-        const auto it = m_held.find(rowBytes(res, 0));
+        const auto hashed = m_heldHashes.find(rowHash(res, t));
+        if (hashed == m_heldHashes.end())
+            return false;
+        const auto it = m_held.find(rowBytes(res, t));
         if (it == m_held.end())
             return false;
         if (--it.value() == 0)
             m_held.erase(it);
+        if (--hashed.value() == 0)
+            m_heldHashes.erase(hashed);
         return true;
     }
     // Whether the server's next answer is in, waiting a moment for it.
@@ -523,23 +553,21 @@ private:
         poll(&fd, 1, WaitMs);
         return !PQconsumeInput(m_conn) || !PQisBusy(m_conn);
     }
-    bool fetchWhole(Rows& rows, int limit);
-    // Takes a fetch still coming off the connection (the plain query is
+    // Takes a fetch still coming off the connection (a part of the rest is
     // stopped), closes the cursor and ends the transaction opened for it.
     void end() {
         if (m_ended)
             return;
         m_ended = true;
-        if (m_whole) {
-            // The rest of a long list is not worth waiting for. A query
-            // that has ended meanwhile ignores the request.
+        if (m_whole && m_asked) {
+            // A part of a slow list is not worth waiting for; the
+            // transaction is the reading's own. A fetch that has ended
+            // meanwhile ignores the request.
             if (PGcancel* cancel = PQgetCancel(m_conn)) {
                 char why[256];
                 PQcancel(cancel, why, sizeof why);
                 PQfreeCancel(cancel);
             }
-            while (PGresult* more = PQgetResult(m_conn))
-                PQclear(more);
         }
         if (m_asked)
             answer();
@@ -548,9 +576,8 @@ private:
                 exec(m_conn, "ROLLBACK");
             return; // the caller's transaction has failed already
         }
-        exec(m_conn, "CLOSE " + m_name);
-        if (m_ownTransaction)
-            exec(m_conn, "COMMIT");
+        // The end of the reading's own transaction closes its cursors.
+        exec(m_conn, m_ownTransaction ? QByteArray("COMMIT") : "CLOSE " + m_name);
     }
 
     PGconn* m_conn;
@@ -560,21 +587,26 @@ private:
     Params m_values;
     bool m_ended = false;
     bool m_started = false;
-    bool m_whole = false; // the plain query reads the rest
+    bool m_whole = false; // the second cursor reads the rest
     int m_asked = 0;      // rows of the fetch on its way
     ColumnReads m_columns;
-    // The first screen's rows (as sent) that the plain query has not given
-    // again yet, with how many times each.
+    // The first screen's rows (as sent) that the rest has not given again
+    // yet, with how many times each.
     QHash<QByteArray, int> m_held;
+    QHash<size_t, int> m_heldHashes; // the same rows by rowHash()
 };
 
 bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
+    // Between events a read of the rest takes a part once it has come and
+    // leaves the rest for later; a read of the whole waits for each.
+    const bool waitForAll = limit == std::numeric_limits<int>::max();
     int read = 0;
     while (!m_ended && read < limit) {
-        if (m_whole)
-            return fetchWhole(rows, limit - read);
         if (!m_asked)
             ask(m_started ? PartRows : std::min(limit, PartRows));
+        const bool rest = m_whole;
+        if (rest && !waitForAll && !answerIn())
+            break;
         const int asked = m_asked;
         const Result res = answer();
         if (PQresultStatus(res.get()) != PGRES_TUPLES_OK) {
@@ -595,44 +627,18 @@ bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
             else
                 ask(PartRows);
         }
-        m_columns.appendRows(rows, res.get());
-        read += got;
+        for (int t = 0; t < got; ++t) {
+            if (rest && heldAlready(res.get(), t))
+                continue;
+            m_columns.appendRow(rows, res.get(), t);
+            ++read;
+        }
         if (got < asked) {
             end();
             rows.finish();
         }
     }
     return m_ended;
-}
-
-bool PgStatements::CursorReading::fetchWhole(Rows& rows, int limit) {
-    // Between events a read takes what has come and leaves the rest for
-    // later; a read of the whole waits for it.
-    const bool waitForAll = limit == std::numeric_limits<int>::max();
-    int read = 0;
-    while (read < limit && (waitForAll || answerIn())) {
-        Result res(PQgetResult(m_conn));
-        const ExecStatusType status = PQresultStatus(res.get());
-        if (status == PGRES_SINGLE_TUPLE) {
-            if (heldAlready(res.get()))
-                continue;
-            m_columns.appendRows(rows, res.get());
-            ++read;
-            continue;
-        }
-        // The end of the query's rows, or its failure.
-        const bool failed = status != PGRES_TUPLES_OK;
-        const Error failure = failed ? errorOf(m_conn, res.get()) : Error(QString());
-        while (PGresult* more = PQgetResult(m_conn))
-            PQclear(more);
-        m_whole = false;
-        end();
-        if (failed)
-            throw failure;
-        rows.finish();
-        return true;
-    }
-    return false;
 }
 
 void PgStatements::send(const QString& text, const Params& values) {
