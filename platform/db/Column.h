@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -30,7 +31,19 @@ public:
     // type: the QMetaType the cell reads back as (Int, LongLong, UInt, Bool).
     void appendInteger(qint64 value, QMetaType::Type type);
     void appendReal(double value);
-    void appendText(const char* utf8, qsizetype size);
+    void appendText(const char* utf8, qsizetype size) {
+        // Inline for a text column with room: a long list's cells come here
+        // by the million.
+        if (m_kind == Kind::Text && m_bytes.size() + static_cast<size_t>(size) <=
+                                        std::numeric_limits<std::uint32_t>::max()) {
+            m_bytes.append(utf8, static_cast<size_t>(size));
+            m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
+            m_null.push_back(false);
+            ++m_count;
+            return;
+        }
+        appendOtherText(utf8, size);
+    }
     void appendDate(qint64 julianDay);
     // Wall-clock time of the local zone, as the canonical text gives it.
     void appendDateTime(qint64 julianDay, int msecsOfDay);
@@ -132,6 +145,8 @@ private:
         size_t m_capacity = 0;
     };
 
+    // appendText() where the column is not text yet, or holds too much.
+    void appendOtherText(const char* utf8, qsizetype size);
     void take(Kind kind, QMetaType::Type type = QMetaType::UnknownType);
     void toVariants();
     QVariant cell(int row) const;

@@ -269,12 +269,13 @@ void ColumnReads::appendRow(Rows& rows, const PGresult* raw, int t) const {
     Column* cols = rows.data.data();
     for (int c = 0; c < n; ++c) {
         Column& col = cols[c];
-        if (PQgetisnull(raw, t, c)) {
+        // libpq gives a NULL the length 0: only an empty cell needs asking.
+        const int len = PQgetlength(raw, t, c);
+        if (len == 0 && PQgetisnull(raw, t, c)) {
             col.appendNull();
             continue;
         }
         const char* p = PQgetvalue(raw, t, c);
-        const int len = PQgetlength(raw, t, c);
         qint64 day = 0;
         int ms = 0;
         switch (m_reads[static_cast<size_t>(c)]) {
