@@ -255,11 +255,12 @@ public:
         const int tuples = PQntuples(res);
         for (int t = 0; t < tuples; ++t)
             appendRow(rows, res, t);
+        rows.rowCount += tuples;
     }
-    // Appends row t of the result.
-    void appendRow(Rows& rows, const PGresult* raw, int t) const;
 
 private:
+    void appendRow(Rows& rows, const PGresult* raw, int t) const;
+
     std::vector<Read> m_reads;
     std::vector<unsigned> m_oids;
 };
@@ -322,7 +323,6 @@ void ColumnReads::appendRow(Rows& rows, const PGresult* raw, int t) const {
             break;
         }
     }
-    ++rows.rowCount;
 }
 
 // The values of a command as libpq takes them, held while it is sent.
@@ -438,14 +438,11 @@ bool PgStatements::ResultReading::fetch(Rows& rows, int limit) {
 //
 // In a transaction of its own, only the first screen comes from the cursor:
 // a plan for the first rows may take twice as long over all of them. The
-// rest comes from a second cursor over the same query, planned for every row
-// and declared the moment the first screen is in. Its parts come as whole
-// results, which libpq reads for far less than a row at a time, and the next
-// one is asked for before one is stored, so the server makes it meanwhile.
-// The transaction's one snapshot gives both cursors the same rows, but where
-// the order leaves ties the two plans may order them apart: each row of the
-// rest that the first screen holds already is passed over, once, wherever it
-// comes.
+// rest comes from the plain query, planned for every row and sent the moment
+// the first screen is in, a row at a time. The transaction's one snapshot
+// gives both the same rows, but where the order leaves ties the two plans
+// may order them apart: each row of the query that the first screen holds
+// already is passed over, once, wherever it comes.
 class PgStatements::CursorReading final : public Reading {
 public:
     CursorReading(PGconn* conn, QByteArray name, bool ownTransaction, QByteArray query,
@@ -466,8 +463,7 @@ private:
     static constexpr int WaitMs = 5;
 
     void ask(int rows) {
-        const QByteArray sql = "FETCH FORWARD " + QByteArray::number(rows) + " FROM " +
-                               (m_whole ? restName() : m_name);
+        const QByteArray sql = "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + m_name;
         if (!PQsendQuery(m_conn, sql.constData()))
             failWith(m_conn, nullptr);
         m_asked = rows;
@@ -480,26 +476,19 @@ private:
         m_asked = 0;
         return res;
     }
-    QByteArray restName() const { return m_name + "_rest"; }
-    // Declares the cursor for the rest, planned for every row, asks for its
-    // first part, and notes the rows held so far.
+    // Sends the plain query for the rest, and notes the rows held so far.
     void sendWhole(const PGresult* firstScreen) {
         for (int t = 0; t < PQntuples(firstScreen); ++t) {
             ++m_held[rowBytes(firstScreen, t)];
             ++m_heldHashes[rowHash(firstScreen, t)];
         }
-        // The transaction is the reading's own and ends with it.
-        Result set(PQexec(m_conn, "SET LOCAL cursor_tuple_fraction = 1"));
-        if (PQresultStatus(set.get()) != PGRES_COMMAND_OK)
-            failWith(m_conn, set.get());
-        const QByteArray declare = "DECLARE " + restName() + " NO SCROLL CURSOR FOR " + m_query;
         const BoundValues bound(m_values);
-        Result declared(PQexecParams(m_conn, declare.constData(), bound.count(), nullptr,
-                                     bound.values(), bound.lengths(), bound.formats(), 0));
-        if (PQresultStatus(declared.get()) != PGRES_COMMAND_OK)
-            failWith(m_conn, declared.get());
+        if (!PQsendQueryParams(m_conn, m_query.constData(), bound.count(), nullptr, bound.values(),
+                               bound.lengths(), bound.formats(), 0))
+            failWith(m_conn, nullptr);
         m_whole = true;
-        ask(PartRows);
+        if (!PQsetSingleRowMode(m_conn))
+            failWith(m_conn, nullptr);
     }
     // A row as the server sent it: equal bytes, the same row.
     static QByteArray rowBytes(const PGresult* res, int t) {
@@ -523,17 +512,17 @@ private:
         }
         return hash;
     }
-    // Whether row t of a part of the rest is one of the first screen's that
-    // it has not given yet: each of those comes once, early or late, and is not taken
+    // Whether the query's row is one of the first screen's that it has not
+    // given yet: each of those comes once, early or late, and is not taken
     // again. Where the order has ties, those rows may come anywhere; the
     // hash keeps the rows before them from being copied to be compared.
-    bool heldAlready(const PGresult* res, int t) {
+    bool heldAlready(const PGresult* res) {
         if (m_held.isEmpty())
             return false;
-        const auto hashed = m_heldHashes.find(rowHash(res, t));
+        const auto hashed = m_heldHashes.find(rowHash(res, 0));
         if (hashed == m_heldHashes.end())
             return false;
-        const auto it = m_held.find(rowBytes(res, t));
+        const auto it = m_held.find(rowBytes(res, 0));
         if (it == m_held.end())
             return false;
         if (--it.value() == 0)
@@ -554,21 +543,23 @@ private:
         poll(&fd, 1, WaitMs);
         return !PQconsumeInput(m_conn) || !PQisBusy(m_conn);
     }
-    // Takes a fetch still coming off the connection (a part of the rest is
+    bool fetchWhole(Rows& rows, int limit);
+    // Takes a fetch still coming off the connection (the plain query is
     // stopped), closes the cursor and ends the transaction opened for it.
     void end() {
         if (m_ended)
             return;
         m_ended = true;
-        if (m_whole && m_asked) {
-            // A part of a slow list is not worth waiting for; the
-            // transaction is the reading's own. A fetch that has ended
-            // meanwhile ignores the request.
+        if (m_whole) {
+            // The rest of a long list is not worth waiting for. A query
+            // that has ended meanwhile ignores the request.
             if (PGcancel* cancel = PQgetCancel(m_conn)) {
                 char why[256];
                 PQcancel(cancel, why, sizeof why);
                 PQfreeCancel(cancel);
             }
+            while (PGresult* more = PQgetResult(m_conn))
+                PQclear(more);
         }
         if (m_asked)
             answer();
@@ -577,8 +568,9 @@ private:
                 exec(m_conn, "ROLLBACK");
             return; // the caller's transaction has failed already
         }
-        // The end of the reading's own transaction closes its cursors.
-        exec(m_conn, m_ownTransaction ? QByteArray("COMMIT") : "CLOSE " + m_name);
+        exec(m_conn, "CLOSE " + m_name);
+        if (m_ownTransaction)
+            exec(m_conn, "COMMIT");
     }
 
     PGconn* m_conn;
@@ -588,26 +580,22 @@ private:
     Params m_values;
     bool m_ended = false;
     bool m_started = false;
-    bool m_whole = false; // the second cursor reads the rest
+    bool m_whole = false; // the plain query reads the rest
     int m_asked = 0;      // rows of the fetch on its way
     ColumnReads m_columns;
-    // The first screen's rows (as sent) that the rest has not given again
-    // yet, with how many times each.
+    // The first screen's rows (as sent) that the plain query has not given
+    // again yet, with how many times each.
     QHash<QByteArray, int> m_held;
     QHash<size_t, int> m_heldHashes; // the same rows by rowHash()
 };
 
 bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
-    // Between events a read of the rest takes a part once it has come and
-    // leaves the rest for later; a read of the whole waits for each.
-    const bool waitForAll = limit == std::numeric_limits<int>::max();
     int read = 0;
     while (!m_ended && read < limit) {
+        if (m_whole)
+            return fetchWhole(rows, limit - read);
         if (!m_asked)
             ask(m_started ? PartRows : std::min(limit, PartRows));
-        const bool rest = m_whole;
-        if (rest && !waitForAll && !answerIn())
-            break;
         const int asked = m_asked;
         const Result res = answer();
         if (PQresultStatus(res.get()) != PGRES_TUPLES_OK) {
@@ -628,18 +616,44 @@ bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
             else
                 ask(PartRows);
         }
-        for (int t = 0; t < got; ++t) {
-            if (rest && heldAlready(res.get(), t))
-                continue;
-            m_columns.appendRow(rows, res.get(), t);
-            ++read;
-        }
+        m_columns.appendRows(rows, res.get());
+        read += got;
         if (got < asked) {
             end();
             rows.finish();
         }
     }
     return m_ended;
+}
+
+bool PgStatements::CursorReading::fetchWhole(Rows& rows, int limit) {
+    // Between events a read takes what has come and leaves the rest for
+    // later; a read of the whole waits for it.
+    const bool waitForAll = limit == std::numeric_limits<int>::max();
+    int read = 0;
+    while (read < limit && (waitForAll || answerIn())) {
+        Result res(PQgetResult(m_conn));
+        const ExecStatusType status = PQresultStatus(res.get());
+        if (status == PGRES_SINGLE_TUPLE) {
+            if (heldAlready(res.get()))
+                continue;
+            m_columns.appendRows(rows, res.get());
+            ++read;
+            continue;
+        }
+        // The end of the query's rows, or its failure.
+        const bool failed = status != PGRES_TUPLES_OK;
+        const Error failure = failed ? errorOf(m_conn, res.get()) : Error(QString());
+        while (PGresult* more = PQgetResult(m_conn))
+            PQclear(more);
+        m_whole = false;
+        end();
+        if (failed)
+            throw failure;
+        rows.finish();
+        return true;
+    }
+    return false;
 }
 
 void PgStatements::send(const QString& text, const Params& values) {

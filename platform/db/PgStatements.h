@@ -37,8 +37,8 @@ public:
     // Declares a query as a cursor, which the server plans for its first
     // rows, and fetches it a part at a time: inside the caller's transaction
     // when `inTransaction`, else in one of its own that ends with the
-    // reading, where the rest after the first part comes from a second
-    // cursor over the query, planned for every row, in the same snapshot. The connection
+    // reading, where the rest after the first part comes from the plain
+    // query, planned for every row, in the same snapshot. The connection
     // takes no other command until the reading is complete or gone (which
     // stops the query and closes the cursor).
     std::unique_ptr<Reading> startCursor(const QString& text, const Params& values, Rows& rows,
