@@ -443,23 +443,24 @@ void TstReportDefinitions::dayTotals_data() {
         else if (name == QLatin1String("CrpDailyOfficeVouchers"))
             office = static_cast<int>(i);
     }
-    // The subreport's total is taken whole, a half to the even neighbour.
+    // The subreport's total is money: its fractions count, and it may pass
+    // what a 32-bit whole number holds.
     QTest::newRow("receipts less debits") << recovery << "Amount" << QVariantList{100.0, 250.0}
                                           << QVariantList{40.5, 60.0} << "TxtNet"
-                                          << "250";
-    QTest::newRow("debit half rounds up to even")
-        << recovery << "Amount" << QVariantList{100.0, 250.0} << QVariantList{41.5, 60.0}
-        << "TxtNet"
-        << "248";
+                                          << "249.50";
     QTest::newRow("no debit vouchers")
         << recovery << "Amount" << QVariantList{100.0, 250.0} << QVariantList{} << "TxtNet"
-        << "350";
+        << "350.00";
+    QTest::newRow("debits beyond a whole number")
+        << recovery << "Amount" << QVariantList{3000000000.0, 0.25}
+        << QVariantList{2500000000.0, 0.5} << "TxtNet"
+        << "499999999.75";
     QTest::newRow("vouchers plus cheques") << office << "amount" << QVariantList{300.0, 25.0}
-                                           << QVariantList{20.5, 2.0} << "TxtDayTotal"
-                                           << "347";
+                                           << QVariantList{20.5, 2.25} << "TxtDayTotal"
+                                           << "347.75";
     QTest::newRow("no cheques") << office << "amount" << QVariantList{300.0, 25.0} << QVariantList{}
                                 << "TxtDayTotal"
-                                << "325";
+                                << "325.00";
 }
 
 void TstReportDefinitions::dayTotals() {
