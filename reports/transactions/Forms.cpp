@@ -2,6 +2,8 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/transactions/RptDailyFieldActivities.h"
+#include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
 
 #include <QVariant>
@@ -47,10 +49,12 @@ void Forms::ClosedCustomerReport() {
     notBuilt("ClosedCustomerReport");
 }
 void Forms::DailyRecoveryActivitiesReport() {
-    notBuilt("DailyRecoveryActivitiesReport");
+    static QPointer<RptDailyFieldActivities> shared;
+    core::showShared(shared);
 }
 void Forms::DailyOfficeVouchersReport() {
-    notBuilt("DailyOfficeVouchersReport");
+    static QPointer<RptDailyOfficeVouchers> shared;
+    core::showShared(shared);
 }
 void Forms::ReturnReport() {
     notBuilt("ReturnReport");
@@ -95,7 +99,11 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport")};
+    return {
+        QStringLiteral("DefaulterReport"),
+        QStringLiteral("DailyRecoveryActivitiesReport"),
+        QStringLiteral("DailyOfficeVouchersReport"),
+    };
 }
 
 } // namespace tallybook
