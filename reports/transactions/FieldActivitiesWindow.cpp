@@ -11,7 +11,7 @@
 namespace tallybook {
 
 FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave areaLeave,
-                                             QWidget* parent)
+                                             const char* heading, QWidget* parent)
     : core::ReportWindow(std::move(spec), parent) {
     using K = core::ControlKind;
     constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400, dotsLeft = 4920;
@@ -21,7 +21,16 @@ FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave ar
                                 .word = word,
                                 .at = {captionLeft, top, 1260, 420}};
     };
-    layOutControls({
+    QList<core::ControlDef> rows;
+    if (heading)
+        rows.append({.kind = K::Label,
+                     .name = "Label1",
+                     .text = heading,
+                     .at = {4200, 1200, 3600, 495},
+                     .alignment = Qt::AlignCenter,
+                     .fontPoints = 14,
+                     .bold = true});
+    rows.append({
         caption("elaqo", u"علاقہ", 2400),
         {.kind = K::Txt,
          .slot = &TxtAreaCode,
@@ -51,6 +60,7 @@ FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave ar
         caption("tariK", u"تاریخ", 3600),
         dateRow(&DtpDate, "DtpDate", {codeLeft - 540, 3600, 1800}, 2),
     });
+    layOutControls(rows);
 
     using core::goesTo;
     core::CodeRowDef area =

@@ -22,11 +22,13 @@ enum class AreaLeave {
 // The field staff's report windows: an area (required), a staff member who
 // is no mechanic (optional; a code the staff list lacks empties both staff
 // boxes) and a day or month in DtpDate, the area and staff taken from the
-// user's branch unless the user sees every branch.
+// user's branch unless the user sees every branch; a heading above them
+// where the window has one.
 class FieldActivitiesWindow : public core::ReportWindow {
     Q_OBJECT
 public:
-    FieldActivitiesWindow(core::ReportSpec spec, AreaLeave areaLeave, QWidget* parent = nullptr);
+    FieldActivitiesWindow(core::ReportSpec spec, AreaLeave areaLeave, const char* heading = nullptr,
+                          QWidget* parent = nullptr);
     ~FieldActivitiesWindow() override;
 
     bool LookupArea(int mode);

@@ -5,6 +5,7 @@
 #include "reports/transactions/RptDailyFieldActivities.h"
 #include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptMonthlyFieldActivities.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -70,7 +71,8 @@ void Forms::GatePassReport() {
     notBuilt("GatePassReport");
 }
 void Forms::MonthlyFieldActivitiesReport() {
-    notBuilt("MonthlyFieldActivitiesReport");
+    static QPointer<RptMonthlyFieldActivities> shared;
+    core::showShared(shared);
 }
 void Forms::MonthlyAreaCashReport() {
     notBuilt("MonthlyAreaCashReport");
@@ -103,6 +105,7 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("DefaulterReport"),
         QStringLiteral("DailyRecoveryActivitiesReport"),
         QStringLiteral("DailyOfficeVouchersReport"),
+        QStringLiteral("MonthlyFieldActivitiesReport"),
     };
 }
 

@@ -76,7 +76,7 @@ RptDailyFieldActivities::RptDailyFieldActivities(QWidget* parent)
                              .printValidates = false,
                              .subResultAlone = true,
                              .dateFormat = "dd/MM/yyyy"},
-                            AreaLeave::AlwaysChecks, parent) {
+                            AreaLeave::AlwaysChecks, nullptr, parent) {
     setObjectName(QStringLiteral("RptDailyFieldActivities"));
 }
 

@@ -192,7 +192,8 @@ const std::vector<Definition>& definitions() {
          PaperOrientation::Portrait},
         {"CrpMonthlyFieldActivties",
          maker<tallybook::CrpMonthlyFieldActivties>(),
-         words("voucherdate AreaCode AreaName StaffName Receipts Amount Debit"),
+         words("voucherdate AreaCode AreaName StaffID StaffName Receipts Amount Sales SaleAmount "
+               "Debit"),
          {},
          "ReportHeaderSection4",
          false,

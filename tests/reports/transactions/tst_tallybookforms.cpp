@@ -190,6 +190,7 @@ private slots:
                      QStringLiteral("DefaulterReport"),
                      QStringLiteral("DailyRecoveryActivitiesReport"),
                      QStringLiteral("DailyOfficeVouchersReport"),
+                     QStringLiteral("MonthlyFieldActivitiesReport"),
                  }));
     }
 };
