@@ -28,6 +28,8 @@
 #include "reports/transactions/CrpProfitAreaWise.h"
 #include "reports/transactions/CrpProfitPartnerWise.h"
 #include "reports/transactions/CrpReturnReport.h"
+#include "reports/transactions/DaySubreport.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -287,6 +289,7 @@ private slots:
     void headerOnEveryPage();
     void dayTotals_data();
     void dayTotals();
+    void failingDayTotalKeepsReport();
 
 private:
     QString m_logo;
@@ -482,6 +485,26 @@ void TstReportDefinitions::dayTotals() {
     bindSubreports(*r, tableOf(d.subreportColumns, static_cast<int>(subreportAmounts.size()),
                                {{QStringLiteral("amount"), subreportAmounts}}));
     QCOMPARE(r->render().allTexts(object), QStringList{expected});
+}
+
+// A subreport total that cannot be taken is reported once, and the report
+// is made all the same with the total it had.
+void TstReportDefinitions::failingDayTotalKeepsReport() {
+    ui::ScriptedMessageBoxes boxes;
+    boxes.answer(ui::MsgAnswer::Ok);
+    Report host;
+    Section& header = host.addSection(SectionArea::ReportHeader, 10);
+    tallybook::addDaySubreport(
+        host, header, 0, QStringLiteral("Cheques"),
+        {{QStringLiteral("amount"), QStringLiteral("Amount"), 1, core::ColumnKind::Amount, true}},
+        QStringLiteral("nosuchcolumn"));
+    host.setDataSource(tableOf({QStringLiteral("x")}, 1));
+    host.openSubreport(QStringLiteral("Subreport1"))
+        .setDataSource(tableOf({QStringLiteral("amount")}, 1, {{QStringLiteral("amount"), {5.0}}}));
+    QVERIFY(host.render().pageCount() >= 1);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error occured"));
+    QCOMPARE(tallybook::subreportTotal(host), 0.0);
 }
 
 QTEST_MAIN(TstReportDefinitions)
