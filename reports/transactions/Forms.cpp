@@ -2,7 +2,10 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/transactions/RptDailyFieldActivities.h"
+#include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptMonthlyFieldActivities.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -47,10 +50,12 @@ void Forms::ClosedCustomerReport() {
     notBuilt("ClosedCustomerReport");
 }
 void Forms::DailyRecoveryActivitiesReport() {
-    notBuilt("DailyRecoveryActivitiesReport");
+    static QPointer<RptDailyFieldActivities> shared;
+    core::showShared(shared);
 }
 void Forms::DailyOfficeVouchersReport() {
-    notBuilt("DailyOfficeVouchersReport");
+    static QPointer<RptDailyOfficeVouchers> shared;
+    core::showShared(shared);
 }
 void Forms::ReturnReport() {
     notBuilt("ReturnReport");
@@ -66,7 +71,8 @@ void Forms::GatePassReport() {
     notBuilt("GatePassReport");
 }
 void Forms::MonthlyFieldActivitiesReport() {
-    notBuilt("MonthlyFieldActivitiesReport");
+    static QPointer<RptMonthlyFieldActivities> shared;
+    core::showShared(shared);
 }
 void Forms::MonthlyAreaCashReport() {
     notBuilt("MonthlyAreaCashReport");
@@ -95,7 +101,12 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport")};
+    return {
+        QStringLiteral("DefaulterReport"),
+        QStringLiteral("DailyRecoveryActivitiesReport"),
+        QStringLiteral("DailyOfficeVouchersReport"),
+        QStringLiteral("MonthlyFieldActivitiesReport"),
+    };
 }
 
 } // namespace tallybook

@@ -186,7 +186,12 @@ private slots:
         auto forms = components::createObject(QStringLiteral("Tallybook.Forms"));
         QVERIFY(forms);
         QCOMPARE(forms->property("availableOpeners").toStringList(),
-                 QStringList{QStringLiteral("DefaulterReport")});
+                 QStringList({
+                     QStringLiteral("DefaulterReport"),
+                     QStringLiteral("DailyRecoveryActivitiesReport"),
+                     QStringLiteral("DailyOfficeVouchersReport"),
+                     QStringLiteral("MonthlyFieldActivitiesReport"),
+                 }));
     }
 };
 
