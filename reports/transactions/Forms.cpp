@@ -3,6 +3,7 @@
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptDefaulterManualList.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -60,7 +61,8 @@ void Forms::DefaulterReport() {
     core::showShared(shared);
 }
 void Forms::DefaulterManualListReport() {
-    notBuilt("DefaulterManualListReport");
+    static QPointer<RptDefaulterManualList> shared;
+    core::showShared(shared);
 }
 void Forms::GatePassReport() {
     notBuilt("GatePassReport");
@@ -95,7 +97,10 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport")};
+    return {
+        QStringLiteral("DefaulterReport"),
+        QStringLiteral("DefaulterManualListReport"),
+    };
 }
 
 } // namespace tallybook

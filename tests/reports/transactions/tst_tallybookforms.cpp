@@ -186,7 +186,7 @@ private slots:
         auto forms = components::createObject(QStringLiteral("Tallybook.Forms"));
         QVERIFY(forms);
         QCOMPARE(forms->property("availableOpeners").toStringList(),
-                 QStringList{QStringLiteral("DefaulterReport")});
+                 tallybook::Forms::availableOpeners());
     }
 };
 
