@@ -2,6 +2,8 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/transactions/RptAMRegister.h"
+#include "reports/transactions/RptCustomerInformationRegister.h"
 #include "reports/transactions/RptDefaulter.h"
 #include "reports/transactions/RptDefaulterManualList.h"
 
@@ -80,7 +82,8 @@ void Forms::ProfitAreaWiseReport() {
     notBuilt("ProfitAreaWiseReport");
 }
 void Forms::CustomerInformationRegisterReport() {
-    notBuilt("CustomerInformationRegisterReport");
+    static QPointer<RptCustomerInformationRegister> shared;
+    core::showShared(shared);
 }
 void Forms::CheckingAreaRecoveryReport() {
     notBuilt("CheckingAreaRecoveryReport");
@@ -89,7 +92,8 @@ void Forms::DutyCardReport() {
     notBuilt("DutyCardReport");
 }
 void Forms::AMRegisterReport() {
-    notBuilt("AMRegisterReport");
+    static QPointer<RptAMRegister> shared;
+    core::showShared(shared);
 }
 void Forms::CustomerHistoryReport() {
     notBuilt("CustomerHistoryReport");
@@ -100,6 +104,8 @@ QStringList Forms::availableOpeners() {
     return {
         QStringLiteral("DefaulterReport"),
         QStringLiteral("DefaulterManualListReport"),
+        QStringLiteral("CustomerInformationRegisterReport"),
+        QStringLiteral("AMRegisterReport"),
     };
 }
 
