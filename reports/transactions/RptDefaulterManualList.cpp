@@ -65,7 +65,10 @@ const QString ReportSql = QStringLiteral(
 } // namespace
 
 RptDefaulterManualList::RptDefaulterManualList(QWidget* parent)
-    : core::ReportWindow({.windowText = Heading}, parent) {
+    // No button checks the box being left: an empty area box never holds
+    // up a run or a clear.
+    : core::ReportWindow(
+          {.windowText = Heading, .previewValidates = false, .printValidates = false}, parent) {
     setObjectName(QStringLiteral("RptDefaulterManualList"));
     buildControls();
     wireRows();

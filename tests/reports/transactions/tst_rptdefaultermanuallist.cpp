@@ -189,7 +189,8 @@ void TstRptDefaulterManualList::noPickNoRecord() {
     FIXTURE_BACKEND(backend);
     Session s(backend);
     RptDefaulterManualList& w = s.open();
-    w.TxtAreaCode->SetText(QStringLiteral("K12"));
+    // Left from the empty area box: the buttons run no check, so no search.
+    s.focusTo(w.TxtAreaCode);
     for (QPushButton* button : {w.BtnPreview, w.BtnPrint}) {
         s.boxes.answer(ui::MsgAnswer::Ok);
         s.click(button);
