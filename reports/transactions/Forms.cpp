@@ -2,9 +2,12 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/transactions/RptAMRegister.h"
+#include "reports/transactions/RptCustomerInformationRegister.h"
 #include "reports/transactions/RptDailyFieldActivities.h"
 #include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptDefaulterManualList.h"
 #include "reports/transactions/RptMonthlyFieldActivities.h"
 
 #include <QVariant>
@@ -65,7 +68,8 @@ void Forms::DefaulterReport() {
     core::showShared(shared);
 }
 void Forms::DefaulterManualListReport() {
-    notBuilt("DefaulterManualListReport");
+    static QPointer<RptDefaulterManualList> shared;
+    core::showShared(shared);
 }
 void Forms::GatePassReport() {
     notBuilt("GatePassReport");
@@ -84,7 +88,8 @@ void Forms::ProfitAreaWiseReport() {
     notBuilt("ProfitAreaWiseReport");
 }
 void Forms::CustomerInformationRegisterReport() {
-    notBuilt("CustomerInformationRegisterReport");
+    static QPointer<RptCustomerInformationRegister> shared;
+    core::showShared(shared);
 }
 void Forms::CheckingAreaRecoveryReport() {
     notBuilt("CheckingAreaRecoveryReport");
@@ -93,7 +98,8 @@ void Forms::DutyCardReport() {
     notBuilt("DutyCardReport");
 }
 void Forms::AMRegisterReport() {
-    notBuilt("AMRegisterReport");
+    static QPointer<RptAMRegister> shared;
+    core::showShared(shared);
 }
 void Forms::CustomerHistoryReport() {
     notBuilt("CustomerHistoryReport");
@@ -106,6 +112,9 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("DailyRecoveryActivitiesReport"),
         QStringLiteral("DailyOfficeVouchersReport"),
         QStringLiteral("MonthlyFieldActivitiesReport"),
+        QStringLiteral("DefaulterManualListReport"),
+        QStringLiteral("CustomerInformationRegisterReport"),
+        QStringLiteral("AMRegisterReport"),
     };
 }
 

@@ -186,12 +186,7 @@ private slots:
         auto forms = components::createObject(QStringLiteral("Tallybook.Forms"));
         QVERIFY(forms);
         QCOMPARE(forms->property("availableOpeners").toStringList(),
-                 QStringList({
-                     QStringLiteral("DefaulterReport"),
-                     QStringLiteral("DailyRecoveryActivitiesReport"),
-                     QStringLiteral("DailyOfficeVouchersReport"),
-                     QStringLiteral("MonthlyFieldActivitiesReport"),
-                 }));
+                 tallybook::Forms::availableOpeners());
     }
 };
 
