@@ -2,7 +2,10 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/transactions/RptClosedCustomer.h"
+#include "reports/transactions/RptCustomerAccount.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptReturnReport.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -41,10 +44,12 @@ void Forms::InitializeLogo(const QString& vstr, const QString& vNameUrdu, const 
 }
 
 void Forms::CustomerAccountReport() {
-    notBuilt("CustomerAccountReport");
+    static QPointer<RptCustomerAccount> shared;
+    core::showShared(shared);
 }
 void Forms::ClosedCustomerReport() {
-    notBuilt("ClosedCustomerReport");
+    static QPointer<RptClosedCustomer> shared;
+    core::showShared(shared);
 }
 void Forms::DailyRecoveryActivitiesReport() {
     notBuilt("DailyRecoveryActivitiesReport");
@@ -53,7 +58,8 @@ void Forms::DailyOfficeVouchersReport() {
     notBuilt("DailyOfficeVouchersReport");
 }
 void Forms::ReturnReport() {
-    notBuilt("ReturnReport");
+    static QPointer<RptReturnReport> shared;
+    core::showShared(shared);
 }
 void Forms::DefaulterReport() {
     static QPointer<RptDefaulter> shared;
@@ -95,7 +101,8 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport")};
+    return {QStringLiteral("DefaulterReport"), QStringLiteral("CustomerAccountReport"),
+            QStringLiteral("ClosedCustomerReport"), QStringLiteral("ReturnReport")};
 }
 
 } // namespace tallybook

@@ -185,8 +185,11 @@ private slots:
     void createdByName() {
         auto forms = components::createObject(QStringLiteral("Tallybook.Forms"));
         QVERIFY(forms);
-        QCOMPARE(forms->property("availableOpeners").toStringList(),
-                 QStringList{QStringLiteral("DefaulterReport")});
+        const QStringList openers = forms->property("availableOpeners").toStringList();
+        QVERIFY(openers.contains(QStringLiteral("DefaulterReport")));
+        QVERIFY(openers.contains(QStringLiteral("CustomerAccountReport")));
+        QVERIFY(openers.contains(QStringLiteral("ClosedCustomerReport")));
+        QVERIFY(openers.contains(QStringLiteral("ReturnReport")));
     }
 };
 
