@@ -4,6 +4,7 @@
 #include "core/state/WindowOpeners.h"
 #include "reports/transactions/RptClosedCustomer.h"
 #include "reports/transactions/RptCustomerAccount.h"
+#include "reports/transactions/RptCustomerHistory.h"
 #include "reports/transactions/RptDefaulter.h"
 #include "reports/transactions/RptReturnReport.h"
 
@@ -96,13 +97,15 @@ void Forms::AMRegisterReport() {
     notBuilt("AMRegisterReport");
 }
 void Forms::CustomerHistoryReport() {
-    notBuilt("CustomerHistoryReport");
+    static QPointer<RptCustomerHistory> shared;
+    core::showShared(shared);
 }
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
     return {QStringLiteral("DefaulterReport"), QStringLiteral("CustomerAccountReport"),
-            QStringLiteral("ClosedCustomerReport"), QStringLiteral("ReturnReport")};
+            QStringLiteral("ClosedCustomerReport"), QStringLiteral("ReturnReport"),
+            QStringLiteral("CustomerHistoryReport")};
 }
 
 } // namespace tallybook

@@ -190,6 +190,7 @@ private slots:
         QVERIFY(openers.contains(QStringLiteral("CustomerAccountReport")));
         QVERIFY(openers.contains(QStringLiteral("ClosedCustomerReport")));
         QVERIFY(openers.contains(QStringLiteral("ReturnReport")));
+        QVERIFY(openers.contains(QStringLiteral("CustomerHistoryReport")));
     }
 };
 
