@@ -93,6 +93,7 @@ private slots:
     void noRecordExists();
     void cardUpperCasedAfterLeaving();
     void unknownCardEmptiesAndSearches();
+    void searchOfEveryArea();
 };
 
 void TstRptCustomerAccount::loadsEmpty() {
@@ -241,6 +242,20 @@ void TstRptCustomerAccount::unknownCardEmptiesAndSearches() {
     QCOMPARE(s.focusedControl(), static_cast<QWidget*>(w.TxtCID));
     s.enter();
     QCOMPARE(s.focusedControl(), static_cast<QWidget*>(w.TxtEngineNo));
+}
+
+// With no area given the search lists every area's accounts; the choice
+// names the area as well as the card.
+void TstRptCustomerAccount::searchOfEveryArea() {
+    FIXTURE_BACKEND(backend);
+    Session s(backend);
+    RptCustomerAccount& w = s.open();
+    s.modal.then(fixtures::choose(QStringLiteral("7")));
+    s.click(w.BtnCustomer);
+    QCOMPARE(w.TxtCID->Text(), QStringLiteral("7"));
+    QCOMPARE(w.TxtAreaCode->Text(), QStringLiteral("K13"));
+    QCOMPARE(w.TxtCName->Text(), fixtures::glyphs("\xE3\xD1"));
+    QCOMPARE(s.preview(), QStringList{s.second});
 }
 
 QTEST_MAIN(TstRptCustomerAccount)
