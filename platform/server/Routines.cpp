@@ -460,7 +460,12 @@ QString closedBody(db::Backend backend) {
                        " UNION ALL SELECT InsCustomerID, VoucherDate FROM ReturnBody");
     const QString clearing =
         QStringLiteral("SELECT c.InsCustomerID AS InsCustomerID, MIN(c.D) AS ClearDate\n"
-                       " FROM (%1) c\n WHERE c.D < %2 AND (SELECT %3 FROM InsCustomerHeader h "
+                       " FROM (%1) c\n"
+                       // Only the accounts paid off by the period's end are
+                       // worth the balance of each day.
+                       " JOIN {TEMP}InstallmentBalances paid ON paid.InsCustomerID = "
+                       "c.InsCustomerID AND paid.Balance <= 0\n"
+                       " WHERE c.D < %2 AND (SELECT %3 FROM InsCustomerHeader h "
                        "WHERE h.InsCustomerID = c.InsCustomerID) <= 0\n"
                        " GROUP BY c.InsCustomerID")
             .arg(credits, dayAfter(QStringLiteral("{ARG2}"), backend),
