@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 #include <span>
 
@@ -218,6 +219,11 @@ QString returnedColumns(std::span<const ResultColumn> columns, const db::Dialect
     return returned.join(QStringLiteral(", "));
 }
 
+// The text between a contains-pattern's leading and trailing "%".
+QString innerOfPattern(const QString& pattern) {
+    return QStringLiteral("substr(%1, 2, length(%1) - 2)").arg(pattern);
+}
+
 // {ARGn} marks stand in the order of the basis's own parameter list.
 QString defaulterBody(DefaulterBasis basis, db::Backend backend) {
     const bool installment = basis == DefaulterBasis::Installment;
@@ -228,9 +234,6 @@ QString defaulterBody(DefaulterBasis basis, db::Backend backend) {
     const QString manager = installment ? QStringLiteral("{ARG12}") : QStringLiteral("{ARG10}");
     const QString limit = installment ? QStringLiteral("{ARG13}") : QStringLiteral("{ARG11}");
     const db::Dialect dialect(backend);
-    const auto inner = [](const QString& pattern) {
-        return QStringLiteral("substr(%1, 2, length(%1) - 2)").arg(pattern);
-    };
     const QString collected = QStringLiteral(
         "COALESCE((SELECT SUM(p.Amount) FROM RecoveryBody p WHERE p.InsCustomerID "
         "= h.InsCustomerID AND p.VoucherDate >= {ARG1} AND p.VoucherDate < {NEXT2}), "
@@ -266,8 +269,10 @@ QString defaulterBody(DefaulterBasis basis, db::Backend backend) {
                " AND %9\n"
                "ORDER BY h.InsCustomerID")
         .arg(selectList(kDefaulterColumns, backend), limit,
-             dialect.containsExact(QStringLiteral("h.City"), inner(QStringLiteral("{ARG7}"))),
-             dialect.containsExact(QStringLiteral("h.PAddress"), inner(QStringLiteral("{ARG8}"))),
+             dialect.containsExact(QStringLiteral("h.City"),
+                                   innerOfPattern(QStringLiteral("{ARG7}"))),
+             dialect.containsExact(QStringLiteral("h.PAddress"),
+                                   innerOfPattern(QStringLiteral("{ARG8}"))),
              numberFrom, numberTo, staff, manager, shortfall);
 }
 
@@ -395,6 +400,245 @@ void installMonthlyField(db::Connection& conn) {
                                                      db::Backend::Postgres, 4))));
 }
 
+// The day after a date expression, as each backend adds a day.
+QString dayAfter(const QString& date, db::Backend backend) {
+    return backend == db::Backend::Postgres ? QStringLiteral("(%1 + 1)").arg(date)
+                                            : QStringLiteral("date(%1, '+1 day')").arg(date);
+}
+
+// The account a unit was sold on. The engine number counts first, then the
+// chassis number, then the vehicle number: the first of them given that
+// some line holds decides, and a number left out (null or empty) is no
+// condition. A number that two accounts share (a converted account's lines
+// stand on the old and the new account) gives the account of the newest
+// line. No match: an empty text, never null.
+QString customerIdBody() {
+    return QStringLiteral(
+        "SELECT CAST(COALESCE((SELECT b.InsCustomerID FROM InsCustomerBody b\n"
+        " WHERE ({ARG1} <> '' AND b.EngineNo = {ARG1}) OR ({ARG2} <> '' AND b.ChasisNo = {ARG2})"
+        " OR ({ARG3} <> '' AND b.VehicleNo = {ARG3})\n"
+        " ORDER BY CASE WHEN {ARG1} <> '' AND b.EngineNo = {ARG1} THEN 0"
+        " WHEN {ARG2} <> '' AND b.ChasisNo = {ARG2} THEN 1 ELSE 2 END, b.serialno DESC"
+        " LIMIT 1), '') AS TEXT)");
+}
+
+// The ledger of one account: the sale first, then in date order what was
+// carried over from a converted account, the receipts, the concessions and
+// the returns, each lowering the running balance; on one day in that order.
+// An account without a header gives no row.
+const ResultColumn kLedgerColumns[] = {
+    {"InsCustomerID", "h.InsCustomerID", "citext"},
+    {"CardNo", "h.CardNo", "citext"},
+    {"Name", "h.Name", "varchar"},
+    {"FName", "h.FName", "varchar"},
+    {"PAddress", "h.PAddress", "varchar"},
+    {"Product", "FunGetProduct(h.InsCustomerID)", "text"},
+    {"SaleDate", "h.SaleDate", "date"},
+    {"TotalAmount", "h.TotalAmount", "numeric"},
+    {"EntryDate", "e.EntryDate", "date"},
+    {"Particular", "e.Particular", "text"},
+    {"ReceiptNo", "e.ReceiptNo", "integer"},
+    {"Debit", "e.Debit", "numeric"},
+    {"Credit", "e.Credit", "numeric"},
+    {"Balance",
+     "SUM(e.Debit - e.Credit) OVER (ORDER BY e.Kind = 0 DESC, e.EntryDate, e.Kind, "
+     "e.Seq ROWS UNBOUNDED PRECEDING)",
+     "numeric"},
+};
+
+QString ledgerBody(db::Backend backend) {
+    const QString entries = QStringLiteral(
+        "SELECT h.SaleDate AS EntryDate, 0 AS Kind, 0 AS Seq, 'Sale' AS Particular, "
+        "CAST(NULL AS INTEGER) AS ReceiptNo, h.TotalAmount AS Debit, 0 AS Credit\n"
+        " FROM InsCustomerHeader h WHERE h.InsCustomerID = {ARG1}\n"
+        "UNION ALL SELECT x.PreviousDate, 1, 0, 'Previous Account', NULL, 0, x.Amount\n"
+        " FROM PreviousBalances x WHERE x.InsCustomerID = {ARG1}\n"
+        "UNION ALL SELECT x.VoucherDate, 2, x.serialno, 'Receipt', x.ReceiptNo, 0, x.Amount\n"
+        " FROM RecoveryBody x WHERE x.InsCustomerID = {ARG1}\n"
+        "UNION ALL SELECT x.VoucherDate, 3, x.VoucherID, 'Concession', NULL, 0, x.Amount\n"
+        " FROM ConcessionBody x WHERE x.InsCustomerID = {ARG1}\n"
+        "UNION ALL SELECT x.VoucherDate, 4, x.VoucherID, 'Return', NULL, 0, x.Amount\n"
+        " FROM ReturnBody x WHERE x.InsCustomerID = {ARG1}");
+    return QStringLiteral("SELECT %1\nFROM (%2) e\nJOIN InsCustomerHeader h ON h.InsCustomerID = "
+                          "{ARG1}\nORDER BY e.Kind = 0 DESC, e.EntryDate, e.Kind, e.Seq")
+        .arg(selectList(kLedgerColumns, backend), entries);
+}
+
+// The accounts found by the customer's name, address and identity card:
+// the name and address patterns are the text between their leading and
+// trailing "%", found anywhere in Name or PAddress byte for byte; the card
+// number matches NICNew whole. A null argument is no condition. Balance is
+// the account's in InstallmentBalances (the connection's own when it
+// refilled them), null for an account the table does not hold.
+const ResultColumn kHistoryColumns[] = {
+    {"AreaCode", "h.AreaCode", "citext"},  {"CardNo", "h.CardNo", "citext"},
+    {"Name", "h.Name", "varchar"},         {"FName", "h.FName", "varchar"},
+    {"PAddress", "h.PAddress", "varchar"}, {"NICNew", "h.NICNew", "varchar"},
+    {"Balance", "ib.Balance", "numeric"},  {"InsCustomerID", "h.InsCustomerID", "citext"},
+};
+
+QString historyBody(db::Backend backend) {
+    const db::Dialect dialect(backend);
+    return QStringLiteral("SELECT %1\nFROM InsCustomerHeader h\n"
+                          "LEFT JOIN InstallmentBalances ib ON ib.InsCustomerID = h.InsCustomerID\n"
+                          "WHERE ({ARG1} IS NULL OR %2)\n AND ({ARG2} IS NULL OR %3)\n"
+                          " AND ({ARG3} IS NULL OR h.NICNew = {ARG3})\n"
+                          "ORDER BY h.AreaCode, h.CardNo")
+        .arg(selectList(kHistoryColumns, backend),
+             dialect.containsExact(QStringLiteral("h.Name"),
+                                   innerOfPattern(QStringLiteral("{ARG1}"))),
+             dialect.containsExact(QStringLiteral("h.PAddress"),
+                                   innerOfPattern(QStringLiteral("{ARG2}"))));
+}
+
+// The conditions the closed-account and return lists share: {ARG3} a
+// product, {ARG4} the account's area, {ARG5} its promise day, {ARG6} an
+// address pattern (found byte for byte); null: no condition.
+QString accountFilters(db::Backend backend, const QString& productCondition) {
+    const db::Dialect dialect(backend);
+    return QStringLiteral(" AND ({ARG3} IS NULL OR %1)\n"
+                          " AND ({ARG4} IS NULL OR h.AreaCode = {ARG4})\n"
+                          " AND ({ARG5} IS NULL OR h.PromiseDate = {ARG5})\n"
+                          " AND ({ARG6} IS NULL OR %2)\n")
+        .arg(productCondition, dialect.containsExact(QStringLiteral("h.PAddress"),
+                                                     innerOfPattern(QStringLiteral("{ARG6}"))));
+}
+
+// An account is closed within the period when its balance in the
+// connection's InstallmentBalances (refilled as of the period's end) is at
+// or below zero and the receipt, concession or return that brought it there
+// is dated within the period (both days counted). Only the sale adds to what
+// is owed, so that entry is the earliest of them after which the balance as
+// of its day is at or below zero; its day is ClearDate.
+const ResultColumn kClosedColumns[] = {
+    {"InsCustomerID", "h.InsCustomerID", "citext"},
+    {"AreaCode", "h.AreaCode", "citext"},
+    {"AreaName", "ar.AreaName", "varchar"},
+    {"CardNo", "h.CardNo", "citext"},
+    {"Name", "h.Name", "varchar"},
+    {"FName", "h.FName", "varchar"},
+    {"PAddress", "h.PAddress", "varchar"},
+    {"Product", "FunGetProduct(h.InsCustomerID)", "text"},
+    {"SaleDate", "h.SaleDate", "date"},
+    {"TotalAmount", "h.TotalAmount", "numeric"},
+    {"ClearDate", "cl.ClearDate", "date"},
+};
+
+QString closedBody(db::Backend backend) {
+    const QString credits =
+        QStringLiteral("SELECT InsCustomerID, VoucherDate AS D FROM RecoveryBody\n"
+                       " UNION ALL SELECT InsCustomerID, VoucherDate FROM ConcessionBody\n"
+                       " UNION ALL SELECT InsCustomerID, VoucherDate FROM ReturnBody");
+    const QString clearing =
+        QStringLiteral("SELECT c.InsCustomerID AS InsCustomerID, MIN(c.D) AS ClearDate\n"
+                       " FROM (%1) c\n"
+                       // Only the accounts paid off by the period's end are
+                       // worth the balance of each day.
+                       " JOIN {TEMP}InstallmentBalances paid ON paid.InsCustomerID = "
+                       "c.InsCustomerID AND paid.Balance <= 0\n"
+                       " WHERE c.D < %2 AND (SELECT %3 FROM InsCustomerHeader h "
+                       "WHERE h.InsCustomerID = c.InsCustomerID) <= 0\n"
+                       " GROUP BY c.InsCustomerID")
+            .arg(credits, dayAfter(QStringLiteral("{ARG2}"), backend),
+                 balanceExpression(dayAfter(QStringLiteral("c.D"), backend)));
+    return QStringLiteral(
+               "SELECT %1\nFROM InsCustomerHeader h\n"
+               "JOIN {TEMP}InstallmentBalances ib ON ib.InsCustomerID = h.InsCustomerID\n"
+               "JOIN (%2) cl ON cl.InsCustomerID = h.InsCustomerID\n"
+               "LEFT JOIN Areas ar ON ar.AreaCode = h.AreaCode\n"
+               "WHERE ib.Balance <= 0 AND cl.ClearDate >= {ARG1} AND cl.ClearDate < "
+               "%3\n%4ORDER BY h.AreaCode, h.CardNo")
+        .arg(selectList(kClosedColumns, backend), clearing,
+             dayAfter(QStringLiteral("{ARG2}"), backend),
+             accountFilters(backend, QStringLiteral("EXISTS (SELECT 1 FROM InsCustomerBody b "
+                                                    "WHERE b.InsCustomerID = h.InsCustomerID "
+                                                    "AND b.ProductID = {ARG3})")));
+}
+
+// The goods taken back within the period (both days counted), from the
+// return vouchers: one row per product taken back. A voucher credits an
+// account one amount for all its products, so the amount stands on the
+// first product row of that account in the voucher and the others carry 0,
+// and a total counts it once.
+const ResultColumn kReturnColumns[] = {
+    {"ReturnID", "rb.VoucherID", "integer"},
+    {"ReturnDate", "rb.VoucherDate", "date"},
+    {"AreaCode", "h.AreaCode", "citext"},
+    {"CardNo", "h.CardNo", "citext"},
+    {"Name", "h.Name", "varchar"},
+    {"FName", "h.FName", "varchar"},
+    {"PAddress", "h.PAddress", "varchar"},
+    {"ProductID", "rp.ProductID", "citext"},
+    {"ProductName", "p.ProductName", "varchar"},
+    {"Qty", "rp.Qty", "numeric"},
+    {"Amount",
+     "CASE WHEN ROW_NUMBER() OVER (PARTITION BY rb.VoucherID, rb.InsCustomerID ORDER BY "
+     "rp.ProductID) = 1 THEN rb.Amount ELSE 0 END",
+     "numeric"},
+};
+
+QString returnBody(db::Backend backend) {
+    return QStringLiteral("SELECT %1\nFROM ReturnBody rb\n"
+                          "JOIN InsCustomerHeader h ON h.InsCustomerID = rb.InsCustomerID\n"
+                          "LEFT JOIN ReturnProducts rp ON rp.VoucherID = rb.VoucherID AND "
+                          "rp.InsCustomerID = rb.InsCustomerID\n"
+                          "LEFT JOIN Products p ON p.ProductID = rp.ProductID\n"
+                          "WHERE rb.VoucherDate >= {ARG1} AND rb.VoucherDate < %2\n%3"
+                          "ORDER BY rb.VoucherDate, rb.VoucherID, h.AreaCode, h.CardNo, "
+                          "rp.ProductID")
+        .arg(selectList(kReturnColumns, backend), dayAfter(QStringLiteral("{ARG2}"), backend),
+             accountFilters(backend, QStringLiteral("rp.ProductID = {ARG3}")));
+}
+
+// The table functions of the report lists: name, PostgreSQL signature,
+// columns and body.
+struct ReportFunction {
+    const char* name;
+    const char* signature;
+    std::span<const ResultColumn> columns;
+    QString (*body)(db::Backend);
+};
+
+const char* const kPeriodFilters = "p1 date, p2 date, p3 citext, p4 citext, p5 integer, p6 text";
+
+const ReportFunction kReportFunctions[] = {
+    {"SPCustomerLedger", "p1 citext", kLedgerColumns, ledgerBody},
+    {"SPCustomerHistory", "p1 text, p2 text, p3 text", kHistoryColumns, historyBody},
+    {"SPClosedCustomer", kPeriodFilters, kClosedColumns, closedBody},
+    {"SPReturnReport", kPeriodFilters, kReturnColumns, returnBody},
+};
+
+int argumentCount(const ReportFunction& f) {
+    return int(QLatin1String(f.signature).count(u',')) + 1;
+}
+
+void installReportFunctions(db::Connection& conn) {
+    const db::Dialect& dialect = conn.dialect();
+    conn.execute(
+        QStringLiteral("CREATE OR REPLACE FUNCTION FunGetCustomerID(p1 citext, p2 citext, p3 text) "
+                       "RETURNS text LANGUAGE sql STABLE AS $$%1$$")
+            .arg(dialect.translate(numberedArguments(customerIdBody(), db::Backend::Postgres, 3))));
+    for (const ReportFunction& f : kReportFunctions) {
+        conn.execute(
+            QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS TABLE (%3) "
+                           "LANGUAGE plpgsql VOLATILE AS $$\n#variable_conflict "
+                           "use_column\nBEGIN\nRETURN QUERY %4;\nEND\n$$")
+                .arg(QLatin1String(f.name), QLatin1String(f.signature),
+                     returnedColumns(f.columns, dialect),
+                     dialect.translate(numberedArguments(
+                         f.body(db::Backend::Postgres), db::Backend::Postgres, argumentCount(f)))));
+    }
+}
+
+void attachReportFunctions(db::Connection& conn) {
+    conn.registerFunction(QStringLiteral("FunGetCustomerID"), 3,
+                          numberedArguments(customerIdBody(), db::Backend::Sqlite, 3));
+    for (const ReportFunction& f : kReportFunctions)
+        conn.registerTableFunction(
+            QLatin1String(f.name), argumentCount(f), columnNames(f.columns),
+            numberedArguments(f.body(db::Backend::Sqlite), db::Backend::Sqlite, argumentCount(f)));
+}
+
 void installPostgres(db::Connection& conn) {
     const db::Dialect& dialect = conn.dialect();
     auto body = [&](const QString& text) {
@@ -434,6 +678,7 @@ void installPostgres(db::Connection& conn) {
                      .arg(prize.join(u'\n')));
     installDefaulters(conn);
     installMonthlyField(conn);
+    installReportFunctions(conn);
 }
 
 // A step's text for SQLite with each argument mark made a plain "?", and
@@ -491,6 +736,7 @@ void Routines::attach(db::Connection& conn) {
         numberedArguments(monthlyFieldBody(db::Backend::Sqlite), db::Backend::Sqlite, 4));
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
+    attachReportFunctions(conn);
     conn.registerProcedure(
         QStringLiteral("SPInstallmentBalances"), [](db::Connection& c, const db::Params& params) {
             const QVariant asOf = params.value(0);

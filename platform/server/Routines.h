@@ -23,6 +23,14 @@ namespace server {
 //                                 InstallmentBalances (31 columns)
 //   SPDefaulterCurrent(13)        the same on the recovery basis, its
 //                                 filters in its own order
+//   FunGetCustomerID(engine, chassis, vehicle)  the account a unit was sold
+//                                 on, empty text for none
+//   SPCustomerLedger(account)     table function: the account's ledger with
+//                                 its running balance
+//   SPCustomerHistory(name, address, card)  table function: the accounts
+//                                 found, with their balances
+//   SPClosedCustomer(6), SPReturnReport(6)  table functions: the accounts
+//                                 closed and the goods taken back in a period
 // Call them the same way on both: SELECT FunCurrentBalance(?), SELECT
 // InsCustomerID FROM FunGetCustomer(?), conn.callProcedure(
 // "SPInstallmentBalances", {date}), SELECT * FROM SPDefaulter(?, ..., ?)

@@ -3,12 +3,16 @@
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
 #include "reports/transactions/RptAMRegister.h"
+#include "reports/transactions/RptClosedCustomer.h"
+#include "reports/transactions/RptCustomerAccount.h"
+#include "reports/transactions/RptCustomerHistory.h"
 #include "reports/transactions/RptCustomerInformationRegister.h"
 #include "reports/transactions/RptDailyFieldActivities.h"
 #include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
 #include "reports/transactions/RptDefaulterManualList.h"
 #include "reports/transactions/RptMonthlyFieldActivities.h"
+#include "reports/transactions/RptReturnReport.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -47,10 +51,12 @@ void Forms::InitializeLogo(const QString& vstr, const QString& vNameUrdu, const 
 }
 
 void Forms::CustomerAccountReport() {
-    notBuilt("CustomerAccountReport");
+    static QPointer<RptCustomerAccount> shared;
+    core::showShared(shared);
 }
 void Forms::ClosedCustomerReport() {
-    notBuilt("ClosedCustomerReport");
+    static QPointer<RptClosedCustomer> shared;
+    core::showShared(shared);
 }
 void Forms::DailyRecoveryActivitiesReport() {
     static QPointer<RptDailyFieldActivities> shared;
@@ -61,7 +67,8 @@ void Forms::DailyOfficeVouchersReport() {
     core::showShared(shared);
 }
 void Forms::ReturnReport() {
-    notBuilt("ReturnReport");
+    static QPointer<RptReturnReport> shared;
+    core::showShared(shared);
 }
 void Forms::DefaulterReport() {
     static QPointer<RptDefaulter> shared;
@@ -102,7 +109,8 @@ void Forms::AMRegisterReport() {
     core::showShared(shared);
 }
 void Forms::CustomerHistoryReport() {
-    notBuilt("CustomerHistoryReport");
+    static QPointer<RptCustomerHistory> shared;
+    core::showShared(shared);
 }
 
 QStringList Forms::availableOpeners() {
@@ -115,6 +123,10 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("DefaulterManualListReport"),
         QStringLiteral("CustomerInformationRegisterReport"),
         QStringLiteral("AMRegisterReport"),
+        QStringLiteral("CustomerAccountReport"),
+        QStringLiteral("ClosedCustomerReport"),
+        QStringLiteral("ReturnReport"),
+        QStringLiteral("CustomerHistoryReport"),
     };
 }
 
