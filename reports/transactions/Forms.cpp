@@ -3,6 +3,7 @@
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptGatePass.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -63,7 +64,8 @@ void Forms::DefaulterManualListReport() {
     notBuilt("DefaulterManualListReport");
 }
 void Forms::GatePassReport() {
-    notBuilt("GatePassReport");
+    static QPointer<RptGatePass> shared;
+    core::showShared(shared);
 }
 void Forms::MonthlyFieldActivitiesReport() {
     notBuilt("MonthlyFieldActivitiesReport");
@@ -95,7 +97,7 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport")};
+    return {QStringLiteral("DefaulterReport"), QStringLiteral("GatePassReport")};
 }
 
 } // namespace tallybook

@@ -185,8 +185,9 @@ private slots:
     void createdByName() {
         auto forms = components::createObject(QStringLiteral("Tallybook.Forms"));
         QVERIFY(forms);
-        QCOMPARE(forms->property("availableOpeners").toStringList(),
-                 QStringList{QStringLiteral("DefaulterReport")});
+        QCOMPARE(
+            forms->property("availableOpeners").toStringList(),
+            QStringList({QStringLiteral("DefaulterReport"), QStringLiteral("GatePassReport")}));
     }
 };
 
