@@ -82,14 +82,9 @@ struct Session : fixtures::WindowDriver<RptGatePass> {
     fixtures::ReportProbe probe;
 };
 
-QStringList texts(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* e : list)
-        out << QString::fromLatin1(e);
-    return out;
-}
-
 } // namespace
+
+using fixtures::texts;
 
 class TstRptGatePass : public QObject {
     Q_OBJECT
