@@ -100,13 +100,18 @@ CodeRowDef staffRow(StaffKind kind, inkfield::Txt* code, inkfield::UTxt* name,
         sql, QStringLiteral("Name"));
 }
 
-CodeRowDef checkingManagerRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button) {
-    CodeRowDef def = staffRow(StaffKind::NotMechanics, code, name, button);
-    def.search = searchFor<SchStaff>(&SchStaff::ParaOutStaffID, [](SchStaff& search) {
-        search.ParaInStr = StaffCondition{StaffKind::NotMechanics, security().UserBranchCode()};
+CodeRowDef staffOfUsersBranchRow(StaffKind kind, inkfield::Txt* code, inkfield::UTxt* name,
+                                 QPushButton* button) {
+    CodeRowDef def = staffRow(kind, code, name, button);
+    def.search = searchFor<SchStaff>(&SchStaff::ParaOutStaffID, [kind](SchStaff& search) {
+        search.ParaInStr = StaffCondition{kind, security().UserBranchCode()};
     });
     def.branchColumn = QStringLiteral("Staff.BranchCode");
     return def;
+}
+
+CodeRowDef checkingManagerRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button) {
+    return staffOfUsersBranchRow(StaffKind::NotMechanics, code, name, button);
 }
 
 CodeRowDef branchRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button) {

@@ -23,6 +23,10 @@ CodeRowDef areaWithManagersRow(inkfield::Txt* code, inkfield::UTxt* name, QPushB
                                AreaLimit limit);
 // A staff member of the kind the search offers: every column of Staff.
 CodeRowDef staffRow(StaffKind kind, inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button);
+// A staff member of the kind the search offers, of the user's branch unless
+// the user sees every branch; the search lists the same staff.
+CodeRowDef staffOfUsersBranchRow(StaffKind kind, inkfield::Txt* code, inkfield::UTxt* name,
+                                 QPushButton* button);
 // A checking manager: a staff member who is no mechanic, of the user's
 // branch unless the user sees every branch; the search lists the same staff.
 CodeRowDef checkingManagerRow(inkfield::Txt* code, inkfield::UTxt* name, QPushButton* button);

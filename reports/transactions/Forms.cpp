@@ -11,6 +11,7 @@
 #include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
 #include "reports/transactions/RptDefaulterManualList.h"
+#include "reports/transactions/RptGatePass.h"
 #include "reports/transactions/RptMonthlyFieldActivities.h"
 #include "reports/transactions/RptReturnReport.h"
 
@@ -79,7 +80,8 @@ void Forms::DefaulterManualListReport() {
     core::showShared(shared);
 }
 void Forms::GatePassReport() {
-    notBuilt("GatePassReport");
+    static QPointer<RptGatePass> shared;
+    core::showShared(shared);
 }
 void Forms::MonthlyFieldActivitiesReport() {
     static QPointer<RptMonthlyFieldActivities> shared;
@@ -127,6 +129,7 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("ClosedCustomerReport"),
         QStringLiteral("ReturnReport"),
         QStringLiteral("CustomerHistoryReport"),
+        QStringLiteral("GatePassReport"),
     };
 }
 

@@ -27,6 +27,7 @@ private slots:
     void likeTextIsEscaped();
     void datesCompareAsDates();
     void reservedWordColumns();
+    void fullOuterJoinKeepsBothSides();
     void serverErrorIsThrownWithItsText();
     void keyViolationIsTold();
     void failedSaveLeavesNothing();
@@ -170,6 +171,26 @@ void TstConnection::reservedWordColumns() {
     QCOMPARE(rs.recordCount(), 1);
     QVERIFY(rs.flag(QStringLiteral("order")));
     QCOMPARE(rs.text(QStringLiteral("Cast")), fixtures::glyphs("\xD1\xC7\xCC"));
+}
+
+// The reports that pair a period with the one before keep the unpaired
+// rows of both sides; the SQLite the program links (3.39 on) joins so too.
+void TstConnection::fullOuterJoinKeepsBothSides() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend);
+    const db::Recordset rs = tdb.connection().execute(
+        QStringLiteral("SELECT COALESCE(a.k, b.k) AS k, a.v AS av, b.v AS bv"
+                       " FROM (SELECT 1 AS k, 10 AS v UNION ALL SELECT 2, 20) a"
+                       " FULL OUTER JOIN (SELECT 2 AS k, 200 AS v UNION ALL SELECT 3, 300) b"
+                       " ON b.k = a.k ORDER BY 1"));
+    QStringList rows;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(rs.value(r, 0).toInt())
+                    .arg(rs.value(r, 1).isNull() ? QStringLiteral("-") : rs.value(r, 1).toString())
+                    .arg(rs.value(r, 2).isNull() ? QStringLiteral("-") : rs.value(r, 2).toString());
+    QCOMPARE(rows, QStringList({QStringLiteral("1 10 -"), QStringLiteral("2 20 200"),
+                                QStringLiteral("3 - 300")}));
 }
 
 void TstConnection::serverErrorIsThrownWithItsText() {
