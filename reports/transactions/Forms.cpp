@@ -2,7 +2,9 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/transactions/RptCheckingAreaRecovery.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptDutyCard.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -81,10 +83,12 @@ void Forms::CustomerInformationRegisterReport() {
     notBuilt("CustomerInformationRegisterReport");
 }
 void Forms::CheckingAreaRecoveryReport() {
-    notBuilt("CheckingAreaRecoveryReport");
+    static QPointer<RptCheckingAreaRecovery> shared;
+    core::showShared(shared);
 }
 void Forms::DutyCardReport() {
-    notBuilt("DutyCardReport");
+    static QPointer<RptDutyCard> shared;
+    core::showShared(shared);
 }
 void Forms::AMRegisterReport() {
     notBuilt("AMRegisterReport");
@@ -95,7 +99,8 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport")};
+    return {QStringLiteral("DefaulterReport"), QStringLiteral("CheckingAreaRecoveryReport"),
+            QStringLiteral("DutyCardReport")};
 }
 
 } // namespace tallybook

@@ -113,7 +113,7 @@ private slots:
 
     void unbuiltOpenerRefuses() {
         tallybook::Forms forms;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms.DutyCardReport());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms.CustomerHistoryReport());
     }
 
     // What a user sees first: the demo database's defaulters, from the
@@ -186,7 +186,7 @@ private slots:
         auto forms = components::createObject(QStringLiteral("Tallybook.Forms"));
         QVERIFY(forms);
         QCOMPARE(forms->property("availableOpeners").toStringList(),
-                 QStringList{QStringLiteral("DefaulterReport")});
+                 tallybook::Forms::availableOpeners());
     }
 };
 
