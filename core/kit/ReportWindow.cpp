@@ -12,6 +12,7 @@
 #include "ui/MessageBoxService.h"
 
 #include <QPushButton>
+#include <stdexcept>
 
 namespace core {
 
@@ -143,8 +144,12 @@ bool ReportWindow::LoadReportData() {
     });
 }
 
-void ReportWindow::bindData(report::Report& report) const {
+void ReportWindow::bindData(report::Report& report, Binding binding) const {
     // The report keeps its own copy of the rows.
+    if (binding == Binding::SubAlone) {
+        report.setDataSource(report::snapshotOf(m_subResult));
+        return;
+    }
     report.setDataSource(report::snapshotOf(m_result));
     if (!m_subResult.isOpen())
         return;
@@ -159,14 +164,17 @@ void ReportWindow::bindData(report::Report& report) const {
     }
 }
 
-void ReportWindow::bindFresh(bool selectsPrinter) {
+void ReportWindow::bindFresh(bool selectsPrinter, Binding binding) {
     ui::Hourglass wait;
-    std::shared_ptr<report::Report> report = definition();
+    std::shared_ptr<report::Report> report =
+        binding == Binding::Main ? definition() : subDefinition();
+    if (!report)
+        throw std::logic_error("The report window has no definition of its second result.");
     if (const std::optional<QString> t = title())
         report->setReportTitle(*t);
     if (const std::optional<QVariant> p = parameterField1())
         report->setParameterValue(1, *p);
-    bindData(*report);
+    bindData(*report, binding);
     if (selectsPrinter) {
         report->selectPrinter(ReportPrinter);
         report->setPaperOrientation(m_spec.orientation);
@@ -179,6 +187,13 @@ void ReportWindow::bindFresh(bool selectsPrinter) {
 bool ReportWindow::BindReport() {
     return guardedOr(false, [this] {
         bindFresh(true);
+        return true;
+    });
+}
+
+bool ReportWindow::BindSubReport() {
+    return guardedOr(false, [this] {
+        bindFresh(true, Binding::SubAlone);
         return true;
     });
 }
@@ -217,13 +232,17 @@ void ReportWindow::run(Output output) {
     }
     if (!LoadReportData())
         return;
-    if (!hasRows()) {
+    if (hasRows()) {
+        if (!BindReport())
+            return;
+    } else if (m_spec.subResultAlone && m_subResult.isOpen() && m_subResult.recordCount() > 0) {
+        if (!BindSubReport())
+            return;
+    } else {
         ui::msgBox(QStringLiteral("No record found"), ui::MsgButtons::Ok, ui::MsgIcon::Information,
                    QStringLiteral("Information"));
         return;
     }
-    if (!BindReport())
-        return;
     if (output == Output::Preview)
         viewer.ShowModal(this);
     else

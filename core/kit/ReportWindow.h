@@ -40,6 +40,9 @@ struct ReportSpec {
     // Whether leaving a box for Preview or Print runs the box's check.
     bool previewValidates = true;
     bool printValidates = true;
+    // Whether, when the main result has no rows while the second result
+    // has, subDefinition shows the second result alone.
+    bool subResultAlone = false;
     // The custom format of the window's date pickers.
     const char* dateFormat = "dd-MMM-yyyy";
     // Report windows move on with Enter and are dragged by their background;
@@ -75,6 +78,9 @@ public:
     // failure and gives false.
     bool LoadReportData();
     bool BindReport();
+    // Binds subDefinition to the second result alone, printer and
+    // orientation selected as BindReport does.
+    bool BindSubReport();
     bool PrepareReport();
 
     void BtnPreview_Click();
@@ -105,6 +111,9 @@ protected:
     virtual bool hasRows() const;
     // A fresh definition for this run.
     virtual std::shared_ptr<report::Report> definition() = 0;
+    // A fresh definition of the second result alone (ReportSpec's
+    // subResultAlone); none by default.
+    virtual std::shared_ptr<report::Report> subDefinition() { return nullptr; }
     // Set on the definition when given.
     virtual std::optional<QString> title() { return std::nullopt; }
     virtual std::optional<QVariant> parameterField1() { return std::nullopt; }
@@ -123,11 +132,14 @@ protected:
 
 private:
     enum class Output { Preview, Print };
+    // Which definition a run binds: the main one over both results, or the
+    // second result's alone.
+    enum class Binding { Main, SubAlone };
     void run(Output output);
-    void bindData(report::Report& report) const;
+    void bindData(report::Report& report, Binding binding) const;
     // A fresh definition bound to the kept rows; new-style reports also
     // select the printer and orientation.
-    void bindFresh(bool selectsPrinter);
+    void bindFresh(bool selectsPrinter, Binding binding = Binding::Main);
 
     ReportSpec m_spec;
     QList<CodeRow*> m_rowList;

@@ -5,8 +5,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <limits>
-
 namespace db {
 
 namespace {
@@ -154,21 +152,17 @@ void Column::appendReal(double value) {
     ++m_count;
 }
 
-void Column::appendText(const char* utf8, qsizetype size) {
-    if (m_kind == Kind::Empty)
+void Column::appendOtherText(const char* utf8, qsizetype size) {
+    if (m_kind == Kind::Empty) {
         take(Kind::Text);
+        appendText(utf8, size);
+        return;
+    }
     if (m_kind != Kind::Text) {
         appendVariant(QVariant(QString::fromUtf8(utf8, size)));
         return;
     }
-    const std::uint64_t end =
-        static_cast<std::uint64_t>(m_bytes.size()) + static_cast<std::uint64_t>(size);
-    if (end > std::numeric_limits<std::uint32_t>::max())
-        throw Error(QStringLiteral("The result holds more text in one column than can be kept."));
-    m_bytes.insert(m_bytes.end(), utf8, utf8 + size);
-    m_ends.push_back(static_cast<std::uint32_t>(end));
-    m_null.push_back(false);
-    ++m_count;
+    throw Error(QStringLiteral("The result holds more text in one column than can be kept."));
 }
 
 void Column::appendDate(qint64 julianDay) {

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace db {
@@ -23,7 +24,19 @@ public:
     // type: the QMetaType the cell reads back as (Int, LongLong, UInt, Bool).
     void appendInteger(qint64 value, QMetaType::Type type);
     void appendReal(double value);
-    void appendText(const char* utf8, qsizetype size);
+    void appendText(const char* utf8, qsizetype size) {
+        // Inline for a text column with room: a long list's cells come here
+        // by the million.
+        if (m_kind == Kind::Text && m_bytes.size() + static_cast<size_t>(size) <=
+                                        std::numeric_limits<std::uint32_t>::max()) {
+            m_bytes.insert(m_bytes.end(), utf8, utf8 + size);
+            m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
+            m_null.push_back(false);
+            ++m_count;
+            return;
+        }
+        appendOtherText(utf8, size);
+    }
     void appendDate(qint64 julianDay);
     // Wall-clock time of the local zone, as the canonical text gives it.
     void appendDateTime(qint64 julianDay, int msecsOfDay);
@@ -42,6 +55,8 @@ public:
     void finish();
 
 private:
+    // appendText() where the column is not text yet, or holds too much.
+    void appendOtherText(const char* utf8, qsizetype size);
     void take(Kind kind, QMetaType::Type type = QMetaType::UnknownType);
     void toVariants();
     QVariant cell(int row) const;

@@ -270,12 +270,13 @@ void ColumnReads::appendRow(Rows& rows, const PGresult* raw, int t) const {
     Column* cols = rows.data.data();
     for (int c = 0; c < n; ++c) {
         Column& col = cols[c];
-        if (PQgetisnull(raw, t, c)) {
+        // libpq gives a NULL the length 0: only an empty cell needs asking.
+        const int len = PQgetlength(raw, t, c);
+        if (len == 0 && PQgetisnull(raw, t, c)) {
             col.appendNull();
             continue;
         }
         const char* p = PQgetvalue(raw, t, c);
-        const int len = PQgetlength(raw, t, c);
         qint64 day = 0;
         int ms = 0;
         switch (m_reads[static_cast<size_t>(c)]) {
@@ -477,8 +478,10 @@ private:
     }
     // Sends the plain query for the rest, and notes the rows held so far.
     void sendWhole(const PGresult* firstScreen) {
-        for (int t = 0; t < PQntuples(firstScreen); ++t)
+        for (int t = 0; t < PQntuples(firstScreen); ++t) {
             ++m_held[rowBytes(firstScreen, t)];
+            ++m_heldHashes[rowHash(firstScreen, t)];
+        }
         const BoundValues bound(m_values);
         if (!PQsendQueryParams(m_conn, m_query.constData(), bound.count(), nullptr, bound.values(),
                                bound.lengths(), bound.formats(), 0))
@@ -498,17 +501,34 @@ private:
         }
         return bytes;
     }
+    // The hash of rowBytes(res, t), worked out without copying the row.
+    static size_t rowHash(const PGresult* res, int t) {
+        size_t hash = 0;
+        for (int c = 0; c < PQnfields(res); ++c) {
+            const int len = PQgetisnull(res, t, c) ? -1 : PQgetlength(res, t, c);
+            hash = qHashMulti(hash, len);
+            if (len > 0)
+                hash = qHashBits(PQgetvalue(res, t, c), static_cast<size_t>(len), hash);
+        }
+        return hash;
+    }
     // Whether the query's row is one of the first screen's that it has not
     // given yet: each of those comes once, early or late, and is not taken
-    // again.
+    // again. Where the order has ties, those rows may come anywhere; the
+    // hash keeps the rows before them from being copied to be compared.
     bool heldAlready(const PGresult* res) {
         if (m_held.isEmpty())
+            return false;
+        const auto hashed = m_heldHashes.find(rowHash(res, 0));
+        if (hashed == m_heldHashes.end())
             return false;
         const auto it = m_held.find(rowBytes(res, 0));
         if (it == m_held.end())
             return false;
         if (--it.value() == 0)
             m_held.erase(it);
+        if (--hashed.value() == 0)
+            m_heldHashes.erase(hashed);
         return true;
     }
     // Whether the server's next answer is in, waiting a moment for it.
@@ -566,6 +586,7 @@ private:
     // The first screen's rows (as sent) that the plain query has not given
     // again yet, with how many times each.
     QHash<QByteArray, int> m_held;
+    QHash<size_t, int> m_heldHashes; // the same rows by rowHash()
 };
 
 bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {

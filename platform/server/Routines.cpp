@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace server {
 
 namespace {
@@ -165,13 +167,15 @@ QStringList recoveryPrizeSteps(Balances how) {
 // has no clearing either.
 enum class DefaulterBasis { Installment, Recovery };
 
-struct DefaulterColumn {
+// A column of a routine's result: its name, the expression that gives it
+// and its type on PostgreSQL.
+struct ResultColumn {
     const char* name;
     const char* expr;
     const char* pgType;
 };
 
-const DefaulterColumn kDefaulterColumns[] = {
+const ResultColumn kDefaulterColumns[] = {
     {"Rec", "1", "integer"},
     {"voucherdate", "COALESCE(l.LastDate, h.SaleDate)", "date"},
     {"ReceiptNo", "lr.ReceiptNo", "integer"},
@@ -205,16 +209,38 @@ const DefaulterColumn kDefaulterColumns[] = {
     {"GJobAddress", "COALESCE(h.GJobAddress, '')", "varchar"},
 };
 
-QStringList defaulterColumnNames() {
+QStringList columnNames(std::span<const ResultColumn> columns) {
     QStringList names;
-    for (const DefaulterColumn& c : kDefaulterColumns)
+    for (const ResultColumn& c : columns)
         names << QString::fromLatin1(c.name);
     return names;
 }
 
+// The select list of a result: each expression under its column's name,
+// cast to the column's type on PostgreSQL.
+QString selectList(std::span<const ResultColumn> columns, db::Backend backend) {
+    const db::Dialect dialect(backend);
+    QStringList out;
+    for (const ResultColumn& c : columns) {
+        const QString expr = QLatin1String(c.expr);
+        out << (backend == db::Backend::Postgres
+                    ? QStringLiteral("CAST(%1 AS %2)").arg(expr, QLatin1String(c.pgType))
+                    : expr) +
+                   QStringLiteral(" AS ") + dialect.quote(QLatin1String(c.name));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+// The RETURNS TABLE list of a PostgreSQL function.
+QString returnedColumns(std::span<const ResultColumn> columns, const db::Dialect& dialect) {
+    QStringList returned;
+    for (const ResultColumn& c : columns)
+        returned << dialect.quote(QLatin1String(c.name)) + u' ' + QLatin1String(c.pgType);
+    return returned.join(QStringLiteral(", "));
+}
+
 // {ARGn} marks stand in the order of the basis's own parameter list.
 QString defaulterBody(DefaulterBasis basis, db::Backend backend) {
-    const bool pg = backend == db::Backend::Postgres;
     const bool installment = basis == DefaulterBasis::Installment;
     // Positions after the eighth differ between the two bases.
     const QString numberFrom = installment ? QStringLiteral("{ARG9}") : QStringLiteral("{ARG12}");
@@ -226,13 +252,6 @@ QString defaulterBody(DefaulterBasis basis, db::Backend backend) {
     const auto inner = [](const QString& pattern) {
         return QStringLiteral("substr(%1, 2, length(%1) - 2)").arg(pattern);
     };
-    QStringList columns;
-    for (const DefaulterColumn& c : kDefaulterColumns) {
-        const QString expr = QLatin1String(c.expr);
-        columns << (pg ? QStringLiteral("CAST(%1 AS %2)").arg(expr, QLatin1String(c.pgType))
-                       : expr) +
-                       QStringLiteral(" AS ") + dialect.quote(QLatin1String(c.name));
-    }
     const QString collected = QStringLiteral(
         "COALESCE((SELECT SUM(p.Amount) FROM RecoveryBody p WHERE p.InsCustomerID "
         "= h.InsCustomerID AND p.VoucherDate >= {ARG1} AND p.VoucherDate < {NEXT2}), "
@@ -267,7 +286,7 @@ QString defaulterBody(DefaulterBasis basis, db::Backend backend) {
                " AND (%8 IS NULL OR h.CMStaffID = %8)\n"
                " AND %9\n"
                "ORDER BY h.InsCustomerID")
-        .arg(columns.join(QStringLiteral(", ")), limit,
+        .arg(selectList(kDefaulterColumns, backend), limit,
              dialect.containsExact(QStringLiteral("h.City"), inner(QStringLiteral("{ARG7}"))),
              dialect.containsExact(QStringLiteral("h.PAddress"), inner(QStringLiteral("{ARG8}"))),
              numberFrom, numberTo, staff, manager, shortfall);
@@ -309,9 +328,6 @@ QString numberedArguments(QString body, db::Backend backend, int count) {
 
 void installDefaulters(db::Connection& conn) {
     const db::Dialect& dialect = conn.dialect();
-    QStringList returned;
-    for (const DefaulterColumn& c : kDefaulterColumns)
-        returned << dialect.quote(QLatin1String(c.name)) + u' ' + QLatin1String(c.pgType);
     const std::pair<const char*, DefaulterBasis> bases[] = {
         {"SPDefaulter", DefaulterBasis::Installment},
         {"SPDefaulterCurrent", DefaulterBasis::Recovery}};
@@ -325,10 +341,79 @@ void installDefaulters(db::Connection& conn) {
                 "VOLATILE AS $$\n#variable_conflict use_column\nBEGIN\nRETURN QUERY %4;\n"
                 "END\n$$")
                 .arg(QLatin1String(name), defaulterSignature(basis),
-                     returned.join(QStringLiteral(", ")),
+                     returnedColumns(kDefaulterColumns, dialect),
                      dialect.translate(numberedArguments(
                          defaulterBody(basis, db::Backend::Postgres), db::Backend::Postgres, 13))));
     }
+}
+
+// The month's field activities, one row per day, area and staff member:
+// the receipts entered on the area's recovery vouchers by the voucher's
+// worker, the accounts sold in the area (counted for their area manager) and
+// the debit vouchers charged to the area for their staff member. {FROM} and
+// {TO} are the month's first day and the next month's; {ARG3} the area and
+// {ARG4} the staff member, each null for all.
+const ResultColumn kMonthlyFieldColumns[] = {
+    {"voucherdate", "m.Day", "date"},
+    {"AreaCode", "m.AreaCode", "citext"},
+    {"AreaName", "COALESCE(a.AreaName, '')", "varchar"},
+    {"StaffID", "m.StaffID", "citext"},
+    {"StaffName", "COALESCE(s.Name, '')", "varchar"},
+    {"Receipts", "SUM(m.Receipts)", "bigint"},
+    {"Amount", "SUM(m.Amount)", "numeric"},
+    {"Sales", "SUM(m.Sales)", "bigint"},
+    {"SaleAmount", "SUM(m.SaleAmount)", "numeric"},
+    {"Debit", "SUM(m.Debit)", "numeric"},
+};
+
+QString monthlyFieldBody(db::Backend backend) {
+    const bool pg = backend == db::Backend::Postgres;
+    const QString from = pg ? QStringLiteral("make_date({ARG2}, {ARG1}, 1)")
+                            : QStringLiteral("printf('%04d-%02d-01', {ARG2}, {ARG1})");
+    const QString to = pg ? QStringLiteral("CAST(make_date({ARG2}, {ARG1}, 1) + "
+                                           "interval '1 month' AS date)")
+                          : QStringLiteral("date(printf('%04d-%02d-01', {ARG2}, {ARG1}), "
+                                           "'+1 month')");
+    const auto within = [&](const QString& column) {
+        return QStringLiteral("%1 >= %2 AND %1 < %3").arg(column, from, to);
+    };
+    return QStringLiteral(
+               "SELECT %1\n"
+               "FROM (\n"
+               " SELECT h.VoucherDate AS Day, h.AreaCode AS AreaCode, h.StaffID AS StaffID, "
+               "1 AS Receipts, COALESCE(b.Amount, 0) AS Amount, 0 AS Sales, 0 AS SaleAmount, "
+               "0 AS Debit\n"
+               " FROM RecoveryHeader h JOIN RecoveryBody b ON b.VoucherID = h.VoucherID\n"
+               " WHERE %2\n"
+               " UNION ALL\n"
+               " SELECT c.SaleDate, c.AreaCode, c.AMStaffID, 0, 0, 1, COALESCE(c.TotalAmount, 0), "
+               "0\n"
+               " FROM InsCustomerHeader c WHERE %3\n"
+               " UNION ALL\n"
+               " SELECT v.voucherdate, v.groupid, v.staffid, 0, 0, 0, 0, COALESCE(l.amount, 0)\n"
+               " FROM DebitVouchers v JOIN DebitVouchersBody l ON l.voucherno = v.voucherno\n"
+               " WHERE %4\n"
+               ") m\n"
+               "LEFT JOIN Areas a ON a.AreaCode = m.AreaCode\n"
+               "LEFT JOIN Staff s ON s.StaffID = m.StaffID\n"
+               "WHERE ({ARG3} IS NULL OR m.AreaCode = {ARG3})\n"
+               " AND ({ARG4} IS NULL OR m.StaffID = {ARG4})\n"
+               "GROUP BY m.Day, m.AreaCode, a.AreaName, m.StaffID, s.Name\n"
+               "ORDER BY m.Day, m.AreaCode, m.StaffID")
+        .arg(selectList(kMonthlyFieldColumns, backend), within(QStringLiteral("h.VoucherDate")),
+             within(QStringLiteral("c.SaleDate")), within(QStringLiteral("v.voucherdate")));
+}
+
+void installMonthlyField(db::Connection& conn) {
+    const db::Dialect& dialect = conn.dialect();
+    conn.execute(
+        QStringLiteral("CREATE OR REPLACE FUNCTION ProdRptMonthlyFieldActivities(p1 integer, "
+                       "p2 integer, p3 citext, p4 citext) RETURNS TABLE (%1) LANGUAGE plpgsql "
+                       "STABLE AS $$\n#variable_conflict use_column\nBEGIN\nRETURN QUERY %2;\n"
+                       "END\n$$")
+            .arg(returnedColumns(kMonthlyFieldColumns, dialect),
+                 dialect.translate(numberedArguments(monthlyFieldBody(db::Backend::Postgres),
+                                                     db::Backend::Postgres, 4))));
 }
 
 void installPostgres(db::Connection& conn) {
@@ -380,6 +465,7 @@ void installPostgres(db::Connection& conn) {
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
                      .arg(prize.join(u'\n')));
     installDefaulters(conn);
+    installMonthlyField(conn);
 }
 
 // A step's text for SQLite with each argument mark made a plain "?", and
@@ -430,8 +516,11 @@ void Routines::attach(db::Connection& conn) {
     for (const auto& [name, basis] : {std::pair{"SPDefaulter", DefaulterBasis::Installment},
                                       std::pair{"SPDefaulterCurrent", DefaulterBasis::Recovery}})
         conn.registerTableFunction(
-            QLatin1String(name), 13, defaulterColumnNames(),
+            QLatin1String(name), 13, columnNames(kDefaulterColumns),
             numberedArguments(defaulterBody(basis, db::Backend::Sqlite), db::Backend::Sqlite, 13));
+    conn.registerTableFunction(
+        QStringLiteral("ProdRptMonthlyFieldActivities"), 4, columnNames(kMonthlyFieldColumns),
+        numberedArguments(monthlyFieldBody(db::Backend::Sqlite), db::Backend::Sqlite, 4));
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
     // Procedures of one date: the date stands once per dated sum; it is

@@ -1,9 +1,6 @@
 #include "reports/transactions/CrpDailyOfficeVouchers.h"
 
 #include "core/report/ListLayout.h"
-#include "core/report/ReportFont.h"
-#include "report/SummaryObject.h"
-#include "report/TextObject.h"
 #include "reports/transactions/DaySubreport.h"
 #include "reports/transactions/VoucherColumns.h"
 
@@ -14,7 +11,6 @@ using report::Section;
 using report::SectionArea;
 
 CrpDailyOfficeVouchers::CrpDailyOfficeVouchers() {
-    const double width = printableWidth();
     Section& header = addSection(SectionArea::ReportHeader, 0);
     core::layOutList(
         *this, header,
@@ -35,20 +31,12 @@ CrpDailyOfficeVouchers::CrpDailyOfficeVouchers() {
 
     Section& footer = section(QStringLiteral("ReportFooterSection1"));
     footer.setHeight(footer.height() + core::ColumnBand::RowHeight + 4);
-    auto& label = footer.add<report::TextObject>(
-        QStringLiteral("LblDayTotal"), QRectF(0, 26, width / 2, core::ColumnBand::RowHeight),
-        QStringLiteral("Day Total with Cheques"));
-    label.setFont(core::reportFont(8, true));
-    auto& dayTotal = footer.add<report::TextObject>(
-        QStringLiteral("TxtDayTotal"),
-        QRectF(width / 2, 26, width / 2, core::ColumnBand::RowHeight));
-    dayTotal.setFont(core::reportFont(9, true));
-    dayTotal.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    footer.onFormat([this, &dayTotal](Section& s) {
-        const double total =
-            s.objectAs<report::SummaryObject>(QStringLiteral("Sumamount")).value().toDouble();
-        dayTotal.setText(QString::number(total + subreportTotal(*this), 'f', 0));
-    });
+    addDayFigure(*this, footer, 26,
+                 {.labelName = QStringLiteral("LblDayTotal"),
+                  .caption = QStringLiteral("Day Total with Cheques"),
+                  .textName = QStringLiteral("TxtDayTotal"),
+                  .sumName = QStringLiteral("Sumamount"),
+                  .subreport = SubreportTotalIs::Added});
 }
 
 } // namespace tallybook

@@ -2,9 +2,6 @@
 
 #include "core/report/FirmHeader.h"
 #include "core/report/LabelledFields.h"
-#include "core/report/ReportFont.h"
-#include "report/SummaryObject.h"
-#include "report/TextObject.h"
 #include "reports/transactions/DaySubreport.h"
 #include "reports/transactions/VoucherColumns.h"
 
@@ -53,19 +50,12 @@ CrpDailyRecoveryActivties::CrpDailyRecoveryActivties() {
     // The day's receipts less what went out on its debit vouchers.
     Section& dayEnd = groupFooter(2);
     band.addTotals(dayEnd, 2);
-    auto& label = dayEnd.add<report::TextObject>(
-        QStringLiteral("LblNet"), QRectF(0, 22, width / 2, core::ColumnBand::RowHeight),
-        QStringLiteral("Net of Debit Vouchers"));
-    label.setFont(core::reportFont(8, true));
-    auto& net = dayEnd.add<report::TextObject>(
-        QStringLiteral("TxtNet"), QRectF(width / 2, 22, width / 2, core::ColumnBand::RowHeight));
-    net.setFont(core::reportFont(9, true));
-    net.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    dayEnd.onFormat([this, &net](Section& s) {
-        const double total =
-            s.objectAs<report::SummaryObject>(QStringLiteral("SumAmount")).value().toDouble();
-        net.setText(QString::number(total - subreportTotal(*this), 'f', 0));
-    });
+    addDayFigure(*this, dayEnd, 22,
+                 {.labelName = QStringLiteral("LblNet"),
+                  .caption = QStringLiteral("Net of Debit Vouchers"),
+                  .textName = QStringLiteral("TxtNet"),
+                  .sumName = QStringLiteral("SumAmount"),
+                  .subreport = SubreportTotalIs::Subtracted});
 }
 
 } // namespace tallybook

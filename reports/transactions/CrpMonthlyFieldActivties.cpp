@@ -24,6 +24,9 @@ CrpMonthlyFieldActivties::CrpMonthlyFieldActivties() {
                   true},
                  {QStringLiteral("Amount"), QStringLiteral("Received"), 8, ColumnKind::Amount,
                   true},
+                 {QStringLiteral("Sales"), QStringLiteral("Sales"), 5, ColumnKind::Number, true},
+                 {QStringLiteral("SaleAmount"), QStringLiteral("Sold"), 8, ColumnKind::Amount,
+                  true},
                  {QStringLiteral("Debit"), QStringLiteral("Debit"), 8, ColumnKind::Amount, true},
              },
          .urduTitle = true});

@@ -8,8 +8,9 @@ namespace tallybook {
 // totals, under the firm's header (in the report's fourth header section)
 // and the Urdu title the window sets.
 //
-// Data: voucherdate, AreaCode, AreaName, StaffName, Receipts (how many),
-// Amount (received) and Debit (the debit vouchers' amount).
+// Data: voucherdate, AreaCode, AreaName, StaffID, StaffName, Receipts (how
+// many), Amount (received), Sales (accounts sold), SaleAmount (their total)
+// and Debit (the debit vouchers' amount).
 class CrpMonthlyFieldActivties final : public report::Report {
 public:
     CrpMonthlyFieldActivties();

@@ -2,9 +2,15 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/transactions/RptAMRegister.h"
 #include "reports/transactions/RptCheckingAreaRecovery.h"
+#include "reports/transactions/RptCustomerInformationRegister.h"
+#include "reports/transactions/RptDailyFieldActivities.h"
+#include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
+#include "reports/transactions/RptDefaulterManualList.h"
 #include "reports/transactions/RptDutyCard.h"
+#include "reports/transactions/RptMonthlyFieldActivities.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -49,10 +55,12 @@ void Forms::ClosedCustomerReport() {
     notBuilt("ClosedCustomerReport");
 }
 void Forms::DailyRecoveryActivitiesReport() {
-    notBuilt("DailyRecoveryActivitiesReport");
+    static QPointer<RptDailyFieldActivities> shared;
+    core::showShared(shared);
 }
 void Forms::DailyOfficeVouchersReport() {
-    notBuilt("DailyOfficeVouchersReport");
+    static QPointer<RptDailyOfficeVouchers> shared;
+    core::showShared(shared);
 }
 void Forms::ReturnReport() {
     notBuilt("ReturnReport");
@@ -62,13 +70,15 @@ void Forms::DefaulterReport() {
     core::showShared(shared);
 }
 void Forms::DefaulterManualListReport() {
-    notBuilt("DefaulterManualListReport");
+    static QPointer<RptDefaulterManualList> shared;
+    core::showShared(shared);
 }
 void Forms::GatePassReport() {
     notBuilt("GatePassReport");
 }
 void Forms::MonthlyFieldActivitiesReport() {
-    notBuilt("MonthlyFieldActivitiesReport");
+    static QPointer<RptMonthlyFieldActivities> shared;
+    core::showShared(shared);
 }
 void Forms::MonthlyAreaCashReport() {
     notBuilt("MonthlyAreaCashReport");
@@ -80,7 +90,8 @@ void Forms::ProfitAreaWiseReport() {
     notBuilt("ProfitAreaWiseReport");
 }
 void Forms::CustomerInformationRegisterReport() {
-    notBuilt("CustomerInformationRegisterReport");
+    static QPointer<RptCustomerInformationRegister> shared;
+    core::showShared(shared);
 }
 void Forms::CheckingAreaRecoveryReport() {
     static QPointer<RptCheckingAreaRecovery> shared;
@@ -91,7 +102,8 @@ void Forms::DutyCardReport() {
     core::showShared(shared);
 }
 void Forms::AMRegisterReport() {
-    notBuilt("AMRegisterReport");
+    static QPointer<RptAMRegister> shared;
+    core::showShared(shared);
 }
 void Forms::CustomerHistoryReport() {
     notBuilt("CustomerHistoryReport");
@@ -99,8 +111,17 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport"), QStringLiteral("CheckingAreaRecoveryReport"),
-            QStringLiteral("DutyCardReport")};
+    return {
+        QStringLiteral("DefaulterReport"),
+        QStringLiteral("DailyRecoveryActivitiesReport"),
+        QStringLiteral("DailyOfficeVouchersReport"),
+        QStringLiteral("MonthlyFieldActivitiesReport"),
+        QStringLiteral("DefaulterManualListReport"),
+        QStringLiteral("CustomerInformationRegisterReport"),
+        QStringLiteral("AMRegisterReport"),
+        QStringLiteral("CheckingAreaRecoveryReport"),
+        QStringLiteral("DutyCardReport"),
+    };
 }
 
 } // namespace tallybook

@@ -7,6 +7,7 @@
 #include "core/kit/NumberText.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
+#include "reports/transactions/DefaulterArguments.h"
 #include "reports/transactions/ParameterRows.h"
 #include "ui/DatePicker.h"
 
@@ -23,22 +24,6 @@ const QString InstallmentBasisSql =
 const QString RecoveryBasisSql =
     QStringLiteral("SELECT * FROM SPDefaulterCurrent(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString Notice = QStringLiteral("Notice");
-
-// A box left exactly empty passes null; blanks pass as they stand.
-QVariant textOrNull(const inkfield::TextBoxBase* box) {
-    const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QVariant patternOrNull(const inkfield::TextBoxBase* box) {
-    const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(u'%' + text + u'%');
-}
-
-QVariant numberOrNull(const inkfield::TextBoxBase* box) {
-    const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(qlonglong(core::leadingNumber(text)));
-}
 
 } // namespace
 
@@ -217,12 +202,9 @@ core::ReportQuery RptDefaulter::query() {
                       textOrNull(TxtProductID),  textOrNull(TxtAreaCode),
                       numberOrNull(TxtSectorID), numberOrNull(TxtPromiseDate),
                       patternOrNull(TxtCity),    patternOrNull(TxtPAddress)};
-    // The range counts only with both ends given.
-    const double from = core::leadingNumber(TxtFrom->Text());
-    const double to = core::leadingNumber(TxtTo->Text());
-    const bool range = from != 0 && to != 0;
-    const QVariant rangeFrom = range ? QVariant(qlonglong(from)) : QVariant();
-    const QVariant rangeTo = range ? QVariant(qlonglong(to)) : QVariant();
+    const QList<QVariant> range = numberRange(TxtFrom, TxtTo);
+    const QVariant& rangeFrom = range[0];
+    const QVariant& rangeTo = range[1];
     const QVariant staff = textOrNull(TxtStaffID);
     const QVariant manager = textOrNull(TxtCMCode);
     const QVariant limit = core::leadingNumber(TxtBalanceLimit->Text());

@@ -28,6 +28,8 @@
 #include "reports/transactions/CrpProfitAreaWise.h"
 #include "reports/transactions/CrpProfitPartnerWise.h"
 #include "reports/transactions/CrpReturnReport.h"
+#include "reports/transactions/DaySubreport.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -192,7 +194,8 @@ const std::vector<Definition>& definitions() {
          PaperOrientation::Portrait},
         {"CrpMonthlyFieldActivties",
          maker<tallybook::CrpMonthlyFieldActivties>(),
-         words("voucherdate AreaCode AreaName StaffName Receipts Amount Debit"),
+         words("voucherdate AreaCode AreaName StaffID StaffName Receipts Amount Sales SaleAmount "
+               "Debit"),
          {},
          "ReportHeaderSection4",
          false,
@@ -286,6 +289,7 @@ private slots:
     void headerOnEveryPage();
     void dayTotals_data();
     void dayTotals();
+    void failingDayTotalKeepsReport();
 
 private:
     QString m_logo;
@@ -443,23 +447,24 @@ void TstReportDefinitions::dayTotals_data() {
         else if (name == QLatin1String("CrpDailyOfficeVouchers"))
             office = static_cast<int>(i);
     }
-    // The subreport's total is taken whole, a half to the even neighbour.
+    // The subreport's total is money: its fractions count, and it may pass
+    // what a 32-bit whole number holds.
     QTest::newRow("receipts less debits") << recovery << "Amount" << QVariantList{100.0, 250.0}
                                           << QVariantList{40.5, 60.0} << "TxtNet"
-                                          << "250";
-    QTest::newRow("debit half rounds up to even")
-        << recovery << "Amount" << QVariantList{100.0, 250.0} << QVariantList{41.5, 60.0}
-        << "TxtNet"
-        << "248";
+                                          << "249.50";
     QTest::newRow("no debit vouchers")
         << recovery << "Amount" << QVariantList{100.0, 250.0} << QVariantList{} << "TxtNet"
-        << "350";
+        << "350.00";
+    QTest::newRow("debits beyond a whole number")
+        << recovery << "Amount" << QVariantList{3000000000.0, 0.25}
+        << QVariantList{2500000000.0, 0.5} << "TxtNet"
+        << "499999999.75";
     QTest::newRow("vouchers plus cheques") << office << "amount" << QVariantList{300.0, 25.0}
-                                           << QVariantList{20.5, 2.0} << "TxtDayTotal"
-                                           << "347";
+                                           << QVariantList{20.5, 2.25} << "TxtDayTotal"
+                                           << "347.75";
     QTest::newRow("no cheques") << office << "amount" << QVariantList{300.0, 25.0} << QVariantList{}
                                 << "TxtDayTotal"
-                                << "325";
+                                << "325.00";
 }
 
 void TstReportDefinitions::dayTotals() {
@@ -480,6 +485,26 @@ void TstReportDefinitions::dayTotals() {
     bindSubreports(*r, tableOf(d.subreportColumns, static_cast<int>(subreportAmounts.size()),
                                {{QStringLiteral("amount"), subreportAmounts}}));
     QCOMPARE(r->render().allTexts(object), QStringList{expected});
+}
+
+// A subreport total that cannot be taken is reported once, and the report
+// is made all the same with the total it had.
+void TstReportDefinitions::failingDayTotalKeepsReport() {
+    ui::ScriptedMessageBoxes boxes;
+    boxes.answer(ui::MsgAnswer::Ok);
+    Report host;
+    Section& header = host.addSection(SectionArea::ReportHeader, 10);
+    tallybook::addDaySubreport(
+        host, header, 0, QStringLiteral("Cheques"),
+        {{QStringLiteral("amount"), QStringLiteral("Amount"), 1, core::ColumnKind::Amount, true}},
+        QStringLiteral("nosuchcolumn"));
+    host.setDataSource(tableOf({QStringLiteral("x")}, 1));
+    host.openSubreport(QStringLiteral("Subreport1"))
+        .setDataSource(tableOf({QStringLiteral("amount")}, 1, {{QStringLiteral("amount"), {5.0}}}));
+    QVERIFY(host.render().pageCount() >= 1);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error occured"));
+    QCOMPARE(tallybook::subreportTotal(host), 0.0);
 }
 
 QTEST_MAIN(TstReportDefinitions)

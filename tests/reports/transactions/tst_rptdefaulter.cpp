@@ -84,24 +84,14 @@ struct Session : fixtures::WindowDriver<RptDefaulter> {
     }
 
     // Preview pressed and the preview answered; the cards handed over.
-    QStringList preview() {
-        probe = fixtures::ReportProbe();
-        modal.then(probe.capture());
-        click(w().BtnPreview);
-        return probe.captured() ? probe.column(QStringLiteral("CardNo")) : QStringList();
-    }
+    QStringList preview() { return probe.preview(*this, w().BtnPreview, QStringLiteral("CardNo")); }
 
     QStringList ids;
     fixtures::ReportProbe probe;
     PrintFolder printed;
 };
 
-QStringList entries(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* e : list)
-        out << QString::fromLatin1(e);
-    return out;
-}
+using fixtures::texts;
 
 // A defaulter window whose definition cannot be made: the bind fails.
 class BrokenDefinition final : public RptDefaulter {
@@ -207,21 +197,21 @@ void TstRptDefaulter::filtersNarrow_data() {
     QTest::addColumn<QStringList>("cards");
     const QStringList both{QStringLiteral("1"), QStringLiteral("3")};
     const QStringList third{QStringLiteral("3")};
-    QTest::newRow("sector 2") << entries({"TxtSectorID=2x"}) << third;
+    QTest::newRow("sector 2") << texts({"TxtSectorID=2x"}) << third;
     QTest::newRow("city part") << QStringList{QStringLiteral("TxtCity=") +
                                               fixtures::glyphs("\xD1\xC7\xCC")}
                                << third;
-    QTest::newRow("range 1-2") << entries({"TxtFrom=1", "TxtTo=2"})
+    QTest::newRow("range 1-2") << texts({"TxtFrom=1", "TxtTo=2"})
                                << QStringList{QStringLiteral("1")};
-    QTest::newRow("range 5 to nothing") << entries({"TxtFrom=5"}) << both;
-    QTest::newRow("range 0 to 10") << entries({"TxtFrom=0", "TxtTo=2"}) << both;
-    QTest::newRow("balance limit") << entries({"TxtBalanceLimit=19400"}) << third;
-    QTest::newRow("limit in letters") << entries({"TxtBalanceLimit=abc"}) << both;
-    QTest::newRow("promise day") << entries({"TxtPromiseDate=11"}) << QStringList{};
-    QTest::newRow("product") << entries({"TxtProductID=102"}) << QStringList{};
-    QTest::newRow("other area") << entries({"TxtAreaCode=K13"}) << QStringList{};
-    QTest::newRow("staff") << entries({"TxtStaffID=SAM1"}) << both;
-    QTest::newRow("other staff") << entries({"TxtStaffID=AM2"}) << QStringList{};
+    QTest::newRow("range 5 to nothing") << texts({"TxtFrom=5"}) << both;
+    QTest::newRow("range 0 to 10") << texts({"TxtFrom=0", "TxtTo=2"}) << both;
+    QTest::newRow("balance limit") << texts({"TxtBalanceLimit=19400"}) << third;
+    QTest::newRow("limit in letters") << texts({"TxtBalanceLimit=abc"}) << both;
+    QTest::newRow("promise day") << texts({"TxtPromiseDate=11"}) << QStringList{};
+    QTest::newRow("product") << texts({"TxtProductID=102"}) << QStringList{};
+    QTest::newRow("other area") << texts({"TxtAreaCode=K13"}) << QStringList{};
+    QTest::newRow("staff") << texts({"TxtStaffID=SAM1"}) << both;
+    QTest::newRow("other staff") << texts({"TxtStaffID=AM2"}) << QStringList{};
 }
 
 void TstRptDefaulter::filtersNarrow() {

@@ -1,0 +1,136 @@
+#include "reports/transactions/DefaulterRegister.h"
+
+#include "controls/InkfieldEnums.h"
+#include "controls/Txt.h"
+#include "controls/UTxt.h"
+#include "core/kit/MasterRows.h"
+#include "core/kit/TitleLabel.h"
+#include "reports/transactions/DefaulterArguments.h"
+
+#include <QDate>
+
+namespace tallybook {
+
+namespace {
+
+constexpr int CaptionLeft = 10380, CodeLeft = 9000, NameLeft = 5400, DotsLeft = 4920;
+
+} // namespace
+
+DefaulterRegister::DefaulterRegister(core::ReportSpec spec, const QString& heading, QWidget* parent)
+    : core::ReportWindow(std::move(spec), parent) {
+    core::titleLabel(this, "LblHeading", heading, 600, 360);
+}
+
+DefaulterRegister::~DefaulterRegister() = default;
+
+int DefaulterRegister::rowTop(int n) {
+    return 1200 + 480 * n;
+}
+
+core::ControlDef DefaulterRegister::caption(const char* keys, const char16_t* word, int row) {
+    return {.kind = core::ControlKind::UrduLabel,
+            .caption = keys,
+            .word = word,
+            .at = {CaptionLeft, rowTop(row), 1260, 420}};
+}
+
+core::ControlDef DefaulterRegister::codeBox(inkfield::Txt** slot, const char* name, int row,
+                                            int tab) {
+    return {.kind = core::ControlKind::Txt,
+            .slot = slot,
+            .name = name,
+            .at = {CodeLeft, rowTop(row), 1260},
+            .tabIndex = tab,
+            .masked = int(inkfield::Masked::ProperCase)};
+}
+
+core::ControlDef DefaulterRegister::urduBox(inkfield::UTxt** slot, const char* name, int row,
+                                            int tab) {
+    return {.kind = core::ControlKind::UTxt,
+            .slot = slot,
+            .name = name,
+            .at = {NameLeft, rowTop(row), 4860},
+            .tabIndex = tab};
+}
+
+QList<core::ControlDef> DefaulterRegister::codeRow(inkfield::Txt** code, const char* codeName,
+                                                   inkfield::UTxt** name, const char* nameName,
+                                                   QPushButton** dots, const char* dotsName,
+                                                   int row, int tab) {
+    const int top = rowTop(row);
+    using K = core::ControlKind;
+    return {
+        {.kind = K::Txt,
+         .slot = code,
+         .name = codeName,
+         .at = {CodeLeft, top, 1260},
+         .tabIndex = tab},
+        {.kind = K::UTxt,
+         .slot = name,
+         .name = nameName,
+         .at = {NameLeft, top, 3480},
+         .disabled = true},
+        {.kind = K::Dots, .slot = dots, .name = dotsName, .at = {DotsLeft, top, 420}},
+    };
+}
+
+void DefaulterRegister::layOutRegister(bool areaRequired, int promiseRow, int productRow,
+                                       const QList<core::ControlDef>& own) {
+    QList<core::ControlDef> rows = {caption("elaqo", u"علاقہ", 0)};
+    rows << codeRow(&TxtAreaCode, "TxtAreaCode", &TxtAreaName, "TxtAreaName", &BtnArea, "BtnArea",
+                    0, 0);
+    rows[1].masked = int(inkfield::Masked::ProperCase);
+    rows[1].required = areaRequired;
+    int tab = 1;
+    for (const core::ControlDef& row : own)
+        tab = std::max(tab, row.tabIndex + 1);
+    rows << own;
+    rows << caption("wedo", u"وعدہ", promiseRow)
+         << codeBox(&TxtPromiseDate, "TxtPromiseDate", promiseRow, tab)
+         << caption("pto", u"پتہ", promiseRow + 1)
+         << urduBox(&TxtPAddress, "TxtPAddress", promiseRow + 1, tab + 1)
+         << caption("prwDkT", u"پروڈکٹ", productRow);
+    rows << codeRow(&TxtProductID, "TxtProductID", &TxtProductName, "TxtProductName", &BtnProduct,
+                    "BtnProduct", productRow, tab + 2);
+    layOutControls(rows);
+}
+
+void DefaulterRegister::wireRegisterRows(QWidget* afterArea) {
+    core::CodeRowDef area =
+        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
+    area.empty = core::EmptyCode::OpensSearch;
+    area.afterF1 = core::goesTo(afterArea);
+    area.afterButton = core::goesTo(afterArea);
+    m_area = &addRow(std::move(area));
+
+    // An unknown product does not hold the user; a chosen one leaves the
+    // focus where it was.
+    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
+    product.passesWhenNamed = true;
+    product.afterF1 = core::goesTo(TxtProductID);
+    product.missed = [](bool& cancel) { cancel = false; };
+    m_product = &addRow(std::move(product));
+}
+
+bool DefaulterRegister::LookupArea(int mode) {
+    return m_area->Lookup(mode);
+}
+
+bool DefaulterRegister::LookupProduct(int mode) {
+    return m_product->Lookup(mode);
+}
+
+core::ReportQuery DefaulterRegister::defaulterCall(const QDate& from, const QDate& to,
+                                                   const QVariant& sector, const QVariant& city,
+                                                   const QVariant& address,
+                                                   const QList<QVariant>& range) const {
+    // The checking manager and the balance limit go as the procedure's own
+    // defaults (none, 0): every backend takes the full list.
+    return {QStringLiteral("SELECT * FROM SPDefaulter(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {from, to, textOrNull(TxtProductID), textOrNull(TxtAreaCode), sector,
+             numberOrNull(TxtPromiseDate), city, address, range.value(0), range.value(1),
+             QVariant(), QVariant(), 0}};
+}
+
+} // namespace tallybook
