@@ -307,6 +307,12 @@ void addDemoData(db::Connection& conn) {
          {2, today.addDays(-20), QStringLiteral("M03 1"), QStringLiteral("1"), 201, 5000.0}},
         {InsertRecoveryLine,
          {2, today.addDays(-20), QStringLiteral("M03 2"), QStringLiteral("2"), 202, 7900.0}},
+        // A later receipt short of the installment, for the checking report.
+        {InsertRecovery,
+         {3, today.addDays(-10).startOfDay(), today.addDays(-10), QStringLiteral("M03"),
+          QStringLiteral("S01"), QStringLiteral("S02"), QStringLiteral("S03")}},
+        {InsertRecoveryLine,
+         {3, today.addDays(-10), QStringLiteral("M03 1"), QStringLiteral("1"), 203, 3000.0}},
         // Branch 1 keeps stock of both after the gate passes: 10 - 5 - 1
         // motorcycles and 5 - 1 - 1 + 1 - 1 fridges.
         {InsertStockOut, {1, today.addDays(-3), 1, QStringLiteral("1001"), urduOf("pTi ko wapsi")}},

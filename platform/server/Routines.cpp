@@ -103,6 +103,27 @@ QStringList balancesSteps(Balances how) {
     };
 }
 
+// The duty card's work tables: the accounts of every area sold on or
+// before the date ({ARG1}) whose balance as of that day is above zero
+// (current) or has come down to zero or below (closed). Every account sold
+// by then is in exactly one of the two.
+enum class AccountState { Current, Closed };
+
+QStringList accountStateSteps(AccountState state) {
+    const QLatin1String table(state == AccountState::Current ? "CurrentCustomers"
+                                                             : "CloseCustomers");
+    return {
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (AreaCode {CODE}, InsCustomerID {CODE})")
+            .arg(table),
+        QStringLiteral("DELETE FROM {TEMP}%1").arg(table),
+        QStringLiteral("INSERT INTO {TEMP}%1 (AreaCode, InsCustomerID)\n"
+                       "SELECT h.AreaCode, h.InsCustomerID FROM InsCustomerHeader h\n"
+                       "WHERE h.SaleDate < {NEXT1} AND (%2) %3 0")
+            .arg(table, balanceExpression(QStringLiteral("{NEXT1}")),
+                 state == AccountState::Current ? QLatin1String(">") : QLatin1String("<=")),
+    };
+}
+
 // What a staff member still owes of the advances paid by cheque: the
 // cheques less what the pays of every kind took back as loan recovery.
 QString currentAdvanceBody() {
@@ -664,6 +685,17 @@ void installPostgres(db::Connection& conn) {
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION SPInstallmentBalances(p1 date) "
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
                      .arg(steps.join(u'\n')));
+    for (const auto& [name, state] : {std::pair{"SPCurrentCustomers", AccountState::Current},
+                                      std::pair{"SPCloseCustomers", AccountState::Closed}}) {
+        QStringList text;
+        for (const QString& step : accountStateSteps(state))
+            text << dialect.translate(
+                        forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
+                        u';';
+        conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1(p1 date) RETURNS void "
+                                    "LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%2\nEND\n$$")
+                         .arg(QLatin1String(name), text.join(u'\n')));
+    }
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION FunCurrentAdvance(p1 citext) "
                                 "RETURNS numeric LANGUAGE sql STABLE AS $$%1$$")
                      .arg(body(currentAdvanceBody())));
@@ -737,18 +769,24 @@ void Routines::attach(db::Connection& conn) {
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
     attachReportFunctions(conn);
-    conn.registerProcedure(
-        QStringLiteral("SPInstallmentBalances"), [](db::Connection& c, const db::Params& params) {
-            const QVariant asOf = params.value(0);
-            for (const QString& step : balancesSteps(Balances::ByLookups)) {
-                // The date stands once per dated sum; bind it at each.
-                const QString text = forBackend(step, db::Backend::Sqlite, QStringLiteral("?"));
-                db::Params bound;
-                for (qsizetype i = 0; i < text.count(u'?'); ++i)
-                    bound << asOf;
-                c.execute(text, bound);
-            }
-        });
+    // Procedures of one date: the date stands once per dated sum; it is
+    // bound at each.
+    const auto datedSteps = [&conn](const char* name, QStringList steps) {
+        conn.registerProcedure(
+            QLatin1String(name), [steps](db::Connection& c, const db::Params& params) {
+                const QVariant asOf = params.value(0);
+                for (const QString& step : steps) {
+                    const QString text = forBackend(step, db::Backend::Sqlite, QStringLiteral("?"));
+                    db::Params bound;
+                    for (qsizetype i = 0; i < text.count(u'?'); ++i)
+                        bound << asOf;
+                    c.execute(text, bound);
+                }
+            });
+    };
+    datedSteps("SPInstallmentBalances", balancesSteps(Balances::ByLookups));
+    datedSteps("SPCurrentCustomers", accountStateSteps(AccountState::Current));
+    datedSteps("SPCloseCustomers", accountStateSteps(AccountState::Closed));
 }
 
 } // namespace server

@@ -3,6 +3,7 @@
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
 #include "reports/transactions/RptAMRegister.h"
+#include "reports/transactions/RptCheckingAreaRecovery.h"
 #include "reports/transactions/RptClosedCustomer.h"
 #include "reports/transactions/RptCustomerAccount.h"
 #include "reports/transactions/RptCustomerHistory.h"
@@ -11,6 +12,7 @@
 #include "reports/transactions/RptDailyOfficeVouchers.h"
 #include "reports/transactions/RptDefaulter.h"
 #include "reports/transactions/RptDefaulterManualList.h"
+#include "reports/transactions/RptDutyCard.h"
 #include "reports/transactions/RptGatePass.h"
 #include "reports/transactions/RptMonthlyFieldActivities.h"
 #include "reports/transactions/RptReturnReport.h"
@@ -101,10 +103,12 @@ void Forms::CustomerInformationRegisterReport() {
     core::showShared(shared);
 }
 void Forms::CheckingAreaRecoveryReport() {
-    notBuilt("CheckingAreaRecoveryReport");
+    static QPointer<RptCheckingAreaRecovery> shared;
+    core::showShared(shared);
 }
 void Forms::DutyCardReport() {
-    notBuilt("DutyCardReport");
+    static QPointer<RptDutyCard> shared;
+    core::showShared(shared);
 }
 void Forms::AMRegisterReport() {
     static QPointer<RptAMRegister> shared;
@@ -130,6 +134,8 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("ReturnReport"),
         QStringLiteral("CustomerHistoryReport"),
         QStringLiteral("GatePassReport"),
+        QStringLiteral("CheckingAreaRecoveryReport"),
+        QStringLiteral("DutyCardReport"),
     };
 }
 

@@ -2,30 +2,43 @@
 
 namespace tallybook {
 
+namespace rowParts {
+
+using K = core::ControlKind;
+
+core::ControlDef caption(const char* keys, const char16_t* word, int top) {
+    return {
+        .kind = K::UrduLabel, .caption = keys, .word = word, .at = {CaptionLeft, top, 1260, 420}};
+}
+
+core::ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex) {
+    return {.kind = K::Txt,
+            .slot = slot,
+            .name = name,
+            .at = {CodeLeft, top, 1260},
+            .tabIndex = tabIndex};
+}
+
+core::ControlDef named(inkfield::UTxt** slot, const char* name, int top) {
+    return {
+        .kind = K::UTxt, .slot = slot, .name = name, .at = {NameLeft, top, 3480}, .disabled = true};
+}
+
+core::ControlDef dots(QPushButton** slot, const char* name, int top) {
+    return {.kind = K::Dots, .slot = slot, .name = name, .at = {DotsLeft, top, 420}};
+}
+
+} // namespace rowParts
+
 QList<core::ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab) {
-    using K = core::ControlKind;
     QList<core::ControlDef> defs;
     int tab = firstTab;
     for (const ParameterRow& row : rows) {
-        defs << core::ControlDef{.kind = K::UrduLabel,
-                                 .caption = row.keys,
-                                 .word = row.word,
-                                 .at = {10380, top, 1260, 420}}
-             << core::ControlDef{.kind = K::Txt,
-                                 .slot = row.code,
-                                 .name = row.codeName,
-                                 .at = {ParameterCodeLeft, top, 1260},
-                                 .tabIndex = tab++,
-                                 .required = true}
-             << core::ControlDef{.kind = K::UTxt,
-                                 .slot = row.name,
-                                 .name = row.nameName,
-                                 .at = {ParameterNameLeft, top, 3480},
-                                 .disabled = true}
-             << core::ControlDef{.kind = K::Dots,
-                                 .slot = row.button,
-                                 .name = row.buttonName,
-                                 .at = {4920, top, 420}};
+        core::ControlDef code = rowParts::code(row.code, row.codeName, top, tab++);
+        code.required = true;
+        defs << rowParts::caption(row.keys, row.word, top) << code
+             << rowParts::named(row.name, row.nameName, top)
+             << rowParts::dots(row.button, row.buttonName, top);
         top += ParameterRowHeight;
     }
     return defs;

@@ -6,6 +6,23 @@
 
 namespace tallybook {
 
+// The columns of the report windows' parameter rows, right to left: the
+// Urdu caption, the code box, the name box and the "..." button.
+namespace rowParts {
+
+inline constexpr int CaptionLeft = 10380;
+inline constexpr int CodeLeft = 9000;
+inline constexpr int NameLeft = 5400;
+inline constexpr int DotsLeft = 4920;
+
+core::ControlDef caption(const char* keys, const char16_t* word, int top);
+core::ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex);
+// Disabled: it shows the name a lookup found.
+core::ControlDef named(inkfield::UTxt** slot, const char* name, int top);
+core::ControlDef dots(QPushButton** slot, const char* name, int top);
+
+} // namespace rowParts
+
 // One parameter row of a report window as the user sees it: the Urdu caption
 // at the right, the code box, the read-only name box and the "..." button.
 struct ParameterRow {
@@ -24,8 +41,8 @@ struct ParameterRow {
 QList<core::ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab);
 
 // Where the date pickers stand beside the rows.
-inline constexpr int ParameterCodeLeft = 9000;
-inline constexpr int ParameterNameLeft = 5400;
+inline constexpr int ParameterCodeLeft = rowParts::CodeLeft;
+inline constexpr int ParameterNameLeft = rowParts::NameLeft;
 inline constexpr int ParameterRowHeight = 480;
 
 } // namespace tallybook

@@ -8,6 +8,7 @@
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
 #include "reports/transactions/DefaulterArguments.h"
+#include "reports/transactions/ParameterRows.h"
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
@@ -37,31 +38,7 @@ RptDefaulter::~RptDefaulter() = default;
 
 void RptDefaulter::buildControls() {
     using K = core::ControlKind;
-    constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400, dotsLeft = 4920;
-    const auto caption = [](const char* keys, const char16_t* word, int top) {
-        return core::ControlDef{.kind = K::UrduLabel,
-                                .caption = keys,
-                                .word = word,
-                                .at = {captionLeft, top, 1260, 420}};
-    };
-    const auto code = [](inkfield::Txt** slot, const char* name, int top, int tab) {
-        return core::ControlDef{.kind = K::Txt,
-                                .slot = slot,
-                                .name = name,
-                                .at = {codeLeft, top, 1260},
-                                .tabIndex = tab};
-    };
-    const auto named = [](inkfield::UTxt** slot, const char* name, int top) {
-        return core::ControlDef{.kind = K::UTxt,
-                                .slot = slot,
-                                .name = name,
-                                .at = {nameLeft, top, 3480},
-                                .disabled = true};
-    };
-    const auto dots = [](QPushButton** slot, const char* name, int top) {
-        return core::ControlDef{
-            .kind = K::Dots, .slot = slot, .name = name, .at = {dotsLeft, top, 420}};
-    };
+    using namespace rowParts;
     QList<core::ControlDef> rows = {
         caption("elaqo", u"علاقہ", 1200),
         code(&TxtAreaCode, "TxtAreaCode", 1200, 0),
@@ -89,13 +66,13 @@ void RptDefaulter::buildControls() {
         {.kind = K::UTxt,
          .slot = &TxtCity,
          .name = "TxtCity",
-         .at = {nameLeft, 4080, 4860},
+         .at = {NameLeft, 4080, 4860},
          .tabIndex = 6},
         caption("pto", u"پتہ", 4560),
         {.kind = K::UTxt,
          .slot = &TxtPAddress,
          .name = "TxtPAddress",
-         .at = {nameLeft, 4560, 4860},
+         .at = {NameLeft, 4560, 4860},
          .tabIndex = 7},
         caption("nmbr sy", u"نمبر سے", 5040),
         code(&TxtFrom, "TxtFrom", 5040, 8),
@@ -104,12 +81,12 @@ void RptDefaulter::buildControls() {
         caption("baqi", u"باقی", 6000),
         code(&TxtBalanceLimit, "TxtBalanceLimit", 6000, 10),
         caption("tariK sy", u"تاریخ سے", 6480),
-        dateRow(&DtpFrom, "DtpFrom", {codeLeft - 540, 6480, 1800}, 11),
+        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, 6480, 1800}, 11),
         {.kind = K::UrduLabel,
          .caption = "tariK tk",
          .word = u"تاریخ تک",
          .at = {6900, 6480, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {nameLeft - 540, 6480, 1800}, 12),
+        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, 6480, 1800}, 12),
         {.kind = K::Option,
          .slot = &OptInstallment,
          .name = "OptInstallment",
@@ -131,7 +108,7 @@ void RptDefaulter::buildControls() {
         {.kind = K::List,
          .slot = &CmbReport,
          .name = "CmbReport",
-         .at = {nameLeft, 7080, 1800},
+         .at = {NameLeft, 7080, 1800},
          .tabIndex = 15},
     };
     for (core::ControlDef& row : rows) {

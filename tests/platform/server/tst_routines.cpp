@@ -24,6 +24,7 @@ private slots:
     void customerOfUnit_data();
     void customerOfUnit();
     void installmentBalancesPerConnection();
+    void accountStatesPerConnection();
     void rowsStampedWithATime_data();
     void rowsStampedWithATime();
 
@@ -183,6 +184,42 @@ void TstRoutines::installmentBalancesPerConnection() {
     // Tools that look at the shared table find it untouched.
     auto third = tdb.openAnother();
     QCOMPARE(third->scalar(QStringLiteral("SELECT COUNT(*) FROM InstallmentBalances")).toInt(), 0);
+}
+
+// Each account sold by the date is current or closed as of it, by its
+// balance then; each connection reads its own tables.
+void TstRoutines::accountStatesPerConnection() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend, TestDatabase::Storage::File);
+    auto& first = tdb.connection();
+    history(first);
+    Documents::addRecovery(first, 3, QDate(2024, 3, 15), QStringLiteral("K12"),
+                           QStringLiteral("W01"), {{QStringLiteral("K12 46"), 3, 45000}});
+    auto second = tdb.openAnother();
+    const auto accounts = [](db::Connection& conn, const char* table) {
+        const db::Recordset rs = conn.execute(
+            QStringLiteral("SELECT AreaCode, InsCustomerID FROM %1 ORDER BY InsCustomerID")
+                .arg(QLatin1String(table)));
+        QStringList got;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            got << rs.value(r, 0).toString() + u'/' + rs.value(r, 1).toString();
+        return got;
+    };
+    for (const char* procedure : {"SPCurrentCustomers", "SPCloseCustomers"}) {
+        first.callProcedure(QLatin1String(procedure), {QDate(2024, 4, 15)});
+        second->callProcedure(QLatin1String(procedure), {QDate(2024, 1, 10)});
+    }
+    QCOMPARE(accounts(first, "CurrentCustomers"),
+             QStringList({QStringLiteral("K12/K12 45"), QStringLiteral("M03/M03 7")}));
+    QCOMPARE(accounts(first, "CloseCustomers"), QStringList{QStringLiteral("K12/K12 46")});
+    // On the day of the first sale only that account (and the account it
+    // became, which keeps its sale day) was sold.
+    QCOMPARE(accounts(*second, "CurrentCustomers"),
+             QStringList({QStringLiteral("K12/K12 45"), QStringLiteral("M03/M03 7")}));
+    QCOMPARE(accounts(*second, "CloseCustomers"), QStringList{});
+    // Refilled, not added to.
+    first.callProcedure(QStringLiteral("SPCloseCustomers"), {QDate(2024, 4, 15)});
+    QCOMPARE(accounts(first, "CloseCustomers"), QStringList{QStringLiteral("K12/K12 46")});
 }
 
 void TstRoutines::rowsStampedWithATime_data() {

@@ -113,7 +113,7 @@ private slots:
 
     void unbuiltOpenerRefuses() {
         tallybook::Forms forms;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms.DutyCardReport());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms.ProfitAreaWiseReport());
     }
 
     // What a user sees first: the demo database's defaulters, from the
