@@ -10,6 +10,7 @@
 #include "reports/transactions/RptDefaulter.h"
 #include "reports/transactions/RptDefaulterManualList.h"
 #include "reports/transactions/RptDutyCard.h"
+#include "reports/transactions/RptMonthlyAreaCash.h"
 #include "reports/transactions/RptMonthlyFieldActivities.h"
 
 #include <QVariant>
@@ -81,7 +82,8 @@ void Forms::MonthlyFieldActivitiesReport() {
     core::showShared(shared);
 }
 void Forms::MonthlyAreaCashReport() {
-    notBuilt("MonthlyAreaCashReport");
+    static QPointer<RptMonthlyAreaCash> shared;
+    core::showShared(shared);
 }
 void Forms::ProfitPartnerWiseReport() {
     notBuilt("ProfitPartnerWiseReport");
@@ -121,6 +123,7 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("AMRegisterReport"),
         QStringLiteral("CheckingAreaRecoveryReport"),
         QStringLiteral("DutyCardReport"),
+        QStringLiteral("MonthlyAreaCashReport"),
     };
 }
 
