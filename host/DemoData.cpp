@@ -77,6 +77,8 @@ const QString InsertGatePassLine = QStringLiteral(
 const QString InsertRecovery = QStringLiteral(
     "INSERT INTO RecoveryHeader (VoucherID, EntryDate, isPosted, VoucherDate, AreaCode, "
     "AMStaffID, SAMStaffID, StaffID, UserNo) VALUES (?, ?, 0, ?, ?, ?, ?, ?, 1)");
+const QString InsertAreaCash = QStringLiteral(
+    "INSERT INTO AreaCash (CashDate, AreaCode, StaffID, Amount) VALUES (?, ?, ?, ?)");
 const QString InsertRecoveryLine = QStringLiteral(
     "INSERT INTO RecoveryBody (VoucherID, VoucherDate, InsCustomerID, CardNo, ReceiptNo, Amount) "
     "VALUES (?, ?, ?, ?, ?, ?)");
@@ -307,6 +309,10 @@ void addDemoData(db::Connection& conn) {
          {2, today.addDays(-20), QStringLiteral("M03 1"), QStringLiteral("1"), 201, 5000.0}},
         {InsertRecoveryLine,
          {2, today.addDays(-20), QStringLiteral("M03 2"), QStringLiteral("2"), 202, 7900.0}},
+        // Cash handed in today and on the same day a month before.
+        {InsertAreaCash, {today, QStringLiteral("K12"), QStringLiteral("S01"), 15000.0}},
+        {InsertAreaCash,
+         {today.addMonths(-1), QStringLiteral("K12"), QStringLiteral("S01"), 12000.0}},
         // A later receipt short of the installment, for the checking report.
         {InsertRecovery,
          {3, today.addDays(-10).startOfDay(), today.addDays(-10), QStringLiteral("M03"),

@@ -95,6 +95,16 @@ CREATE TABLE InstallmentBalances (
     Balance {AMOUNT}
 );
 
+-- The cash each staff member handed in for an area on a day, filled outside
+-- the system; several rows of one day, area and staff member add up.
+CREATE TABLE AreaCash (
+    CashDate DATE,
+    AreaCode {CODE},
+    StaffID {CODE},
+    Amount {AMOUNT}
+);
+CREATE INDEX ix_areacash_date ON AreaCash (CashDate, AreaCode);
+
 -- Cheques paid to staff: the advances that pay takes back.
 CREATE TABLE cheque (
     staffid {CODE},

@@ -14,6 +14,7 @@
 #include "reports/transactions/RptDefaulterManualList.h"
 #include "reports/transactions/RptDutyCard.h"
 #include "reports/transactions/RptGatePass.h"
+#include "reports/transactions/RptMonthlyAreaCash.h"
 #include "reports/transactions/RptMonthlyFieldActivities.h"
 #include "reports/transactions/RptReturnReport.h"
 
@@ -90,7 +91,8 @@ void Forms::MonthlyFieldActivitiesReport() {
     core::showShared(shared);
 }
 void Forms::MonthlyAreaCashReport() {
-    notBuilt("MonthlyAreaCashReport");
+    static QPointer<RptMonthlyAreaCash> shared;
+    core::showShared(shared);
 }
 void Forms::ProfitPartnerWiseReport() {
     notBuilt("ProfitPartnerWiseReport");
@@ -136,6 +138,7 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("GatePassReport"),
         QStringLiteral("CheckingAreaRecoveryReport"),
         QStringLiteral("DutyCardReport"),
+        QStringLiteral("MonthlyAreaCashReport"),
     };
 }
 
