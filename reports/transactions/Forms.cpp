@@ -4,6 +4,8 @@
 #include "core/state/WindowOpeners.h"
 #include "reports/transactions/RptDefaulter.h"
 #include "reports/transactions/RptGatePass.h"
+#include "reports/transactions/RptProfitAreaWise.h"
+#include "reports/transactions/RptProfitPartnerWise.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -74,10 +76,12 @@ void Forms::MonthlyAreaCashReport() {
     notBuilt("MonthlyAreaCashReport");
 }
 void Forms::ProfitPartnerWiseReport() {
-    notBuilt("ProfitPartnerWiseReport");
+    static QPointer<RptProfitPartnerWise> shared;
+    core::showShared(shared);
 }
 void Forms::ProfitAreaWiseReport() {
-    notBuilt("ProfitAreaWiseReport");
+    static QPointer<RptProfitAreaWise> shared;
+    core::showShared(shared);
 }
 void Forms::CustomerInformationRegisterReport() {
     notBuilt("CustomerInformationRegisterReport");
@@ -97,7 +101,8 @@ void Forms::CustomerHistoryReport() {
 
 QStringList Forms::availableOpeners() {
     // Add an opener here when its window is wired above.
-    return {QStringLiteral("DefaulterReport"), QStringLiteral("GatePassReport")};
+    return {QStringLiteral("DefaulterReport"), QStringLiteral("GatePassReport"),
+            QStringLiteral("ProfitAreaWiseReport"), QStringLiteral("ProfitPartnerWiseReport")};
 }
 
 } // namespace tallybook

@@ -185,9 +185,10 @@ private slots:
     void createdByName() {
         auto forms = components::createObject(QStringLiteral("Tallybook.Forms"));
         QVERIFY(forms);
-        QCOMPARE(
-            forms->property("availableOpeners").toStringList(),
-            QStringList({QStringLiteral("DefaulterReport"), QStringLiteral("GatePassReport")}));
+        QCOMPARE(forms->property("availableOpeners").toStringList(),
+                 QStringList({QStringLiteral("DefaulterReport"), QStringLiteral("GatePassReport"),
+                              QStringLiteral("ProfitAreaWiseReport"),
+                              QStringLiteral("ProfitPartnerWiseReport")}));
     }
 };
 
