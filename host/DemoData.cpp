@@ -96,6 +96,12 @@ const QString InsertUnit = QStringLiteral(
 
 // Pay: the advances paid by cheque, the commission and prize rates, a saved
 // salary, the workshop's parts vouchers and a saved mechanic's pay.
+const QString InsertPartnership =
+    QStringLiteral("INSERT INTO Partnerships (AccountNo, AreaCode, Per) VALUES (?, ?, ?)");
+const QString InsertProfitVoucher = QStringLiteral(
+    "INSERT INTO PartnershipProfitHeader (VoucherID, AreaCode, [Month]) VALUES (?, ?, ?)");
+const QString InsertProfitLine = QStringLiteral(
+    "INSERT INTO PartnershipProfitBody (VoucherID, Income, Less, Expense) VALUES (?, ?, ?, ?)");
 const QString InsertCheque = QStringLiteral(
     "INSERT INTO cheque (staffid, ChequeDate, amount, BranchCode) VALUES (?, ?, ?, ?)");
 const QString InsertSaleCommission =
@@ -332,6 +338,11 @@ void addDemoData(db::Connection& conn) {
          {1, QStringLiteral("T20"), QStringLiteral("TE1002"), QStringLiteral("TC1002")}},
         {InsertUnit,
          {1, QStringLiteral("P70"), QStringLiteral("PE2001"), QStringLiteral("PC2001")}},
+        // Account 1001 holds the partnership of K12, which made a profit
+        // this month.
+        {InsertPartnership, {QStringLiteral("1001"), QStringLiteral("K12"), 100.0}},
+        {InsertProfitVoucher, {1, QStringLiteral("K12"), today}},
+        {InsertProfitLine, {1, 25000.0, 2000.0, 3000.0}},
     };
     // A concession on K12 1 and the motorcycle of M03 2 taken back, so that
     // the concession and return windows and their searches show something.

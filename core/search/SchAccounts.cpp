@@ -35,7 +35,11 @@ void SchAccounts::Form_Load() {
     clearOutputs();
     resetBoxes();
     dropList();
-    openList(QString::fromLatin1(AccountListSql));
+    openList(listSql());
+}
+
+QString SchAccounts::listSql() const {
+    return QString::fromLatin1(AccountListSql);
 }
 
 void SchAccounts::takeRow() {

@@ -5,7 +5,7 @@
 namespace core {
 
 // The account search: the accounts the stock windows accept.
-class SchAccounts final : public CodeNameSearch {
+class SchAccounts : public CodeNameSearch {
     Q_OBJECT
 public:
     SchAccounts();
@@ -15,6 +15,9 @@ public:
     QString ParaOutAccountNo;
 
 protected:
+    // The list, in the order shown; a library's own account search offers
+    // other accounts under the same contract.
+    virtual QString listSql() const;
     void Form_Load() override;
     void takeRow() override;
     void clearOutputs() override;

@@ -210,6 +210,34 @@ const ResultColumn kDefaulterColumns[] = {
     {"GJobAddress", "COALESCE(h.GJobAddress, '')", "varchar"},
 };
 
+// The partners' monthly profit: each area's vouchers summed by the month
+// they are for, written as the first day of that month, and every partner of
+// the area given his share (Per percent) of the income, the less and the
+// expenses. A voucher line left blank counts as 0.
+QStringList profitSteps(db::Backend backend) {
+    const QString month = backend == db::Backend::Postgres
+                              ? QStringLiteral("CAST(date_trunc('month', h.[Month]) AS date)")
+                              : QStringLiteral("date(h.[Month], 'start of month')");
+    return {
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS PartnershipProfit (Per {AMOUNT}, "
+                       "MonthDate DATE, AreaCode {CODE}, Income {AMOUNT}, Less {AMOUNT}, "
+                       "Expense {AMOUNT}, AccountNo {CODE})"),
+        QStringLiteral("DELETE FROM {TEMP}PartnershipProfit"),
+        QStringLiteral(
+            "INSERT INTO {TEMP}PartnershipProfit (Per, MonthDate, AreaCode, Income, Less, "
+            "Expense, AccountNo)\n"
+            "SELECT p.Per, m.MonthDate, m.AreaCode, m.Income * p.Per / 100, "
+            "m.Less * p.Per / 100, m.Expense * p.Per / 100, p.AccountNo\n"
+            "FROM (SELECT %1 AS MonthDate, h.AreaCode, SUM(COALESCE(b.Income, 0)) AS Income, "
+            "SUM(COALESCE(b.Less, 0)) AS Less, SUM(COALESCE(b.Expense, 0)) AS Expense\n"
+            " FROM PartnershipProfitHeader h "
+            "INNER JOIN PartnershipProfitBody b ON b.VoucherID = h.VoucherID\n"
+            " GROUP BY %1, h.AreaCode) m\n"
+            "INNER JOIN Partnerships p ON p.AreaCode = m.AreaCode")
+            .arg(month),
+    };
+}
+
 QStringList columnNames(std::span<const ResultColumn> columns) {
     QStringList names;
     for (const ResultColumn& c : columns)
@@ -708,6 +736,12 @@ void installPostgres(db::Connection& conn) {
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION spRecoveryPrize(p1 date, p2 citext) "
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
                      .arg(prize.join(u'\n')));
+    QStringList profit;
+    for (const QString& step : profitSteps(db::Backend::Postgres))
+        profit << dialect.translate(forBackend(step, db::Backend::Postgres, {})) + u';';
+    conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION ProdProfit() "
+                                "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
+                     .arg(profit.join(u'\n')));
     installDefaulters(conn);
     installMonthlyField(conn);
     installReportFunctions(conn);
@@ -766,6 +800,10 @@ void Routines::attach(db::Connection& conn) {
     conn.registerTableFunction(
         QStringLiteral("ProdRptMonthlyFieldActivities"), 4, columnNames(kMonthlyFieldColumns),
         numberedArguments(monthlyFieldBody(db::Backend::Sqlite), db::Backend::Sqlite, 4));
+    conn.registerProcedure(QStringLiteral("ProdProfit"), [](db::Connection& c, const db::Params&) {
+        for (const QString& step : profitSteps(db::Backend::Sqlite))
+            c.execute(forBackend(step, db::Backend::Sqlite, {}));
+    });
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
     attachReportFunctions(conn);

@@ -80,6 +80,28 @@ CREATE TABLE PartnershipProfitBody (
 );
 CREATE INDEX ix_partnershipprofitbody_voucher ON PartnershipProfitBody (VoucherID);
 
+-- A partner's share in the partnership of an area: Per percent of its
+-- profit. An account counts as a partner's while it holds a row here.
+CREATE TABLE Partnerships (
+    AccountNo {CODE} NOT NULL,
+    AreaCode {CODE} NOT NULL,
+    Per {AMOUNT}
+);
+CREATE INDEX ix_partnerships_area ON Partnerships (AreaCode, AccountNo);
+
+-- The shared work table of the partners' monthly profit, for tools that
+-- inspect it. ProdProfit fills a temporary table of the same name on the
+-- connection that calls it.
+CREATE TABLE PartnershipProfit (
+    Per {AMOUNT},
+    MonthDate DATE,
+    AreaCode {CODE},
+    Income {AMOUNT},
+    Less {AMOUNT},
+    Expense {AMOUNT},
+    AccountNo {CODE}
+);
+
 -- One row per user who has a date window; a null FromDate means none. The
 -- user's number is the key: a user has one window, never two to choose from.
 CREATE TABLE Users (

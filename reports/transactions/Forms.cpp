@@ -16,23 +16,14 @@
 #include "reports/transactions/RptGatePass.h"
 #include "reports/transactions/RptMonthlyAreaCash.h"
 #include "reports/transactions/RptMonthlyFieldActivities.h"
+#include "reports/transactions/RptProfitAreaWise.h"
+#include "reports/transactions/RptProfitPartnerWise.h"
 #include "reports/transactions/RptReturnReport.h"
 
 #include <QVariant>
 #include <stdexcept>
 
 namespace tallybook {
-
-namespace {
-
-// An opener whose window this build does not carry: the menu does not list
-// it, and a caller that names it all the same is told so.
-[[noreturn]] void notBuilt(const char* member) {
-    throw std::runtime_error(std::string("The report window of ") + member +
-                             " is not part of this installation.");
-}
-
-} // namespace
 
 Forms::Forms(QObject* parent)
     : QObject(parent) {
@@ -95,10 +86,12 @@ void Forms::MonthlyAreaCashReport() {
     core::showShared(shared);
 }
 void Forms::ProfitPartnerWiseReport() {
-    notBuilt("ProfitPartnerWiseReport");
+    static QPointer<RptProfitPartnerWise> shared;
+    core::showShared(shared);
 }
 void Forms::ProfitAreaWiseReport() {
-    notBuilt("ProfitAreaWiseReport");
+    static QPointer<RptProfitAreaWise> shared;
+    core::showShared(shared);
 }
 void Forms::CustomerInformationRegisterReport() {
     static QPointer<RptCustomerInformationRegister> shared;
@@ -122,7 +115,7 @@ void Forms::CustomerHistoryReport() {
 }
 
 QStringList Forms::availableOpeners() {
-    // Add an opener here when its window is wired above.
+    // Every opener the menu lists; a window added later joins it here.
     return {
         QStringLiteral("DefaulterReport"),
         QStringLiteral("DailyRecoveryActivitiesReport"),
@@ -139,6 +132,8 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("CheckingAreaRecoveryReport"),
         QStringLiteral("DutyCardReport"),
         QStringLiteral("MonthlyAreaCashReport"),
+        QStringLiteral("ProfitAreaWiseReport"),
+        QStringLiteral("ProfitPartnerWiseReport"),
     };
 }
 

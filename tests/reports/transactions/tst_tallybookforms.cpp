@@ -111,11 +111,6 @@ private slots:
         QCOMPARE(boxes.last().title, QStringLiteral("Error occured"));
     }
 
-    void unbuiltOpenerRefuses() {
-        tallybook::Forms forms;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms.ProfitAreaWiseReport());
-    }
-
     // What a user sees first: the demo database's defaulters, from the
     // menu's opener, on the window's own defaults.
     void demoDataHasDefaulters() {
