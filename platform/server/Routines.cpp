@@ -437,18 +437,6 @@ QString monthlyFieldBody(db::Backend backend) {
              within(QStringLiteral("c.SaleDate")), within(QStringLiteral("v.voucherdate")));
 }
 
-void installMonthlyField(db::Connection& conn) {
-    const db::Dialect& dialect = conn.dialect();
-    conn.execute(
-        QStringLiteral("CREATE OR REPLACE FUNCTION ProdRptMonthlyFieldActivities(p1 integer, "
-                       "p2 integer, p3 citext, p4 citext) RETURNS TABLE (%1) LANGUAGE plpgsql "
-                       "STABLE AS $$\n#variable_conflict use_column\nBEGIN\nRETURN QUERY %2;\n"
-                       "END\n$$")
-            .arg(returnedColumns(kMonthlyFieldColumns, dialect),
-                 dialect.translate(numberedArguments(monthlyFieldBody(db::Backend::Postgres),
-                                                     db::Backend::Postgres, 4))));
-}
-
 // The day after a date expression, as each backend adds a day.
 QString dayAfter(const QString& date, db::Backend backend) {
     return backend == db::Backend::Postgres ? QStringLiteral("(%1 + 1)").arg(date)
@@ -655,6 +643,8 @@ const ReportFunction kReportFunctions[] = {
     {"SPCustomerHistory", "p1 text, p2 text, p3 text", kHistoryColumns, historyBody},
     {"SPClosedCustomer", kPeriodFilters, kClosedColumns, closedBody},
     {"SPReturnReport", kPeriodFilters, kReturnColumns, returnBody},
+    {"ProdRptMonthlyFieldActivities", "p1 integer, p2 integer, p3 citext, p4 citext",
+     kMonthlyFieldColumns, monthlyFieldBody},
 };
 
 int argumentCount(const ReportFunction& f) {
@@ -743,7 +733,6 @@ void installPostgres(db::Connection& conn) {
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
                      .arg(profit.join(u'\n')));
     installDefaulters(conn);
-    installMonthlyField(conn);
     installReportFunctions(conn);
 }
 
@@ -797,9 +786,6 @@ void Routines::attach(db::Connection& conn) {
         conn.registerTableFunction(
             QLatin1String(name), 13, columnNames(kDefaulterColumns),
             numberedArguments(defaulterBody(basis, db::Backend::Sqlite), db::Backend::Sqlite, 13));
-    conn.registerTableFunction(
-        QStringLiteral("ProdRptMonthlyFieldActivities"), 4, columnNames(kMonthlyFieldColumns),
-        numberedArguments(monthlyFieldBody(db::Backend::Sqlite), db::Backend::Sqlite, 4));
     conn.registerProcedure(QStringLiteral("ProdProfit"), [](db::Connection& c, const db::Params&) {
         for (const QString& step : profitSteps(db::Backend::Sqlite))
             c.execute(forBackend(step, db::Backend::Sqlite, {}));
