@@ -4,7 +4,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
-#include "reports/transactions/ParameterRows.h"
+#include "core/kit/ParameterRows.h"
 #include "reports/transactions/SchAccount.h"
 #include "ui/DatePicker.h"
 
@@ -43,7 +43,7 @@ void ProfitWindow::buildControls() {
          .alignment = Qt::AlignCenter,
          .bold = true},
     };
-    rows << parameterRows(
+    rows << core::parameterRows(
         {{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName, "TxtAreaName", &BtnArea,
           "BtnArea"},
          {"khato", u"کھاتہ", &TxtID, "TxtID", &TxtName, "TxtName", &BtnAccount, "BtnAccount"}},
@@ -51,13 +51,13 @@ void ProfitWindow::buildControls() {
     rows << core::ControlDef{.kind = K::UrduLabel,
                              .caption = "moino sy",
                              .word = u"مہینہ سے",
-                             .at = {ParameterCodeLeft, months, 1260, 420}}
-         << dateRow(&DtpFrom, "DtpFrom", {ParameterCodeLeft, months + 420, 1800}, 2)
+                             .at = {core::ParameterCodeLeft, months, 1260, 420}}
+         << dateRow(&DtpFrom, "DtpFrom", {core::ParameterCodeLeft, months + 420, 1800}, 2)
          << core::ControlDef{.kind = K::UrduLabel,
                              .caption = "moino tk",
                              .word = u"مہینہ تک",
-                             .at = {ParameterNameLeft, months, 1260, 420}}
-         << dateRow(&DtpTo, "DtpTo", {ParameterNameLeft, months + 420, 1800}, 3);
+                             .at = {core::ParameterNameLeft, months, 1260, 420}}
+         << dateRow(&DtpTo, "DtpTo", {core::ParameterNameLeft, months + 420, 1800}, 3);
     for (core::ControlDef& row : rows) {
         const QLatin1String name(row.name);
         if (name == QLatin1String("TxtAreaCode"))

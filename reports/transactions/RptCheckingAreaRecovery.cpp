@@ -6,11 +6,11 @@
 #include "core/kit/GridColumns.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ParameterRows.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Dialect.h"
 #include "reports/transactions/CrpCheckingAreaRecovery.h"
-#include "reports/transactions/ParameterRows.h"
 #include "ui/DatePicker.h"
 #include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
@@ -95,7 +95,7 @@ RptCheckingAreaRecovery::~RptCheckingAreaRecovery() = default;
 
 void RptCheckingAreaRecovery::buildControls() {
     using K = core::ControlKind;
-    using namespace rowParts;
+    using namespace core::rowParts;
     const QList<core::ControlDef> rows = {
         caption("elaqo", u"علاقہ", 1200),
         {.kind = K::Txt,

@@ -5,10 +5,10 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ParameterRows.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
 #include "reports/transactions/DefaulterArguments.h"
-#include "reports/transactions/ParameterRows.h"
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
@@ -38,7 +38,7 @@ RptDefaulter::~RptDefaulter() = default;
 
 void RptDefaulter::buildControls() {
     using K = core::ControlKind;
-    using namespace rowParts;
+    using namespace core::rowParts;
     QList<core::ControlDef> rows = {
         caption("elaqo", u"علاقہ", 1200),
         code(&TxtAreaCode, "TxtAreaCode", 1200, 0),

@@ -4,8 +4,8 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ParameterRows.h"
 #include "reports/transactions/CrpDutyCard.h"
-#include "reports/transactions/ParameterRows.h"
 #include "ui/DatePicker.h"
 
 #include <QDate>
@@ -71,7 +71,7 @@ RptDutyCard::~RptDutyCard() = default;
 
 void RptDutyCard::buildControls() {
     using K = core::ControlKind;
-    using namespace rowParts;
+    using namespace core::rowParts;
     const QList<core::ControlDef> rows = {
         caption("sikTr", u"سیکٹر", 1680),
         code(&TxtSectorID, "TxtSectorID", 1680, 0),

@@ -5,10 +5,10 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ParameterRows.h"
 #include "core/state/Common.h"
 #include "reports/transactions/CrpGatePassDetail.h"
 #include "reports/transactions/CrpGatePassSummary.h"
-#include "reports/transactions/ParameterRows.h"
 #include "ui/DatePicker.h"
 
 #include <QDate>
@@ -81,7 +81,7 @@ void RptGatePass::buildControls() {
          .at = {7200, 1200, 1050},
          .tabIndex = 1},
     };
-    rows << parameterRows(
+    rows << core::parameterRows(
         {
             {"branc", u"برانچ", &TxtBranchID, "TxtBranchID", &TxtBranchName, "TxtBranchName",
              &BtnBranch, "BtnBranch"},
@@ -94,8 +94,9 @@ void RptGatePass::buildControls() {
         },
         1800, 2);
     // The pickers do not check the box being left.
-    core::ControlDef from = dateRow(&DtpFrom, "DtpFrom", {ParameterCodeLeft - 540, dates, 1800}, 6);
-    core::ControlDef to = dateRow(&DtpTo, "DtpTo", {ParameterNameLeft - 540, dates, 1800}, 7);
+    core::ControlDef from =
+        dateRow(&DtpFrom, "DtpFrom", {core::ParameterCodeLeft - 540, dates, 1800}, 6);
+    core::ControlDef to = dateRow(&DtpTo, "DtpTo", {core::ParameterNameLeft - 540, dates, 1800}, 7);
     from.causesValidation = to.causesValidation = false;
     rows << core::ControlDef{.kind = K::UrduLabel,
                              .caption = "tariK sy",

@@ -4,10 +4,10 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
+#include "core/kit/ParameterRows.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "reports/transactions/CrpMonthlyAreaCash.h"
-#include "reports/transactions/ParameterRows.h"
 #include "ui/DatePicker.h"
 
 #include <QDate>
@@ -60,7 +60,7 @@ RptMonthlyAreaCash::~RptMonthlyAreaCash() = default;
 
 void RptMonthlyAreaCash::buildControls() {
     using K = core::ControlKind;
-    using namespace rowParts;
+    using namespace core::rowParts;
     const QList<core::ControlDef> rows = {
         caption("elaqo", u"علاقہ", 1680),
         {.kind = K::Txt,

@@ -1,17 +1,17 @@
-#include "reports/transactions/ParameterRows.h"
+#include "core/kit/ParameterRows.h"
 
-namespace tallybook {
+namespace core {
 
 namespace rowParts {
 
-using K = core::ControlKind;
+using K = ControlKind;
 
-core::ControlDef caption(const char* keys, const char16_t* word, int top) {
+ControlDef caption(const char* keys, const char16_t* word, int top) {
     return {
         .kind = K::UrduLabel, .caption = keys, .word = word, .at = {CaptionLeft, top, 1260, 420}};
 }
 
-core::ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex) {
+ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex) {
     return {.kind = K::Txt,
             .slot = slot,
             .name = name,
@@ -19,22 +19,22 @@ core::ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIn
             .tabIndex = tabIndex};
 }
 
-core::ControlDef named(inkfield::UTxt** slot, const char* name, int top) {
+ControlDef named(inkfield::UTxt** slot, const char* name, int top) {
     return {
         .kind = K::UTxt, .slot = slot, .name = name, .at = {NameLeft, top, 3480}, .disabled = true};
 }
 
-core::ControlDef dots(QPushButton** slot, const char* name, int top) {
+ControlDef dots(QPushButton** slot, const char* name, int top) {
     return {.kind = K::Dots, .slot = slot, .name = name, .at = {DotsLeft, top, 420}};
 }
 
 } // namespace rowParts
 
-QList<core::ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab) {
-    QList<core::ControlDef> defs;
+QList<ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab) {
+    QList<ControlDef> defs;
     int tab = firstTab;
     for (const ParameterRow& row : rows) {
-        core::ControlDef code = rowParts::code(row.code, row.codeName, top, tab++);
+        ControlDef code = rowParts::code(row.code, row.codeName, top, tab++);
         code.required = true;
         defs << rowParts::caption(row.keys, row.word, top) << code
              << rowParts::named(row.name, row.nameName, top)
@@ -44,4 +44,4 @@ QList<core::ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, 
     return defs;
 }
 
-} // namespace tallybook
+} // namespace core

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-namespace tallybook {
+namespace core {
 
 // The columns of the report windows' parameter rows, right to left: the
 // Urdu caption, the code box, the name box and the "..." button.
@@ -15,11 +15,11 @@ inline constexpr int CodeLeft = 9000;
 inline constexpr int NameLeft = 5400;
 inline constexpr int DotsLeft = 4920;
 
-core::ControlDef caption(const char* keys, const char16_t* word, int top);
-core::ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex);
+ControlDef caption(const char* keys, const char16_t* word, int top);
+ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex);
 // Disabled: it shows the name a lookup found.
-core::ControlDef named(inkfield::UTxt** slot, const char* name, int top);
-core::ControlDef dots(QPushButton** slot, const char* name, int top);
+ControlDef named(inkfield::UTxt** slot, const char* name, int top);
+ControlDef dots(QPushButton** slot, const char* name, int top);
 
 } // namespace rowParts
 
@@ -38,11 +38,11 @@ struct ParameterRow {
 
 // The controls of `rows`, one below the other from `top`, the code boxes in
 // tab order from `firstTab`; every code box is coloured as required.
-QList<core::ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab);
+QList<ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab);
 
 // Where the date pickers stand beside the rows.
 inline constexpr int ParameterCodeLeft = rowParts::CodeLeft;
 inline constexpr int ParameterNameLeft = rowParts::NameLeft;
 inline constexpr int ParameterRowHeight = 480;
 
-} // namespace tallybook
+} // namespace core
