@@ -93,6 +93,7 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
     std::unique_ptr<rights::UserStore> users;
     std::unique_ptr<QObject> dealdesk;
     std::unique_ptr<QObject> tallybook;
+    std::unique_ptr<QObject> crewbook;
     std::unique_ptr<rights::UserRights> security;
     QList<MenuWindow::Group> groups;
     int userNo = 0;
@@ -107,6 +108,10 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
             tallybook = components::createObject(QStringLiteral("Tallybook.Forms"));
             groups.append(
                 {QStringLiteral("Tallybook"), tallybook.get(), openersOf(tallybook.get())});
+        }
+        if (!components::Registry().libraryFor(QStringLiteral("Crewbook.Forms")).isEmpty()) {
+            crewbook = components::createObject(QStringLiteral("Crewbook.Forms"));
+            groups.append({QStringLiteral("Crewbook"), crewbook.get(), openersOf(crewbook.get())});
         }
 
         // A mistyped window name is told before anything else is asked.
@@ -189,6 +194,18 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
                                              Q_ARG(QString, ownerMobile)),
                    "InitializeLogo");
         }
+        if (crewbook) {
+            entryClass = "Crewbook.Forms";
+            handed(QMetaObject::invokeMethod(crewbook.get(), "InitializeClass",
+                                             Q_ARG(db::Connection*, conn.get())),
+                   "InitializeClass");
+            handed(QMetaObject::invokeMethod(crewbook.get(), "InitializeLogo", Q_ARG(QString, logo),
+                                             Q_ARG(QString, firmName)),
+                   "InitializeLogo");
+            handed(QMetaObject::invokeMethod(crewbook.get(), "InitializeSecurity",
+                                             Q_ARG(rights::RightsObject*, security.get())),
+                   "InitializeSecurity");
+        }
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
@@ -208,6 +225,7 @@ int runMenuProgram(const QStringList& arguments, const QString& buildRegistry) {
     if (args.isSet(QStringLiteral("open")))
         menu.open(args.value(QStringLiteral("open"))); // a failure is shown; the menu stays
     const int rc = QApplication::exec();
+    crewbook.reset();
     tallybook.reset(); // windows and the entry classes go before the connection
     dealdesk.reset();
     return rc;

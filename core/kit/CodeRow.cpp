@@ -45,7 +45,7 @@ bool CodeRow::lookup(LookupMode mode) {
         m_def.code->SetText(chosen);
     }
     const QString text = m_def.code->Text();
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty() && !m_def.looksUpEmpty)
         return false;
     if (m_def.beforeQuery)
         m_def.beforeQuery(text.trimmed());

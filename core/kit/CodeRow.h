@@ -64,6 +64,9 @@ struct CodeRowDef {
     // Emptied besides the name box when the code is not found.
     QList<inkfield::TextBoxBase*> emptiedWhenMissing = {};
     EmptyCode empty = EmptyCode::Passes;
+    // The lookup asks the table for an empty code too (which no row has), so
+    // that its miss empties what a miss empties.
+    bool looksUpEmpty = false;
     // Leaving the box checks nothing while a name is shown.
     bool passesWhenNamed = false;
     // Where the focus goes once F1 or the button found a code.
