@@ -2,6 +2,9 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/staff/RptKFFund.h"
+#include "reports/staff/RptSalaryFieldWorker.h"
+#include "reports/staff/RptSalaryWorkShop.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -54,13 +57,16 @@ void Forms::GPFundSummaryReport() {
     notBuilt("GPFundSummaryReport");
 }
 void Forms::KFFundReport() {
-    notBuilt("KFFundReport");
+    static QPointer<RptKFFund> shared;
+    core::showShared(shared);
 }
 void Forms::SalaryFieldWorkerReport() {
-    notBuilt("SalaryFieldWorkerReport");
+    static QPointer<RptSalaryFieldWorker> shared;
+    core::showShared(shared);
 }
 void Forms::SalaryWorkShopReport() {
-    notBuilt("SalaryWorkShopReport");
+    static QPointer<RptSalaryWorkShop> shared;
+    core::showShared(shared);
 }
 void Forms::SaleStaffDetailReport() {
     notBuilt("SaleStaffDetailReport");
@@ -95,7 +101,11 @@ void Forms::SaleYearlyDriverReport() {
 
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
-    return {};
+    return {
+        QStringLiteral("KFFundReport"),
+        QStringLiteral("SalaryFieldWorkerReport"),
+        QStringLiteral("SalaryWorkShopReport"),
+    };
 }
 
 } // namespace crewbook
