@@ -13,6 +13,7 @@ CrpKFFund::CrpKFFund()
               {QStringLiteral("address"), QStringLiteral("Address"), 20, ColumnKind::Urdu},
               {QStringLiteral("Designation"), QStringLiteral("Designation"), 10, ColumnKind::Urdu},
               {QStringLiteral("KfFund"), QStringLiteral("KF Fund"), 7, ColumnKind::Amount, true},
-          }) {}
+          },
+          report::PaperOrientation::Landscape) {}
 
 } // namespace crewbook

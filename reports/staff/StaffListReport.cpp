@@ -4,7 +4,9 @@
 
 namespace crewbook {
 
-StaffListReport::StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns) {
+StaffListReport::StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns,
+                                 report::PaperOrientation orientation) {
+    setPaperOrientation(orientation);
     report::Section& header = addSection(report::SectionArea::ReportHeader, 0);
     core::layOutList(*this, header, {.heading = heading, .columns = std::move(columns)});
 }

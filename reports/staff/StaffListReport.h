@@ -8,11 +8,12 @@ namespace crewbook {
 // The shape of the staff report definitions: the firm's header (logo and
 // Urdu name, filled each time "ReportHeaderSection1" is formatted), the
 // heading, the column captions on every page, one row per result row and
-// the totals of the columns marked so. Portrait unless the window sets the
-// orientation.
+// the totals of the columns marked so. A list printed across the page is
+// laid out across it: the columns share the landscape width.
 class StaffListReport : public report::Report {
 protected:
-    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns);
+    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns,
+                    report::PaperOrientation orientation = report::PaperOrientation::Portrait);
 };
 
 // The columns naming a staff member, as most staff reports print them
