@@ -2,6 +2,8 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/staff/RptGPFundSummary.h"
+#include "reports/staff/RptGpFundDetail.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -48,10 +50,12 @@ void Forms::ChequeSummaryReport() {
     notBuilt("ChequeSummaryReport");
 }
 void Forms::GpFundDetailReport() {
-    notBuilt("GpFundDetailReport");
+    static QPointer<RptGpFundDetail> shared;
+    core::showShared(shared);
 }
 void Forms::GPFundSummaryReport() {
-    notBuilt("GPFundSummaryReport");
+    static QPointer<RptGPFundSummary> shared;
+    core::showShared(shared);
 }
 void Forms::KFFundReport() {
     notBuilt("KFFundReport");
@@ -95,7 +99,10 @@ void Forms::SaleYearlyDriverReport() {
 
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
-    return {};
+    return {
+        QStringLiteral("GpFundDetailReport"),
+        QStringLiteral("GPFundSummaryReport"),
+    };
 }
 
 } // namespace crewbook
