@@ -2,6 +2,8 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/staff/RptGPFundSummary.h"
+#include "reports/staff/RptGpFundDetail.h"
 #include "reports/staff/RptKFFund.h"
 #include "reports/staff/RptSalaryFieldWorker.h"
 #include "reports/staff/RptSalaryWorkShop.h"
@@ -51,10 +53,12 @@ void Forms::ChequeSummaryReport() {
     notBuilt("ChequeSummaryReport");
 }
 void Forms::GpFundDetailReport() {
-    notBuilt("GpFundDetailReport");
+    static QPointer<RptGpFundDetail> shared;
+    core::showShared(shared);
 }
 void Forms::GPFundSummaryReport() {
-    notBuilt("GPFundSummaryReport");
+    static QPointer<RptGPFundSummary> shared;
+    core::showShared(shared);
 }
 void Forms::KFFundReport() {
     static QPointer<RptKFFund> shared;
@@ -102,6 +106,8 @@ void Forms::SaleYearlyDriverReport() {
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
     return {
+        QStringLiteral("GpFundDetailReport"),
+        QStringLiteral("GPFundSummaryReport"),
         QStringLiteral("KFFundReport"),
         QStringLiteral("SalaryFieldWorkerReport"),
         QStringLiteral("SalaryWorkShopReport"),
