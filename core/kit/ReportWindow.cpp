@@ -1,5 +1,6 @@
 #include "core/kit/ReportWindow.h"
 
+#include "core/kit/ParameterRows.h"
 #include "core/report/PrinterSelections.h"
 #include "core/report/RptReportViewer.h"
 #include "core/state/Common.h"
@@ -80,6 +81,23 @@ ControlDef ReportWindow::dateRow(ui::DatePicker** slot, const char* name, TwipsR
             .at = at,
             .tabIndex = tabIndex,
             .format = m_spec.dateFormat};
+}
+
+ControlDef ReportWindow::dateRow(ui::DatePicker** slot, const char* name, int top,
+                                 int tabIndex) const {
+    return dateRow(slot, name, {rowParts::DateLeft, top, rowParts::DateWidth}, tabIndex);
+}
+
+QList<ControlDef> ReportWindow::periodRow(ui::DatePicker** from, ui::DatePicker** to, int top,
+                                          int firstTab) const {
+    return {
+        rowParts::caption("tariK sy", u"تاریخ سے", top),
+        dateRow(from, "DtpFrom", top, firstTab),
+        {.kind = ControlKind::UrduLabel,
+         .caption = "tariK tk",
+         .word = u"تاریخ تک",
+         .at = {rowParts::SecondCaptionLeft, top, 1260, 420}},
+        dateRow(to, "DtpTo", {rowParts::SecondDateLeft, top, rowParts::DateWidth}, firstTab + 1)};
 }
 
 CodeRow& ReportWindow::addRow(CodeRowDef def) {

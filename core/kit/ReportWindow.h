@@ -123,6 +123,13 @@ protected:
     void layOutControls(const QList<ControlDef>& rows);
     // A date picker row in the window's date format.
     ControlDef dateRow(ui::DatePicker** slot, const char* name, TwipsRect at, int tabIndex) const;
+    // The same, where a parameter row's date stands (rowParts::DateLeft).
+    ControlDef dateRow(ui::DatePicker** slot, const char* name, int top, int tabIndex) const;
+    // A period in one row at `top`: "tariK sy" and DtpFrom where a parameter
+    // row's date stands, "tariK tk" and DtpTo beside them, in tab order
+    // from `firstTab`.
+    QList<ControlDef> periodRow(ui::DatePicker** from, ui::DatePicker** to, int top,
+                                int firstTab) const;
     // A parameter row: a master code row with the window's successors and
     // rules. A lookup that fails is reported and the focus moves on.
     CodeRow& addRow(CodeRowDef def);

@@ -5,6 +5,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ParameterRows.h"
 #include "core/kit/TitleLabel.h"
 #include "ui/DatePicker.h"
 
@@ -35,62 +36,22 @@ AccountPeriodReport::AccountPeriodReport(Rules rules, QWidget* parent)
 AccountPeriodReport::~AccountPeriodReport() = default;
 
 void AccountPeriodReport::buildControls() {
-    using K = core::ControlKind;
-    constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400, dotsLeft = 4920;
-    const auto caption = [](const char* keys, const char16_t* word, int top) {
-        return core::ControlDef{.kind = K::UrduLabel,
-                                .caption = keys,
-                                .word = word,
-                                .at = {captionLeft, top, 1260, 420}};
-    };
-    const auto named = [](inkfield::UTxt** slot, const char* name, int top) {
-        return core::ControlDef{.kind = K::UTxt,
-                                .slot = slot,
-                                .name = name,
-                                .at = {nameLeft, top, 3480},
-                                .disabled = true};
-    };
+    using namespace core::rowParts;
     const int properCase = int(inkfield::Masked::ProperCase);
-    layOutControls({
-        caption("elaqo", u"علاقہ", 1800),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {codeLeft, 1800, 1260},
-         .tabIndex = 0,
-         .masked = properCase,
-         .required = true},
-        named(&TxtAreaName, "TxtAreaName", 1800),
-        {.kind = K::Dots, .slot = &BtnArea, .name = "BtnArea", .at = {dotsLeft, 1800, 420}},
-        caption("wedo", u"وعدہ", 2400),
-        {.kind = K::Txt,
-         .slot = &TxtPromiseDate,
-         .name = "TxtPromiseDate",
-         .at = {codeLeft, 2400, 1260},
-         .tabIndex = 1,
-         .masked = properCase},
-        caption("pto", u"پتہ", 3000),
-        {.kind = K::UTxt,
-         .slot = &TxtPAddress,
-         .name = "TxtPAddress",
-         .at = {nameLeft, 3000, 4860},
-         .tabIndex = 2},
-        caption("prwDkT", u"پروڈکٹ", 3600),
-        {.kind = K::Txt,
-         .slot = &TxtProductID,
-         .name = "TxtProductID",
-         .at = {codeLeft, 3600, 1260},
-         .tabIndex = 3},
-        named(&TxtProductName, "TxtProductName", 3600),
-        {.kind = K::Dots, .slot = &BtnProduct, .name = "BtnProduct", .at = {dotsLeft, 3600, 420}},
-        caption("tariK sy", u"تاریخ سے", 4200),
-        dateRow(&DtpFrom, "DtpFrom", {codeLeft - 540, 4200, 1800}, 4),
-        {.kind = K::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, 4200, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {nameLeft - 540, 4200, 1800}, 5),
-    });
+    QList<core::ControlDef> rows =
+        core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                              "TxtAreaName", &BtnArea, "BtnArea"}},
+                            1800, 0);
+    rows << caption("wedo", u"وعدہ", 2400)
+         << code(&TxtPromiseDate, "TxtPromiseDate", 2400, 1, properCase)
+         << caption("pto", u"پتہ", 3000) << text(&TxtPAddress, "TxtPAddress", 3000, 2);
+    rows << core::parameterRows({{"prwDkT", u"پروڈکٹ", &TxtProductID, "TxtProductID",
+                                  &TxtProductName, "TxtProductName", &BtnProduct, "BtnProduct"}},
+                                3600, 3)
+         << periodRow(&DtpFrom, &DtpTo, 4200, 4);
+    core::rowNamed(rows, "TxtAreaCode").masked = properCase;
+    core::rowNamed(rows, "TxtProductID").required = false;
+    layOutControls(rows);
 }
 
 void AccountPeriodReport::wireRows(AreaCheck areaCheck, ProductButton productButton) {

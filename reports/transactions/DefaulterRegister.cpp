@@ -4,18 +4,13 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
+#include "core/kit/ParameterRows.h"
 #include "core/kit/TitleLabel.h"
 #include "reports/transactions/DefaulterArguments.h"
 
 #include <QDate>
 
 namespace tallybook {
-
-namespace {
-
-constexpr int CaptionLeft = 10380, CodeLeft = 9000, NameLeft = 5400, DotsLeft = 4920;
-
-} // namespace
 
 DefaulterRegister::DefaulterRegister(core::ReportSpec spec, const QString& heading, QWidget* parent)
     : core::ReportWindow(std::move(spec), parent) {
@@ -25,33 +20,21 @@ DefaulterRegister::DefaulterRegister(core::ReportSpec spec, const QString& headi
 DefaulterRegister::~DefaulterRegister() = default;
 
 int DefaulterRegister::rowTop(int n) {
-    return 1200 + 480 * n;
+    return 1200 + core::ParameterRowHeight * n;
 }
 
 core::ControlDef DefaulterRegister::caption(const char* keys, const char16_t* word, int row) {
-    return {.kind = core::ControlKind::UrduLabel,
-            .caption = keys,
-            .word = word,
-            .at = {CaptionLeft, rowTop(row), 1260, 420}};
+    return core::rowParts::caption(keys, word, rowTop(row));
 }
 
 core::ControlDef DefaulterRegister::codeBox(inkfield::Txt** slot, const char* name, int row,
                                             int tab) {
-    return {.kind = core::ControlKind::Txt,
-            .slot = slot,
-            .name = name,
-            .at = {CodeLeft, rowTop(row), 1260},
-            .tabIndex = tab,
-            .masked = int(inkfield::Masked::ProperCase)};
+    return core::rowParts::code(slot, name, rowTop(row), tab, int(inkfield::Masked::ProperCase));
 }
 
 core::ControlDef DefaulterRegister::urduBox(inkfield::UTxt** slot, const char* name, int row,
                                             int tab) {
-    return {.kind = core::ControlKind::UTxt,
-            .slot = slot,
-            .name = name,
-            .at = {NameLeft, rowTop(row), 4860},
-            .tabIndex = tab};
+    return core::rowParts::text(slot, name, rowTop(row), tab);
 }
 
 QList<core::ControlDef> DefaulterRegister::codeRow(inkfield::Txt** code, const char* codeName,
@@ -59,20 +42,8 @@ QList<core::ControlDef> DefaulterRegister::codeRow(inkfield::Txt** code, const c
                                                    QPushButton** dots, const char* dotsName,
                                                    int row, int tab) {
     const int top = rowTop(row);
-    using K = core::ControlKind;
-    return {
-        {.kind = K::Txt,
-         .slot = code,
-         .name = codeName,
-         .at = {CodeLeft, top, 1260},
-         .tabIndex = tab},
-        {.kind = K::UTxt,
-         .slot = name,
-         .name = nameName,
-         .at = {NameLeft, top, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = dots, .name = dotsName, .at = {DotsLeft, top, 420}},
-    };
+    return {core::rowParts::code(code, codeName, top, tab),
+            core::rowParts::named(name, nameName, top), core::rowParts::dots(dots, dotsName, top)};
 }
 
 void DefaulterRegister::layOutRegister(bool areaRequired, int promiseRow, int productRow,

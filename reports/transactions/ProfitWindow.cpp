@@ -58,17 +58,11 @@ void ProfitWindow::buildControls() {
                              .word = u"مہینہ تک",
                              .at = {core::ParameterNameLeft, months, 1260, 420}}
          << dateRow(&DtpTo, "DtpTo", {core::ParameterNameLeft, months + 420, 1800}, 3);
-    for (core::ControlDef& row : rows) {
-        const QLatin1String name(row.name);
-        if (name == QLatin1String("TxtAreaCode"))
-            row.masked = int(inkfield::Masked::ProperCase);
-        if (name == QLatin1String("TxtID"))
-            row.required = false;
-        // The account's search is the way to choose a partner: it does not
-        // hold the user in the area box first.
-        if (name == QLatin1String("BtnAccount"))
-            row.causesValidation = false;
-    }
+    core::rowNamed(rows, "TxtAreaCode").masked = int(inkfield::Masked::ProperCase);
+    core::rowNamed(rows, "TxtID").required = false;
+    // The account's search is the way to choose a partner: it does not hold
+    // the user in the area box first.
+    core::rowNamed(rows, "BtnAccount").causesValidation = false;
     layOutControls(rows);
     LblHeading->setText(m_report.windowText);
 }

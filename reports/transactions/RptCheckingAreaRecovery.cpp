@@ -96,65 +96,37 @@ RptCheckingAreaRecovery::~RptCheckingAreaRecovery() = default;
 void RptCheckingAreaRecovery::buildControls() {
     using K = core::ControlKind;
     using namespace core::rowParts;
-    const QList<core::ControlDef> rows = {
-        caption("elaqo", u"علاقہ", 1200),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {CodeLeft, 1200, 1260},
-         .tabIndex = 0,
-         .required = true},
-        named(&TxtAreaName, "TxtAreaName", 1200),
-        dots(&BtnGroup, "BtnGroup", 1200),
-        caption("karD", u"کارڈ", 1680),
-        code(&TxtCID, "TxtCID", 1680, 1),
-        named(&TxtCName, "TxtCName", 1680),
-        {.kind = K::Grid,
-         .slot = &Grid,
-         .name = "Grid",
-         .at = {NameLeft, 2160, 4860, 2400},
-         .tabIndex = 2,
-         .causesValidation = false},
-        caption("pto", u"پتہ", 4680),
-        {.kind = K::UTxt,
-         .slot = &TxtPAddress,
-         .name = "TxtPAddress",
-         .at = {NameLeft, 4680, 4860},
-         .tabIndex = 3,
-         .nc = true},
-        caption("wedo", u"وعدہ", 5160),
-        {.kind = K::Txt,
-         .slot = &TxtPromiseDate,
-         .name = "TxtPromiseDate",
-         .at = {CodeLeft, 5160, 1260},
-         .tabIndex = 4,
-         .masked = int(inkfield::Masked::ProperCase)},
-        caption("xor", u"شہر", 5640),
-        {.kind = K::UTxt,
-         .slot = &TxtCity,
-         .name = "TxtCity",
-         .at = {NameLeft, 5640, 4860},
-         .tabIndex = 5,
-         .nc = true},
-        caption("prwDkT", u"پروڈکٹ", 6120),
-        code(&TxtProductID, "TxtProductID", 6120, 6),
-        named(&TxtProductName, "TxtProductName", 6120),
-        dots(&BtnProduct, "BtnProduct", 6120),
-        caption("tariK sy", u"تاریخ سے", 6600),
-        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, 6600, 1800}, 7),
-        {.kind = K::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, 6600, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, 6600, 1800}, 8),
-        {.kind = K::Button,
-         .slot = &BtnClear,
-         .name = "BtnClear",
-         .text = "Clear",
-         .at = {1320, 8160, 1215, 495},
-         .tabIndex = 9,
-         .causesValidation = false},
-    };
+    QList<core::ControlDef> rows =
+        core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                              "TxtAreaName", &BtnGroup, "BtnGroup"}},
+                            1200, 0);
+    rows << caption("karD", u"کارڈ", 1680) << code(&TxtCID, "TxtCID", 1680, 1)
+         << named(&TxtCName, "TxtCName", 1680)
+         << core::ControlDef{.kind = K::Grid,
+                             .slot = &Grid,
+                             .name = "Grid",
+                             .at = {NameLeft, 2160, 4860, 2400},
+                             .tabIndex = 2,
+                             .causesValidation = false}
+         << caption("pto", u"پتہ", 4680) << text(&TxtPAddress, "TxtPAddress", 4680, 3)
+         << caption("wedo", u"وعدہ", 5160)
+         << code(&TxtPromiseDate, "TxtPromiseDate", 5160, 4, int(inkfield::Masked::ProperCase))
+         << caption("xor", u"شہر", 5640) << text(&TxtCity, "TxtCity", 5640, 5);
+    rows << core::parameterRows({{"prwDkT", u"پروڈکٹ", &TxtProductID, "TxtProductID",
+                                  &TxtProductName, "TxtProductName", &BtnProduct, "BtnProduct"}},
+                                6120, 6)
+         << periodRow(&DtpFrom, &DtpTo, 6600, 7)
+         << core::ControlDef{.kind = K::Button,
+                             .slot = &BtnClear,
+                             .name = "BtnClear",
+                             .text = "Clear",
+                             .at = {1320, 8160, 1215, 495},
+                             .tabIndex = 9,
+                             .causesValidation = false};
+    core::rowNamed(rows, "TxtProductID").required = false;
+    // Clear keeps the address and the city.
+    core::rowNamed(rows, "TxtPAddress").nc = true;
+    core::rowNamed(rows, "TxtCity").nc = true;
     layOutControls(rows);
     Grid->setLayoutDirection(Qt::RightToLeft);
     Grid->setColumns({

@@ -39,87 +39,57 @@ RptDefaulter::~RptDefaulter() = default;
 void RptDefaulter::buildControls() {
     using K = core::ControlKind;
     using namespace core::rowParts;
-    QList<core::ControlDef> rows = {
-        caption("elaqo", u"علاقہ", 1200),
-        code(&TxtAreaCode, "TxtAreaCode", 1200, 0),
-        named(&TxtAreaName, "TxtAreaName", 1200),
-        dots(&BtnArea, "BtnArea", 1200),
-        caption("sikTr", u"سیکٹر", 1680),
-        code(&TxtSectorID, "TxtSectorID", 1680, 1),
-        named(&TxtSectorName, "TxtSectorName", 1680),
-        dots(&BtnSector, "BtnSector", 1680),
-        caption("wrkr", u"ورکر", 2160),
-        code(&TxtStaffID, "TxtStaffID", 2160, 2),
-        named(&TxtStaffName, "TxtStaffName", 2160),
-        dots(&BtnStaff, "BtnStaff", 2160),
-        caption("cikng", u"چیکنگ", 2640),
-        code(&TxtCMCode, "TxtCMCode", 2640, 3),
-        named(&TxtCMStaffName, "TxtCMStaffName", 2640),
-        dots(&BtnCM, "BtnCM", 2640),
-        caption("prwDkT", u"پروڈکٹ", 3120),
-        code(&TxtProductID, "TxtProductID", 3120, 4),
-        named(&TxtProductName, "TxtProductName", 3120),
-        dots(&BtnProduct, "BtnProduct", 3120),
-        caption("wedo", u"وعدہ", 3600),
-        code(&TxtPromiseDate, "TxtPromiseDate", 3600, 5),
-        caption("xor", u"شہر", 4080),
-        {.kind = K::UTxt,
-         .slot = &TxtCity,
-         .name = "TxtCity",
-         .at = {NameLeft, 4080, 4860},
-         .tabIndex = 6},
-        caption("pto", u"پتہ", 4560),
-        {.kind = K::UTxt,
-         .slot = &TxtPAddress,
-         .name = "TxtPAddress",
-         .at = {NameLeft, 4560, 4860},
-         .tabIndex = 7},
-        caption("nmbr sy", u"نمبر سے", 5040),
-        code(&TxtFrom, "TxtFrom", 5040, 8),
-        caption("nmbr tk", u"نمبر تک", 5520),
-        code(&TxtTo, "TxtTo", 5520, 9),
-        caption("baqi", u"باقی", 6000),
-        code(&TxtBalanceLimit, "TxtBalanceLimit", 6000, 10),
-        caption("tariK sy", u"تاریخ سے", 6480),
-        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, 6480, 1800}, 11),
-        {.kind = K::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, 6480, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, 6480, 1800}, 12),
-        {.kind = K::Option,
-         .slot = &OptInstallment,
-         .name = "OptInstallment",
-         .caption = "qsv",
-         .word = u"قسط",
-         .at = {9000, 7080, 1050},
-         .tabIndex = 13,
-         .captionName = "Label11",
-         .captionSlot = &Label11},
-        {.kind = K::Option,
-         .slot = &OptRecovery,
-         .name = "OptRecovery",
-         .caption = "wSwli",
-         .word = u"وصولی",
-         .at = {7200, 7080, 1050},
-         .tabIndex = 14,
-         .captionName = "Label10",
-         .captionSlot = &Label10},
-        {.kind = K::List,
-         .slot = &CmbReport,
-         .name = "CmbReport",
-         .at = {NameLeft, 7080, 1800},
-         .tabIndex = 15},
-    };
-    for (core::ControlDef& row : rows) {
-        const QLatin1String name(row.name);
-        if (name == QLatin1String("TxtAreaCode") || name == QLatin1String("TxtPromiseDate") ||
-            name == QLatin1String("TxtFrom") || name == QLatin1String("TxtTo") ||
-            name == QLatin1String("TxtBalanceLimit"))
-            row.masked = int(inkfield::Masked::ProperCase);
-        if (name == QLatin1String("TxtCMCode"))
-            row.required = true;
-    }
+    QList<core::ControlDef> rows = core::parameterRows(
+        {
+            {"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName, "TxtAreaName", &BtnArea,
+             "BtnArea"},
+            {"sikTr", u"سیکٹر", &TxtSectorID, "TxtSectorID", &TxtSectorName, "TxtSectorName",
+             &BtnSector, "BtnSector"},
+            {"wrkr", u"ورکر", &TxtStaffID, "TxtStaffID", &TxtStaffName, "TxtStaffName", &BtnStaff,
+             "BtnStaff"},
+            {"cikng", u"چیکنگ", &TxtCMCode, "TxtCMCode", &TxtCMStaffName, "TxtCMStaffName", &BtnCM,
+             "BtnCM"},
+            {"prwDkT", u"پروڈکٹ", &TxtProductID, "TxtProductID", &TxtProductName, "TxtProductName",
+             &BtnProduct, "BtnProduct"},
+        },
+        1200, 0);
+    const int properCase = int(inkfield::Masked::ProperCase);
+    rows << caption("wedo", u"وعدہ", 3600)
+         << code(&TxtPromiseDate, "TxtPromiseDate", 3600, 5, properCase)
+         << caption("xor", u"شہر", 4080) << text(&TxtCity, "TxtCity", 4080, 6)
+         << caption("pto", u"پتہ", 4560) << text(&TxtPAddress, "TxtPAddress", 4560, 7)
+         << caption("nmbr sy", u"نمبر سے", 5040) << code(&TxtFrom, "TxtFrom", 5040, 8, properCase)
+         << caption("nmbr tk", u"نمبر تک", 5520) << code(&TxtTo, "TxtTo", 5520, 9, properCase)
+         << caption("baqi", u"باقی", 6000)
+         << code(&TxtBalanceLimit, "TxtBalanceLimit", 6000, 10, properCase)
+         << periodRow(&DtpFrom, &DtpTo, 6480, 11)
+         << core::ControlDef{.kind = K::Option,
+                             .slot = &OptInstallment,
+                             .name = "OptInstallment",
+                             .caption = "qsv",
+                             .word = u"قسط",
+                             .at = {9000, 7080, 1050},
+                             .tabIndex = 13,
+                             .captionName = "Label11",
+                             .captionSlot = &Label11}
+         << core::ControlDef{.kind = K::Option,
+                             .slot = &OptRecovery,
+                             .name = "OptRecovery",
+                             .caption = "wSwli",
+                             .word = u"وصولی",
+                             .at = {7200, 7080, 1050},
+                             .tabIndex = 14,
+                             .captionName = "Label10",
+                             .captionSlot = &Label10}
+         << core::ControlDef{.kind = K::List,
+                             .slot = &CmbReport,
+                             .name = "CmbReport",
+                             .at = {NameLeft, 7080, 1800},
+                             .tabIndex = 15};
+    core::rowNamed(rows, "TxtAreaCode").masked = properCase;
+    // Of the code boxes only the checking manager's shows as required.
+    for (const char* name : {"TxtAreaCode", "TxtSectorID", "TxtStaffID", "TxtProductID"})
+        core::rowNamed(rows, name).required = false;
     layOutControls(rows);
 }
 

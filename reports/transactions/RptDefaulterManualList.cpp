@@ -4,6 +4,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/GridColumns.h"
 #include "core/kit/MasterRows.h"
+#include "core/kit/ParameterRows.h"
 #include "core/kit/TitleLabel.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -78,59 +79,35 @@ RptDefaulterManualList::~RptDefaulterManualList() = default;
 
 void RptDefaulterManualList::buildControls() {
     using K = core::ControlKind;
-    constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400;
+    using namespace core::rowParts;
     core::titleLabel(this, "LblHeading", Heading, 600, 360);
-    layOutControls({
+    QList<core::ControlDef> rows = {
         {.kind = K::Label, .name = "LblReportType", .text = "Report Type", .at = {600, 1200, 2400}},
         {.kind = K::List,
          .slot = &CmbReport,
          .name = "CmbReport",
          .at = {600, 1560, 2400},
          .tabIndex = 0},
-        {.kind = K::UrduLabel,
-         .caption = "elaqo",
-         .word = u"علاقہ",
-         .at = {captionLeft, 1200, 1260, 420}},
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {codeLeft, 1200, 1260},
-         .tabIndex = 1,
-         .required = true},
-        {.kind = K::UTxt,
-         .slot = &TxtAreaName,
-         .name = "TxtAreaName",
-         .at = {nameLeft, 1200, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = &BtnGroup, .name = "BtnGroup", .at = {4920, 1200, 420}},
-        {.kind = K::UrduLabel,
-         .caption = "karD",
-         .word = u"کارڈ",
-         .at = {captionLeft, 1680, 1260, 420}},
-        {.kind = K::Txt,
-         .slot = &TxtCID,
-         .name = "TxtCID",
-         .at = {codeLeft, 1680, 1260},
-         .tabIndex = 2},
-        {.kind = K::UTxt,
-         .slot = &TxtCName,
-         .name = "TxtCName",
-         .at = {nameLeft, 1680, 3480},
-         .disabled = true},
-        {.kind = K::Grid,
-         .slot = &Grid,
-         .name = "Grid",
-         .at = {nameLeft, 2280, 6240, 5400},
-         .tabIndex = 3,
-         .causesValidation = false},
-        {.kind = K::Button,
-         .slot = &BtnClear,
-         .name = "BtnClear",
-         .text = "Clear",
-         .at = {6360, 8160, 1215, 495},
-         .tabIndex = 4,
-         .causesValidation = false},
-    });
+    };
+    rows << core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                                  "TxtAreaName", &BtnGroup, "BtnGroup"}},
+                                1200, 1)
+         << caption("karD", u"کارڈ", 1680) << code(&TxtCID, "TxtCID", 1680, 2)
+         << named(&TxtCName, "TxtCName", 1680)
+         << core::ControlDef{.kind = K::Grid,
+                             .slot = &Grid,
+                             .name = "Grid",
+                             .at = {NameLeft, 2280, 6240, 5400},
+                             .tabIndex = 3,
+                             .causesValidation = false}
+         << core::ControlDef{.kind = K::Button,
+                             .slot = &BtnClear,
+                             .name = "BtnClear",
+                             .text = "Clear",
+                             .at = {6360, 8160, 1215, 495},
+                             .tabIndex = 4,
+                             .causesValidation = false};
+    layOutControls(rows);
     Grid->setColumns({core::urduColumn(NameKey, "nam", u"نام", 3600),
                       core::listColumn(IdKey, "karD", u"کارڈ", 1800)});
 }

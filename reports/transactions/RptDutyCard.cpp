@@ -70,25 +70,15 @@ RptDutyCard::RptDutyCard(QWidget* parent)
 RptDutyCard::~RptDutyCard() = default;
 
 void RptDutyCard::buildControls() {
-    using K = core::ControlKind;
-    using namespace core::rowParts;
-    const QList<core::ControlDef> rows = {
-        caption("sikTr", u"سیکٹر", 1680),
-        code(&TxtSectorID, "TxtSectorID", 1680, 0),
-        named(&TxtSectorName, "TxtSectorName", 1680),
-        dots(&BtnSector, "BtnSector", 1680),
-        caption("elaqo", u"علاقہ", 2160),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {CodeLeft, 2160, 1260},
-         .tabIndex = 1,
-         .required = true},
-        named(&TxtAreaName, "TxtAreaName", 2160),
-        dots(&BtnGroup, "BtnGroup", 2160),
-        caption("mhino", u"مہینہ", 2640),
-        dateRow(&DtpDate, "DtpDate", {CodeLeft - 540, 2640, 1800}, 2),
-    };
+    QList<core::ControlDef> rows =
+        core::parameterRows({{"sikTr", u"سیکٹر", &TxtSectorID, "TxtSectorID", &TxtSectorName,
+                              "TxtSectorName", &BtnSector, "BtnSector"},
+                             {"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                              "TxtAreaName", &BtnGroup, "BtnGroup"}},
+                            1680, 0);
+    rows << core::rowParts::caption("mhino", u"مہینہ", 2640)
+         << dateRow(&DtpDate, "DtpDate", 2640, 2);
+    core::rowNamed(rows, "TxtSectorID").required = false;
     layOutControls(rows);
 }
 

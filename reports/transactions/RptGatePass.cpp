@@ -64,7 +64,6 @@ QString RptGatePass::driverPlaceholder() {
 
 void RptGatePass::buildControls() {
     using K = core::ControlKind;
-    constexpr int dates = 3840;
     QList<core::ControlDef> rows = {
         {.kind = K::Option,
          .slot = &OptSummary,
@@ -93,31 +92,15 @@ void RptGatePass::buildControls() {
              &BtnProduct, "BtnProduct"},
         },
         1800, 2);
+    rows << periodRow(&DtpFrom, &DtpTo, 3840, 6);
     // The pickers do not check the box being left.
-    core::ControlDef from =
-        dateRow(&DtpFrom, "DtpFrom", {core::ParameterCodeLeft - 540, dates, 1800}, 6);
-    core::ControlDef to = dateRow(&DtpTo, "DtpTo", {core::ParameterNameLeft - 540, dates, 1800}, 7);
-    from.causesValidation = to.causesValidation = false;
-    rows << core::ControlDef{.kind = K::UrduLabel,
-                             .caption = "tariK sy",
-                             .word = u"تاریخ سے",
-                             .at = {10380, dates, 1260, 420}}
-         << from
-         << core::ControlDef{.kind = K::UrduLabel,
-                             .caption = "tariK tk",
-                             .word = u"تاریخ تک",
-                             .at = {6900, dates, 1260, 420}}
-         << to;
-    for (core::ControlDef& row : rows) {
-        const QLatin1String name(row.name);
-        if (name == QLatin1String("TxtBranchID")) {
-            row.maxLength = 4;
-            row.rightAlign = true;
-            row.masked = int(inkfield::Masked::Num);
-        }
-        if (name == QLatin1String("TxtProductID"))
-            row.required = false;
-    }
+    core::rowNamed(rows, "DtpFrom").causesValidation = false;
+    core::rowNamed(rows, "DtpTo").causesValidation = false;
+    core::ControlDef& branch = core::rowNamed(rows, "TxtBranchID");
+    branch.maxLength = 4;
+    branch.rightAlign = true;
+    branch.masked = int(inkfield::Masked::Num);
+    core::rowNamed(rows, "TxtProductID").required = false;
     layOutControls(rows);
 }
 

@@ -59,31 +59,15 @@ RptMonthlyAreaCash::RptMonthlyAreaCash(QWidget* parent)
 RptMonthlyAreaCash::~RptMonthlyAreaCash() = default;
 
 void RptMonthlyAreaCash::buildControls() {
-    using K = core::ControlKind;
-    using namespace core::rowParts;
-    const QList<core::ControlDef> rows = {
-        caption("elaqo", u"علاقہ", 1680),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {CodeLeft, 1680, 1260},
-         .tabIndex = 0,
-         .masked = int(inkfield::Masked::ProperCase),
-         .required = true},
-        named(&TxtAreaName, "TxtAreaName", 1680),
-        dots(&BtnArea, "BtnArea", 1680),
-        caption("wrkr", u"ورکر", 2160),
-        code(&TxtStaffID, "TxtStaffID", 2160, 1),
-        named(&TxtStaffName, "TxtStaffName", 2160),
-        dots(&BtnStaff, "BtnStaff", 2160),
-        caption("tariK sy", u"تاریخ سے", 2640),
-        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, 2640, 1800}, 2),
-        {.kind = K::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, 2640, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, 2640, 1800}, 3),
-    };
+    QList<core::ControlDef> rows =
+        core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                              "TxtAreaName", &BtnArea, "BtnArea"},
+                             {"wrkr", u"ورکر", &TxtStaffID, "TxtStaffID", &TxtStaffName,
+                              "TxtStaffName", &BtnStaff, "BtnStaff"}},
+                            1680, 0);
+    rows << periodRow(&DtpFrom, &DtpTo, 2640, 2);
+    core::rowNamed(rows, "TxtAreaCode").masked = int(inkfield::Masked::ProperCase);
+    core::rowNamed(rows, "TxtStaffID").required = false;
     layOutControls(rows);
 }
 
