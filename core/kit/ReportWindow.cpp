@@ -1,6 +1,7 @@
 #include "core/kit/ReportWindow.h"
 
 #include "core/kit/ParameterRows.h"
+#include "core/kit/PickList.h"
 #include "core/report/PrinterSelections.h"
 #include "core/report/RptReportViewer.h"
 #include "core/state/Common.h"
@@ -107,7 +108,14 @@ CodeRow& ReportWindow::addRow(CodeRowDef def) {
     return *m_rows.back();
 }
 
+PickList& ReportWindow::addPickList(PickListDef def) {
+    m_pickList = std::make_unique<PickList>(*this, std::move(def));
+    return *m_pickList;
+}
+
 void ReportWindow::Form_KeyDown(int& keyCode, int shift) {
+    if (m_pickList && m_pickList->keyDown(keyCode, shift))
+        return;
     // F1 counts whatever shift keys are held; in any other control than a
     // code box it does nothing.
     if (keyCode == ui::Key::F1) {

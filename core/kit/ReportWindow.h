@@ -21,6 +21,9 @@ class Report;
 
 namespace core {
 
+class PickList;
+struct PickListDef;
+
 // How a report window turns its boxes into a report. New style: the
 // preparation and the query, "No record found" for no rows, the binding with
 // printer and orientation, a modal preview or a print. Old style: query,
@@ -133,6 +136,9 @@ protected:
     // A parameter row: a master code row with the window's successors and
     // rules. A lookup that fails is reported and the focus moves on.
     CodeRow& addRow(CodeRowDef def);
+    // The window's list of accounts picked by hand (core/kit/PickList.h);
+    // Ctrl+Delete in the window removes its current pick.
+    PickList& addPickList(PickListDef def);
 
     void Form_KeyDown(int& keyCode, int shift) override;
     void showEvent(QShowEvent* event) override;
@@ -151,6 +157,7 @@ private:
     ReportSpec m_spec;
     QList<CodeRow*> m_rowList;
     std::vector<std::unique_ptr<CodeRow>> m_rows;
+    std::unique_ptr<PickList> m_pickList;
     db::Recordset m_result;
     db::Recordset m_subResult;
     std::shared_ptr<report::Report> m_bound;

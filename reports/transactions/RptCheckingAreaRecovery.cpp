@@ -7,6 +7,7 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/PickList.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Dialect.h"
@@ -21,8 +22,6 @@
 namespace tallybook {
 
 namespace {
-
-const QString Blank = QStringLiteral(" ");
 
 // The kind of account and the kind of vehicle, as Urdu glyph codes.
 const QString OrderWord = QString::fromLatin1("\x69\x94\x69\x43");
@@ -158,10 +157,10 @@ void RptCheckingAreaRecovery::wireRows() {
     card.emptiedWhenMissing = {TxtCID};
     card.passesUnchecked = [] { return true; };
     m_card = std::make_unique<core::CodeRow>(*this, std::move(card));
-    focus().onLostFocus(TxtCID, [this] { core::guarded([this] { pickCard(); }); });
-
-    connect(Grid, &ui::LineGrid::BeforeDelete, this,
-            [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; });
+    m_picks = &addPickList(
+        {.grid = Grid, .card = TxtCID, .name = TxtCName, .area = TxtAreaCode, .lookup = [this] {
+             return LookupCustomer(1);
+         }});
     core::connectGuarded(BtnClear, &QPushButton::clicked, this,
                          &RptCheckingAreaRecovery::ClearControls);
 }
@@ -176,30 +175,12 @@ bool RptCheckingAreaRecovery::LookupProduct(int mode) {
     return m_product->Lookup(mode);
 }
 
-void RptCheckingAreaRecovery::pickCard() {
-    if (!LookupCustomer(1))
-        return;
-    Grid->moveLast();
-    Grid->setCell(QStringLiteral("ID"), TxtCID->Text());
-    Grid->setCell(QStringLiteral("Name"), TxtCName->Text());
-    Grid->appendRow({{QStringLiteral("ID"), Blank}});
-    ClearLine();
-    if (TxtCID->isVisible() && TxtCID->isEnabled())
-        focus().moveFocus(TxtCID);
-}
-
 void RptCheckingAreaRecovery::ClearLine() {
-    TxtCID->SetText(QString());
-    TxtCName->SetText(QString());
-    Grid->moveLast();
+    m_picks->clearLine();
 }
 
 void RptCheckingAreaRecovery::RemoveGridRow() {
-    if (Grid->currentRow() < 0 || Grid->cellText(QStringLiteral("ID")).trimmed().isEmpty())
-        return;
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
+    m_picks->removeCurrent();
 }
 
 void RptCheckingAreaRecovery::ClearControls() {
@@ -207,23 +188,11 @@ void RptCheckingAreaRecovery::ClearControls() {
         if (static_cast<QObject*>(box)->property("Tag").toString().isEmpty())
             box->SetText(QString());
     }
-    Grid->removeAll();
-    Grid->appendRow({{QStringLiteral("ID"), Blank}});
+    m_picks->clear();
 }
 
 QStringList RptCheckingAreaRecovery::pickedAccounts() const {
-    QStringList accounts;
-    Grid->setRedraw(false);
-    const int current = Grid->currentRow();
-    for (int row = 0; row < Grid->rowCount(); ++row) {
-        Grid->setCurrentRow(row);
-        const QString card = Grid->cellText(QStringLiteral("ID"));
-        if (!card.trimmed().isEmpty())
-            accounts << TxtAreaCode->Text() + Blank + card;
-    }
-    Grid->setCurrentRow(current);
-    Grid->setRedraw(true);
-    return accounts;
+    return m_picks->accounts();
 }
 
 void RptCheckingAreaRecovery::Form_Load() {
@@ -234,11 +203,6 @@ void RptCheckingAreaRecovery::Form_Load() {
 }
 
 void RptCheckingAreaRecovery::Form_KeyDown(int& keyCode, int shift) {
-    if (keyCode == ui::Key::Delete && (shift & ui::ShiftMask::Ctrl)) {
-        keyCode = 0;
-        RemoveGridRow();
-        return;
-    }
     // F1 looks up the area only; in the product box it does nothing.
     if (keyCode == ui::Key::F1 && focus().activeControl() == TxtProductID)
         return;

@@ -68,12 +68,10 @@ protected:
 private:
     void buildControls();
     void wireRows();
-    // The card just typed goes into the blank row when it is found.
-    void pickCard();
-
     core::CodeRow* m_area = nullptr;
     core::CodeRow* m_product = nullptr;
     std::unique_ptr<core::CodeRow> m_card;
+    core::PickList* m_picks = nullptr;
 };
 
 } // namespace tallybook

@@ -5,12 +5,12 @@
 #include "core/kit/GridColumns.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/PickList.h"
 #include "core/kit/TitleLabel.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
-#include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
 
 #include <QComboBox>
@@ -122,12 +122,12 @@ void RptDefaulterManualList::wireRows() {
 
     core::connectGuarded(TxtCID, &inkfield::TextBoxBase::Change, this,
                          &RptDefaulterManualList::TxtCID_Change);
-    focus().onLostFocus(TxtCID, [this] { core::guarded([this] { TxtCID_LostFocus(); }); });
+    m_picks = &addPickList(
+        {.grid = Grid, .card = TxtCID, .name = TxtCName, .area = TxtAreaCode, .lookup = [this] {
+             return LookupCustomer();
+         }});
     core::connectGuarded(BtnClear, &QPushButton::clicked, this,
                          &RptDefaulterManualList::BtnClear_Click);
-    // A pick goes at once, without the grid's own question.
-    connect(Grid, &ui::LineGrid::BeforeDelete, this,
-            [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; });
 }
 
 bool RptDefaulterManualList::LookupArea(int mode) {
@@ -147,62 +147,24 @@ bool RptDefaulterManualList::LookupCustomer() {
     return true;
 }
 
-void RptDefaulterManualList::addBlankRow() {
-    Grid->appendRow({{IdKey, QStringLiteral(" ")}, {NameKey, QString()}});
-}
-
 void RptDefaulterManualList::ClearControls() {
     for (inkfield::TextBoxBase* box :
          std::initializer_list<inkfield::TextBoxBase*>{TxtAreaCode, TxtAreaName, TxtCID, TxtCName})
         box->SetText(QString());
-    Grid->removeAll();
-    addBlankRow();
+    m_picks->clear();
 }
 
 void RptDefaulterManualList::ClearLine() {
-    TxtCID->SetText(QString());
-    TxtCName->SetText(QString());
-    Grid->moveLast();
+    m_picks->clearLine();
 }
 
 void RptDefaulterManualList::RemoveGridRow() {
-    if (Grid->currentRow() < 0 || Grid->cellText(IdKey).trimmed().isEmpty())
-        return;
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
-}
-
-QStringList RptDefaulterManualList::pickedAccounts() const {
-    QStringList accounts;
-    const int current = Grid->currentRow();
-    Grid->setRedraw(false);
-    for (int row = 0; row < Grid->rowCount(); ++row) {
-        Grid->setCurrentRow(row);
-        const QString card = Grid->cellText(IdKey);
-        if (!card.trimmed().isEmpty())
-            accounts << TxtAreaCode->Text() + u' ' + card;
-    }
-    Grid->setCurrentRow(current);
-    Grid->setRedraw(true);
-    return accounts;
+    m_picks->removeCurrent();
 }
 
 void RptDefaulterManualList::TxtCID_Change() {
     if (focus().activeControl() == TxtCID && !TxtCName->Text().isEmpty())
         TxtCName->SetText(QString());
-}
-
-void RptDefaulterManualList::TxtCID_LostFocus() {
-    if (!LookupCustomer())
-        return;
-    Grid->moveLast();
-    Grid->setCell(IdKey, TxtCID->Text());
-    Grid->setCell(NameKey, TxtCName->Text());
-    addBlankRow();
-    ClearLine();
-    // One card after another, each ended by Enter.
-    core::focusIfEnabled(*this, TxtCID, true);
 }
 
 void RptDefaulterManualList::BtnClear_Click() {
@@ -216,21 +178,12 @@ void RptDefaulterManualList::Form_Load() {
     CmbReport->setCurrentIndex(0);
 }
 
-void RptDefaulterManualList::Form_KeyDown(int& keyCode, int shift) {
-    if (keyCode == ui::Key::Delete && (shift & ui::ShiftMask::Ctrl)) {
-        keyCode = 0;
-        core::guarded([this] { RemoveGridRow(); });
-        return;
-    }
-    core::ReportWindow::Form_KeyDown(keyCode, shift);
-}
-
 void RptDefaulterManualList::prepare(db::Connection& conn) {
     conn.callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate::currentDate()});
 }
 
 core::ReportQuery RptDefaulterManualList::query() {
-    const QStringList accounts = pickedAccounts();
+    const QStringList accounts = m_picks->accounts();
     db::Params params;
     QStringList marks;
     for (const QString& account : accounts) {
