@@ -3,9 +3,9 @@
 #include "controls/InkfieldEnums.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
 #include "ui/DatePicker.h"
 
@@ -54,26 +54,17 @@ void AccountPeriodReport::buildControls() {
     layOutControls(rows);
 }
 
-void AccountPeriodReport::wireRows(AreaCheck areaCheck, ProductButton productButton) {
+void AccountPeriodReport::wireRows(core::AreaCheck areaCheck, ProductButton productButton) {
     using core::goesTo;
-    core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    if (areaCheck == AreaCheck::Always)
-        area.empty = core::EmptyCode::OpensSearch;
-    else
-        area.passesWhenNamed = true;
-    area.afterF1 = goesTo(TxtPromiseDate);
-    area.afterButton = goesTo(TxtPromiseDate);
+    core::CodeRowDef area = core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, areaCheck);
+    core::leadsTo(area, TxtPromiseDate);
     m_area = &addRow(std::move(area));
 
-    // An unknown product does not hold the user: it reaches the routine as
-    // typed.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
+    // An unknown product reaches the routine as typed.
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
     product.afterF1 = goesTo(TxtProductID);
     if (productButton == ProductButton::BackToBox)
         product.afterButton = goesTo(TxtProductID);
-    product.missed = [](bool& cancel) { cancel = false; };
     m_product = &addRow(std::move(product));
 }
 

@@ -3,8 +3,8 @@
 #include "controls/InkfieldEnums.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
 #include "reports/transactions/DefaulterArguments.h"
 
@@ -69,18 +69,13 @@ void DefaulterRegister::layOutRegister(bool areaRequired, int promiseRow, int pr
 
 void DefaulterRegister::wireRegisterRows(QWidget* afterArea) {
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
-    area.afterF1 = core::goesTo(afterArea);
-    area.afterButton = core::goesTo(afterArea);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::Always);
+    core::leadsTo(area, afterArea);
     m_area = &addRow(std::move(area));
 
-    // An unknown product does not hold the user; a chosen one leaves the
-    // focus where it was.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
+    // A chosen product leaves the focus where it was.
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
     product.afterF1 = core::goesTo(TxtProductID);
-    product.missed = [](bool& cancel) { cancel = false; };
     m_product = &addRow(std::move(product));
 }
 

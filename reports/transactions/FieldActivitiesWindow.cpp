@@ -5,13 +5,14 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "ui/DatePicker.h"
 
 #include <QDate>
 
 namespace tallybook {
 
-FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave areaLeave,
+FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, core::AreaCheck areaCheck,
                                              const char* heading, QWidget* parent)
     : core::ReportWindow(std::move(spec), parent) {
     using K = core::ControlKind;
@@ -35,15 +36,8 @@ FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave ar
     core::rowNamed(rows, "TxtStaffID").required = false;
     layOutControls(rows);
 
-    using core::goesTo;
-    core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    if (areaLeave == AreaLeave::AlwaysChecks)
-        area.empty = core::EmptyCode::OpensSearch;
-    else
-        area.passesWhenNamed = true;
-    area.afterF1 = goesTo(TxtStaffID);
-    area.afterButton = goesTo(TxtStaffID);
+    core::CodeRowDef area = core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, areaCheck);
+    core::leadsTo(area, TxtStaffID);
     m_area = &addRow(std::move(area));
 
     // The staff who are no mechanics, of the user's branch: the checking
@@ -51,8 +45,7 @@ FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave ar
     core::CodeRowDef staff = core::checkingManagerRow(TxtStaffID, TxtStaffName, BtnStaff);
     staff.emptiedWhenMissing = {TxtStaffID};
     staff.passesWhenNamed = true;
-    staff.afterF1 = goesTo(DtpDate);
-    staff.afterButton = goesTo(DtpDate);
+    core::leadsTo(staff, DtpDate);
     m_staff = &addRow(std::move(staff));
 }
 

@@ -5,6 +5,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/SchAccount.h"
 #include "ui/DatePicker.h"
 
@@ -68,12 +69,10 @@ void ProfitWindow::buildControls() {
 }
 
 void ProfitWindow::wireRows() {
-    using core::goesTo;
-    core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.empty = m_report.areaRequired ? core::EmptyCode::OpensSearch : core::EmptyCode::Passes;
-    area.afterF1 = goesTo(TxtID);
-    area.afterButton = goesTo(TxtID);
+    core::CodeRowDef area = core::reportAreaRow(
+        TxtAreaCode, TxtAreaName, BtnArea,
+        m_report.areaRequired ? core::AreaCheck::Always : core::AreaCheck::UnlessEmpty);
+    core::leadsTo(area, TxtID);
     m_area = &addRow(std::move(area));
 
     // Only partner accounts are found; a miss empties the number too.
@@ -87,8 +86,7 @@ void ProfitWindow::wireRows() {
                                      "a.AccountNo IN (SELECT p.AccountNo FROM Partnerships p)");
     account.emptiedWhenMissing = {TxtID};
     account.passesWhenNamed = true;
-    account.afterF1 = goesTo(DtpFrom);
-    account.afterButton = goesTo(DtpFrom);
+    core::leadsTo(account, DtpFrom);
     m_account = &addRow(std::move(account));
 }
 

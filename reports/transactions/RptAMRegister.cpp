@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpAMReport.h"
 #include "reports/transactions/DefaulterArguments.h"
 
@@ -25,8 +26,7 @@ RptAMRegister::RptAMRegister(QWidget* parent)
     // one leaves the box empty.
     core::CodeRowDef row = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
     row.emptiedWhenMissing = {TxtSectorID};
-    row.afterF1 = core::goesTo(TxtPromiseDate);
-    row.afterButton = core::goesTo(TxtPromiseDate);
+    core::leadsTo(row, TxtPromiseDate);
     m_sector = &addRow(std::move(row));
 }
 

@@ -8,6 +8,7 @@
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
 #include "core/kit/PickList.h"
+#include "core/kit/ReportRows.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Dialect.h"
@@ -138,18 +139,12 @@ void RptCheckingAreaRecovery::wireRows() {
     using core::goesTo;
     // The area is checked whenever the box is left, empty or already named.
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
-    area.afterF1 = goesTo(TxtCID);
-    area.afterButton = goesTo(TxtCID);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaCheck::Always);
+    core::leadsTo(area, TxtCID);
     m_area = &addRow(std::move(area));
 
-    // An unknown product does not hold the user: the search opens, and the
-    // focus moves on whatever it returns.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
     product.afterButton = goesTo(DtpFrom);
-    product.missed = [](bool& cancel) { cancel = false; };
     m_product = &addRow(std::move(product));
 
     // The card is no row of F1 or of the leave check: leaving it picks.

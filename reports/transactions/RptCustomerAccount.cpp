@@ -4,6 +4,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "core/search/SchCustomer.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -66,7 +67,7 @@ void RptCustomerAccount::buildControls() {
 void RptCustomerAccount::wireRows() {
     using core::goesTo;
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::UnlessEmpty);
     area.afterF1 = goesTo(TxtCID);
     m_area = &addRow(std::move(area));
 

@@ -6,6 +6,7 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpCheque.h"
 #include "reports/transactions/CrpDailyOfficeVouchers.h"
 #include "ui/DatePicker.h"
@@ -70,8 +71,7 @@ RptDailyOfficeVouchers::RptDailyOfficeVouchers(QWidget* parent)
     core::CodeRowDef branch = core::branchRow(TxtBranchID, TxtBranchName, BtnBranch);
     branch.empty = core::EmptyCode::OpensSearch;
     branch.emptiedWhenMissing = {TxtBranchID};
-    branch.afterF1 = core::goesTo(DtpDate);
-    branch.afterButton = core::goesTo(DtpDate);
+    core::leadsTo(branch, DtpDate);
     m_branch = &addRow(std::move(branch));
 }
 

@@ -6,6 +6,7 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
 #include "reports/transactions/DefaulterArguments.h"
@@ -96,8 +97,7 @@ void RptDefaulter::buildControls() {
 void RptDefaulter::wireRows() {
     using core::goesTo;
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.passesWhenNamed = true;
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::WhenTyped);
     area.afterF1 = goesTo(TxtSectorID);
     area.afterButton = goesTo(DtpTo);
     m_area = &addRow(std::move(area));
@@ -105,8 +105,7 @@ void RptDefaulter::wireRows() {
     // The sector is checked again even while its name is shown.
     core::CodeRowDef sector = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
     sector.emptiedWhenMissing = {TxtSectorID};
-    sector.afterF1 = goesTo(TxtPromiseDate);
-    sector.afterButton = goesTo(TxtPromiseDate);
+    core::leadsTo(sector, TxtPromiseDate);
     m_sector = &addRow(std::move(sector));
 
     core::CodeRowDef staff =
@@ -122,13 +121,8 @@ void RptDefaulter::wireRows() {
     manager.afterButton = goesTo(TxtProductID);
     m_checkingManager = &addRow(std::move(manager));
 
-    // An unknown product does not hold the user: the search opens, and the
-    // focus moves on whatever it returns.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
-    product.afterF1 = goesTo(DtpFrom);
-    product.afterButton = goesTo(DtpFrom);
-    product.missed = [](bool& cancel) { cancel = false; };
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
+    core::leadsTo(product, DtpFrom);
     m_product = &addRow(std::move(product));
 }
 

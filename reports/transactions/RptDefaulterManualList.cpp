@@ -3,9 +3,9 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/GridColumns.h"
-#include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
 #include "core/kit/PickList.h"
+#include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -115,8 +115,7 @@ void RptDefaulterManualList::buildControls() {
 void RptDefaulterManualList::wireRows() {
     // The area is checked even when empty or named: a pick needs an area.
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, nullptr, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, nullptr, core::AreaCheck::Always);
     area.afterF1 = core::goesTo(TxtCID);
     m_area = &addRow(std::move(area));
 

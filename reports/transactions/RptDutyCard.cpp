@@ -5,6 +5,7 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpDutyCard.h"
 #include "ui/DatePicker.h"
 
@@ -83,20 +84,16 @@ void RptDutyCard::buildControls() {
 }
 
 void RptDutyCard::wireRows() {
-    using core::goesTo;
     // The sector is checked again even while its name is shown.
     core::CodeRowDef sector = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
     sector.emptiedWhenMissing = {TxtSectorID};
-    sector.afterF1 = goesTo(TxtAreaCode);
-    sector.afterButton = goesTo(TxtAreaCode);
+    core::leadsTo(sector, TxtAreaCode);
     m_sector = &addRow(std::move(sector));
 
     // The area is checked whenever the box is left, empty or already named.
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
-    area.afterF1 = goesTo(DtpDate);
-    area.afterButton = goesTo(DtpDate);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaCheck::Always);
+    core::leadsTo(area, DtpDate);
     m_area = &addRow(std::move(area));
 }
 

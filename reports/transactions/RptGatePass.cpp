@@ -6,6 +6,7 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "core/state/Common.h"
 #include "reports/transactions/CrpGatePassDetail.h"
 #include "reports/transactions/CrpGatePassSummary.h"
@@ -105,20 +106,17 @@ void RptGatePass::buildControls() {
 }
 
 void RptGatePass::wireRows() {
-    using core::goesTo;
     // A branch not found empties its code too; an empty branch box opens
     // the search.
     core::CodeRowDef branch = core::branchRow(TxtBranchID, TxtBranchName, BtnBranch);
     branch.emptiedWhenMissing = {TxtBranchID};
     branch.empty = core::EmptyCode::OpensSearch;
-    branch.afterF1 = goesTo(TxtReceivingCode);
-    branch.afterButton = goesTo(TxtReceivingCode);
+    core::leadsTo(branch, TxtReceivingCode);
     m_branch = &addRow(std::move(branch));
 
     core::CodeRowDef receiving = core::staffOfUsersBranchRow(core::StaffKind::Any, TxtReceivingCode,
                                                              TxtReceivingName, BtnReceiving);
-    receiving.afterF1 = goesTo(TxtDriverCode);
-    receiving.afterButton = goesTo(TxtDriverCode);
+    core::leadsTo(receiving, TxtDriverCode);
     m_receiving = &addRow(std::move(receiving));
 
     // The placeholder stands for "no driver looked up": any change puts it
@@ -131,17 +129,11 @@ void RptGatePass::wireRows() {
     driver.typed = placeholder;
     driver.nameDropped = placeholder;
     driver.passesUnchecked = [this] { return TxtDriverName->Text() != driverPlaceholder(); };
-    driver.afterF1 = goesTo(TxtProductID);
-    driver.afterButton = goesTo(TxtProductID);
+    core::leadsTo(driver, TxtProductID);
     m_driver = &addRow(std::move(driver));
 
-    // An unknown product does not hold the user: the search opens, and the
-    // focus moves on whatever it returns.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
-    product.afterF1 = goesTo(DtpFrom);
-    product.afterButton = goesTo(DtpFrom);
-    product.missed = [](bool& cancel) { cancel = false; };
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
+    core::leadsTo(product, DtpFrom);
     m_product = &addRow(std::move(product));
 }
 

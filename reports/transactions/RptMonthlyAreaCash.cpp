@@ -5,6 +5,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "reports/transactions/CrpMonthlyAreaCash.h"
@@ -72,20 +73,16 @@ void RptMonthlyAreaCash::buildControls() {
 }
 
 void RptMonthlyAreaCash::wireRows() {
-    using core::goesTo;
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.passesWhenNamed = true;
-    area.afterF1 = goesTo(TxtStaffID);
-    area.afterButton = goesTo(TxtStaffID);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::WhenTyped);
+    core::leadsTo(area, TxtStaffID);
     m_area = &addRow(std::move(area));
 
     core::CodeRowDef staff =
         core::staffRow(core::StaffKind::NotMechanics, TxtStaffID, TxtStaffName, BtnStaff);
     staff.emptiedWhenMissing = {TxtStaffID};
     staff.passesWhenNamed = true;
-    staff.afterF1 = goesTo(DtpFrom);
-    staff.afterButton = goesTo(DtpFrom);
+    core::leadsTo(staff, DtpFrom);
     m_staff = &addRow(std::move(staff));
 }
 

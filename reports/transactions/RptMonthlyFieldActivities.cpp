@@ -20,7 +20,7 @@ QVariant textOrNull(const inkfield::Txt* box) {
 RptMonthlyFieldActivities::RptMonthlyFieldActivities(QWidget* parent)
     : FieldActivitiesWindow(
           {.windowText = QStringLiteral("Monthly Field Activities"), .dateFormat = "MMM-yyyy"},
-          AreaLeave::ChecksTyped, "Monthly Field Activities", parent) {
+          core::AreaCheck::WhenTyped, "Monthly Field Activities", parent) {
     setObjectName(QStringLiteral("RptMonthlyFieldActivities"));
 }
 
