@@ -5,11 +5,10 @@
 #include "controls/UTxt.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
 #include "ui/DatePicker.h"
-
-#include <QDate>
 
 namespace tallybook {
 
@@ -77,9 +76,7 @@ bool AccountPeriodReport::LookupProduct(int mode) {
 }
 
 void AccountPeriodReport::Form_Load() {
-    const QDate today = QDate::currentDate();
-    DtpFrom->setValue(today.addDays(-90));
-    DtpTo->setValue(today);
+    core::showLastDays(DtpFrom, DtpTo, 90);
 }
 
 core::ReportQuery AccountPeriodReport::query() {

@@ -5,6 +5,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "reports/transactions/SchAccount.h"
 #include "ui/DatePicker.h"
@@ -98,8 +99,7 @@ bool ProfitWindow::LookupAccount(int mode) {
 }
 
 void ProfitWindow::Form_Load() {
-    const QDate today = QDate::currentDate();
-    const QDate first(today.year(), today.month(), 1);
+    const QDate first = core::monthStart(QDate::currentDate());
     DtpFrom->setValue(first);
     DtpTo->setValue(first);
 }

@@ -8,6 +8,7 @@
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
 #include "core/kit/PickList.h"
+#include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -191,9 +192,7 @@ QStringList RptCheckingAreaRecovery::pickedAccounts() const {
 }
 
 void RptCheckingAreaRecovery::Form_Load() {
-    const QDate today = QDate::currentDate();
-    DtpFrom->setValue(today.addDays(-90));
-    DtpTo->setValue(today);
+    core::showLastDays(DtpFrom, DtpTo, 90);
     ClearControls();
 }
 

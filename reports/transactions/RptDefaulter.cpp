@@ -6,6 +6,7 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
@@ -143,8 +144,7 @@ bool RptDefaulter::LookupProduct(int mode) {
 }
 
 QDate RptDefaulter::periodStart(const QDate& today) {
-    const QDate back = today.addDays(-90);
-    return QDate(back.year(), back.month(), 1);
+    return core::monthStart(today.addDays(-90));
 }
 
 void RptDefaulter::Form_Load() {

@@ -5,6 +5,7 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpDutyCard.h"
 #include "ui/DatePicker.h"
@@ -109,8 +110,7 @@ QString RptDutyCard::monthText(const QDate& date) {
 }
 
 void RptDutyCard::Form_Load() {
-    const QDate today = QDate::currentDate();
-    DtpDate->setValue(QDate(today.year(), today.month(), 1));
+    DtpDate->setValue(core::monthStart(QDate::currentDate()));
 }
 
 void RptDutyCard::prepare(db::Connection& conn) {
@@ -120,7 +120,7 @@ void RptDutyCard::prepare(db::Connection& conn) {
 
 core::ReportQuery RptDutyCard::query() {
     const QDate date = DtpDate->Value();
-    const QDate month(date.year(), date.month(), 1);
+    const QDate month = core::monthStart(date);
     const QDate next = month.addMonths(1);
     const QDate previous = month.addMonths(-1);
     const QString area = TxtAreaCode->Text();

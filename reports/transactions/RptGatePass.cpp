@@ -6,13 +6,13 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "core/state/Common.h"
 #include "reports/transactions/CrpGatePassDetail.h"
 #include "reports/transactions/CrpGatePassSummary.h"
 #include "ui/DatePicker.h"
 
-#include <QDate>
 #include <QRadioButton>
 
 namespace tallybook {
@@ -154,9 +154,7 @@ void RptGatePass::Form_Load() {
     OptSummary->setChecked(true);
     if (TxtDriverCode->Text().isEmpty())
         TxtDriverName->SetText(driverPlaceholder());
-    const QDate today = QDate::currentDate();
-    DtpTo->setValue(today);
-    DtpFrom->setValue(today.addDays(-30));
+    core::showLastDays(DtpFrom, DtpTo, 30);
 }
 
 // The detail form is usually asked for one driver.

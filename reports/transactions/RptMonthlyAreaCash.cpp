@@ -5,6 +5,7 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
@@ -101,7 +102,7 @@ QDate RptMonthlyAreaCash::monthEarlier(const QDate& date) {
 void RptMonthlyAreaCash::Form_Load() {
     const QDate today = QDate::currentDate();
     DtpTo->setValue(today);
-    DtpFrom->setValue(QDate(today.year(), today.month(), 1));
+    DtpFrom->setValue(core::monthStart(today));
 }
 
 core::ReportQuery RptMonthlyAreaCash::query() {
