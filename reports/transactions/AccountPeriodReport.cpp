@@ -3,24 +3,14 @@
 #include "controls/InkfieldEnums.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportArguments.h"
 #include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
 #include "ui/DatePicker.h"
 
 namespace tallybook {
-
-namespace {
-
-// A box left exactly empty passes null; blanks pass as they stand.
-QVariant textOrNull(const inkfield::TextBoxBase* box) {
-    const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-} // namespace
 
 AccountPeriodReport::AccountPeriodReport(Rules rules, QWidget* parent)
     : core::ReportWindow(
@@ -80,12 +70,10 @@ void AccountPeriodReport::Form_Load() {
 }
 
 core::ReportQuery AccountPeriodReport::query() {
-    const QString promise = TxtPromiseDate->Text();
-    const QString address = TxtPAddress->Text();
     return {m_sql,
-            {DtpFrom->Value(), DtpTo->Value(), textOrNull(TxtProductID), textOrNull(TxtAreaCode),
-             promise.isEmpty() ? QVariant() : QVariant(qlonglong(core::leadingNumber(promise))),
-             address.isEmpty() ? QVariant() : QVariant(u'%' + address + u'%')}};
+            {DtpFrom->Value(), DtpTo->Value(), core::textOrNull(TxtProductID),
+             core::textOrNull(TxtAreaCode), core::wholeOrNull(TxtPromiseDate),
+             core::patternOrNull(TxtPAddress)}};
 }
 
 } // namespace tallybook

@@ -4,9 +4,9 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportArguments.h"
 #include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
-#include "reports/transactions/DefaulterArguments.h"
 
 #include <QDate>
 
@@ -94,8 +94,8 @@ core::ReportQuery DefaulterRegister::defaulterCall(const QDate& from, const QDat
     // The checking manager and the balance limit go as the procedure's own
     // defaults (none, 0): every backend takes the full list.
     return {QStringLiteral("SELECT * FROM SPDefaulter(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {from, to, textOrNull(TxtProductID), textOrNull(TxtAreaCode), sector,
-             numberOrNull(TxtPromiseDate), city, address, range.value(0), range.value(1),
+            {from, to, core::textOrNull(TxtProductID), core::textOrNull(TxtAreaCode), sector,
+             core::wholeOrNull(TxtPromiseDate), city, address, range.value(0), range.value(1),
              QVariant(), QVariant(), 0}};
 }
 

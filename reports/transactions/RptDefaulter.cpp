@@ -6,11 +6,11 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportArguments.h"
 #include "core/kit/ReportPeriod.h"
 #include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
-#include "reports/transactions/DefaulterArguments.h"
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
@@ -162,15 +162,19 @@ void RptDefaulter::prepare(db::Connection& conn) {
 }
 
 core::ReportQuery RptDefaulter::query() {
-    db::Params params{DtpFrom->Value(),          DtpTo->Value(),
-                      textOrNull(TxtProductID),  textOrNull(TxtAreaCode),
-                      numberOrNull(TxtSectorID), numberOrNull(TxtPromiseDate),
-                      patternOrNull(TxtCity),    patternOrNull(TxtPAddress)};
-    const QList<QVariant> range = numberRange(TxtFrom, TxtTo);
+    db::Params params{DtpFrom->Value(),
+                      DtpTo->Value(),
+                      core::textOrNull(TxtProductID),
+                      core::textOrNull(TxtAreaCode),
+                      core::wholeOrNull(TxtSectorID),
+                      core::wholeOrNull(TxtPromiseDate),
+                      core::patternOrNull(TxtCity),
+                      core::patternOrNull(TxtPAddress)};
+    const QList<QVariant> range = core::wholeRange(TxtFrom, TxtTo);
     const QVariant& rangeFrom = range[0];
     const QVariant& rangeTo = range[1];
-    const QVariant staff = textOrNull(TxtStaffID);
-    const QVariant manager = textOrNull(TxtCMCode);
+    const QVariant staff = core::textOrNull(TxtStaffID);
+    const QVariant manager = core::textOrNull(TxtCMCode);
     const QVariant limit = core::leadingNumber(TxtBalanceLimit->Text());
     if (OptRecovery->isChecked())
         return {RecoveryBasisSql, params << staff << manager << limit << rangeFrom << rangeTo};

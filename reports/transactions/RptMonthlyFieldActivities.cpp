@@ -1,21 +1,13 @@
 #include "reports/transactions/RptMonthlyFieldActivities.h"
 
 #include "controls/Txt.h"
+#include "core/kit/ReportArguments.h"
 #include "reports/transactions/CrpMonthlyFieldActivties.h"
 #include "ui/DatePicker.h"
 
 #include <QDate>
 
 namespace tallybook {
-
-namespace {
-
-QVariant textOrNull(const inkfield::Txt* box) {
-    const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-} // namespace
 
 RptMonthlyFieldActivities::RptMonthlyFieldActivities(QWidget* parent)
     : FieldActivitiesWindow(
@@ -37,8 +29,9 @@ QString RptMonthlyFieldActivities::reportTitle() {
 
 core::ReportQuery RptMonthlyFieldActivities::query() {
     const QDate month = DtpDate->Value();
-    return {QStringLiteral("SELECT * FROM ProdRptMonthlyFieldActivities(?, ?, ?, ?)"),
-            {month.month(), month.year(), textOrNull(TxtAreaCode), textOrNull(TxtStaffID)}};
+    return {
+        QStringLiteral("SELECT * FROM ProdRptMonthlyFieldActivities(?, ?, ?, ?)"),
+        {month.month(), month.year(), core::textOrNull(TxtAreaCode), core::textOrNull(TxtStaffID)}};
 }
 
 std::shared_ptr<report::Report> RptMonthlyFieldActivities::definition() {
