@@ -67,6 +67,9 @@ struct ReportQuery {
 // their successors), its load-time defaults, its preparation and query, its
 // definition and what it sets on it.
 //
+// A window's header names the types of its controls without declaring them
+// again: the control rows (ControlLayout.h) declare every kind it may hold.
+//
 // A Preview or Print shows or prints only the report it has just bound: a
 // failed query, an empty result or a failed binding shows and prints
 // nothing, and the bound report keeps its own copy of the rows, so a

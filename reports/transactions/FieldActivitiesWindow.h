@@ -3,15 +3,6 @@
 #include "core/kit/ReportRows.h"
 #include "core/kit/ReportWindow.h"
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
-
 namespace tallybook {
 
 // The field staff's report windows: an area (required), a staff member who

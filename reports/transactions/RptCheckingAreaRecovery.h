@@ -4,16 +4,6 @@
 
 class QDate;
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-class LineGrid;
-} // namespace ui
-
 namespace tallybook {
 
 // The receipts of one area's accounts in a period that fell short of the

@@ -2,18 +2,6 @@
 
 #include "core/kit/ReportWindow.h"
 
-class QComboBox;
-class QLabel;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class LineGrid;
-}
-
 namespace tallybook {
 
 // Accounts of one area picked by hand, card number after card number, into
