@@ -1,5 +1,9 @@
 #include "core/kit/ParameterRows.h"
 
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
 namespace core {
 
 namespace rowParts {
@@ -11,12 +15,13 @@ ControlDef caption(const char* keys, const char16_t* word, int top) {
         .kind = K::UrduLabel, .caption = keys, .word = word, .at = {CaptionLeft, top, 1260, 420}};
 }
 
-ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex) {
+ControlDef code(inkfield::Txt** slot, const char* name, int top, int tabIndex, int masked) {
     return {.kind = K::Txt,
             .slot = slot,
             .name = name,
             .at = {CodeLeft, top, 1260},
-            .tabIndex = tabIndex};
+            .tabIndex = tabIndex,
+            .masked = masked};
 }
 
 ControlDef named(inkfield::UTxt** slot, const char* name, int top) {
@@ -28,9 +33,17 @@ ControlDef dots(QPushButton** slot, const char* name, int top) {
     return {.kind = K::Dots, .slot = slot, .name = name, .at = {DotsLeft, top, 420}};
 }
 
+ControlDef text(inkfield::UTxt** slot, const char* name, int top, int tabIndex) {
+    return {.kind = K::UTxt,
+            .slot = slot,
+            .name = name,
+            .at = {NameLeft, top, 4860},
+            .tabIndex = tabIndex};
+}
+
 } // namespace rowParts
 
-QList<ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab) {
+QList<ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int firstTab, int step) {
     QList<ControlDef> defs;
     int tab = firstTab;
     for (const ParameterRow& row : rows) {
@@ -39,9 +52,17 @@ QList<ControlDef> parameterRows(const QList<ParameterRow>& rows, int top, int fi
         defs << rowParts::caption(row.keys, row.word, top) << code
              << rowParts::named(row.name, row.nameName, top)
              << rowParts::dots(row.button, row.buttonName, top);
-        top += ParameterRowHeight;
+        top += step;
     }
     return defs;
+}
+
+ControlDef& rowNamed(QList<ControlDef>& rows, const char* name) {
+    for (ControlDef& row : rows) {
+        if (std::strcmp(row.name, name) == 0)
+            return row;
+    }
+    throw std::logic_error(std::string("The window's controls have no row named ") + name);
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #include "core/kit/ReportWindow.h"
 
+#include "core/kit/ParameterRows.h"
+#include "core/kit/PickList.h"
 #include "core/report/PrinterSelections.h"
 #include "core/report/RptReportViewer.h"
 #include "core/state/Common.h"
@@ -82,6 +84,23 @@ ControlDef ReportWindow::dateRow(ui::DatePicker** slot, const char* name, TwipsR
             .format = m_spec.dateFormat};
 }
 
+ControlDef ReportWindow::dateRow(ui::DatePicker** slot, const char* name, int top,
+                                 int tabIndex) const {
+    return dateRow(slot, name, {rowParts::DateLeft, top, rowParts::DateWidth}, tabIndex);
+}
+
+QList<ControlDef> ReportWindow::periodRow(ui::DatePicker** from, ui::DatePicker** to, int top,
+                                          int firstTab) const {
+    return {
+        rowParts::caption("tariK sy", u"تاریخ سے", top),
+        dateRow(from, "DtpFrom", top, firstTab),
+        {.kind = ControlKind::UrduLabel,
+         .caption = "tariK tk",
+         .word = u"تاریخ تک",
+         .at = {rowParts::SecondCaptionLeft, top, 1260, 420}},
+        dateRow(to, "DtpTo", {rowParts::SecondDateLeft, top, rowParts::DateWidth}, firstTab + 1)};
+}
+
 CodeRow& ReportWindow::addRow(CodeRowDef def) {
     def.failure = LookupFailure::MovesOn;
     m_rows.push_back(std::make_unique<CodeRow>(*this, std::move(def)));
@@ -89,7 +108,14 @@ CodeRow& ReportWindow::addRow(CodeRowDef def) {
     return *m_rows.back();
 }
 
+PickList& ReportWindow::addPickList(PickListDef def) {
+    m_pickList = std::make_unique<PickList>(*this, std::move(def));
+    return *m_pickList;
+}
+
 void ReportWindow::Form_KeyDown(int& keyCode, int shift) {
+    if (m_pickList && m_pickList->keyDown(keyCode, shift))
+        return;
     // F1 counts whatever shift keys are held; in any other control than a
     // code box it does nothing.
     if (keyCode == ui::Key::F1) {

@@ -21,6 +21,9 @@ class Report;
 
 namespace core {
 
+class PickList;
+struct PickListDef;
+
 // How a report window turns its boxes into a report. New style: the
 // preparation and the query, "No record found" for no rows, the binding with
 // printer and orientation, a modal preview or a print. Old style: query,
@@ -63,6 +66,9 @@ struct ReportQuery {
 // its controls (ControlDef rows), its parameter rows (master code rows with
 // their successors), its load-time defaults, its preparation and query, its
 // definition and what it sets on it.
+//
+// A window's header names the types of its controls without declaring them
+// again: the control rows (ControlLayout.h) declare every kind it may hold.
 //
 // A Preview or Print shows or prints only the report it has just bound: a
 // failed query, an empty result or a failed binding shows and prints
@@ -123,9 +129,19 @@ protected:
     void layOutControls(const QList<ControlDef>& rows);
     // A date picker row in the window's date format.
     ControlDef dateRow(ui::DatePicker** slot, const char* name, TwipsRect at, int tabIndex) const;
+    // The same, where a parameter row's date stands (rowParts::DateLeft).
+    ControlDef dateRow(ui::DatePicker** slot, const char* name, int top, int tabIndex) const;
+    // A period in one row at `top`: "tariK sy" and DtpFrom where a parameter
+    // row's date stands, "tariK tk" and DtpTo beside them, in tab order
+    // from `firstTab`.
+    QList<ControlDef> periodRow(ui::DatePicker** from, ui::DatePicker** to, int top,
+                                int firstTab) const;
     // A parameter row: a master code row with the window's successors and
     // rules. A lookup that fails is reported and the focus moves on.
     CodeRow& addRow(CodeRowDef def);
+    // The window's list of accounts picked by hand (core/kit/PickList.h);
+    // Ctrl+Delete in the window removes its current pick.
+    PickList& addPickList(PickListDef def);
 
     void Form_KeyDown(int& keyCode, int shift) override;
     void showEvent(QShowEvent* event) override;
@@ -144,6 +160,7 @@ private:
     ReportSpec m_spec;
     QList<CodeRow*> m_rowList;
     std::vector<std::unique_ptr<CodeRow>> m_rows;
+    std::unique_ptr<PickList> m_pickList;
     db::Recordset m_result;
     db::Recordset m_subResult;
     std::shared_ptr<report::Report> m_bound;

@@ -1,15 +1,7 @@
 #pragma once
 
+#include "core/kit/ReportRows.h"
 #include "core/kit/ReportWindow.h"
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
 
 namespace tallybook {
 
@@ -20,15 +12,12 @@ namespace tallybook {
 class AccountPeriodReport : public core::ReportWindow {
     Q_OBJECT
 public:
-    // Whether leaving the area box checks it always (an empty box opens the
-    // search, so an area must be chosen) or only a code typed over no name.
-    enum class AreaCheck { Always, WhenTyped };
     // Where the product button leaves the focus once it found a product.
     enum class ProductButton { StaysOnChoice, BackToBox };
 
     struct Rules {
         QString windowText;
-        AreaCheck area;
+        core::AreaCheck area;
         ProductButton product;
         // The routine's call, its six values bound in order.
         QString sql;
@@ -57,7 +46,7 @@ protected:
 
 private:
     void buildControls();
-    void wireRows(AreaCheck areaCheck, ProductButton productButton);
+    void wireRows(core::AreaCheck areaCheck, ProductButton productButton);
 
     QString m_sql;
     core::CodeRow* m_area = nullptr;

@@ -3,19 +3,14 @@
 #include "controls/InkfieldEnums.h"
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
-#include "core/kit/MasterRows.h"
+#include "core/kit/ParameterRows.h"
+#include "core/kit/ReportArguments.h"
+#include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
-#include "reports/transactions/DefaulterArguments.h"
 
 #include <QDate>
 
 namespace tallybook {
-
-namespace {
-
-constexpr int CaptionLeft = 10380, CodeLeft = 9000, NameLeft = 5400, DotsLeft = 4920;
-
-} // namespace
 
 DefaulterRegister::DefaulterRegister(core::ReportSpec spec, const QString& heading, QWidget* parent)
     : core::ReportWindow(std::move(spec), parent) {
@@ -25,33 +20,21 @@ DefaulterRegister::DefaulterRegister(core::ReportSpec spec, const QString& headi
 DefaulterRegister::~DefaulterRegister() = default;
 
 int DefaulterRegister::rowTop(int n) {
-    return 1200 + 480 * n;
+    return 1200 + core::ParameterRowHeight * n;
 }
 
 core::ControlDef DefaulterRegister::caption(const char* keys, const char16_t* word, int row) {
-    return {.kind = core::ControlKind::UrduLabel,
-            .caption = keys,
-            .word = word,
-            .at = {CaptionLeft, rowTop(row), 1260, 420}};
+    return core::rowParts::caption(keys, word, rowTop(row));
 }
 
 core::ControlDef DefaulterRegister::codeBox(inkfield::Txt** slot, const char* name, int row,
                                             int tab) {
-    return {.kind = core::ControlKind::Txt,
-            .slot = slot,
-            .name = name,
-            .at = {CodeLeft, rowTop(row), 1260},
-            .tabIndex = tab,
-            .masked = int(inkfield::Masked::ProperCase)};
+    return core::rowParts::code(slot, name, rowTop(row), tab, int(inkfield::Masked::ProperCase));
 }
 
 core::ControlDef DefaulterRegister::urduBox(inkfield::UTxt** slot, const char* name, int row,
                                             int tab) {
-    return {.kind = core::ControlKind::UTxt,
-            .slot = slot,
-            .name = name,
-            .at = {NameLeft, rowTop(row), 4860},
-            .tabIndex = tab};
+    return core::rowParts::text(slot, name, rowTop(row), tab);
 }
 
 QList<core::ControlDef> DefaulterRegister::codeRow(inkfield::Txt** code, const char* codeName,
@@ -59,20 +42,8 @@ QList<core::ControlDef> DefaulterRegister::codeRow(inkfield::Txt** code, const c
                                                    QPushButton** dots, const char* dotsName,
                                                    int row, int tab) {
     const int top = rowTop(row);
-    using K = core::ControlKind;
-    return {
-        {.kind = K::Txt,
-         .slot = code,
-         .name = codeName,
-         .at = {CodeLeft, top, 1260},
-         .tabIndex = tab},
-        {.kind = K::UTxt,
-         .slot = name,
-         .name = nameName,
-         .at = {NameLeft, top, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = dots, .name = dotsName, .at = {DotsLeft, top, 420}},
-    };
+    return {core::rowParts::code(code, codeName, top, tab),
+            core::rowParts::named(name, nameName, top), core::rowParts::dots(dots, dotsName, top)};
 }
 
 void DefaulterRegister::layOutRegister(bool areaRequired, int promiseRow, int productRow,
@@ -98,18 +69,13 @@ void DefaulterRegister::layOutRegister(bool areaRequired, int promiseRow, int pr
 
 void DefaulterRegister::wireRegisterRows(QWidget* afterArea) {
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
-    area.afterF1 = core::goesTo(afterArea);
-    area.afterButton = core::goesTo(afterArea);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::Always);
+    core::leadsTo(area, afterArea);
     m_area = &addRow(std::move(area));
 
-    // An unknown product does not hold the user; a chosen one leaves the
-    // focus where it was.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
+    // A chosen product leaves the focus where it was.
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
     product.afterF1 = core::goesTo(TxtProductID);
-    product.missed = [](bool& cancel) { cancel = false; };
     m_product = &addRow(std::move(product));
 }
 
@@ -128,8 +94,8 @@ core::ReportQuery DefaulterRegister::defaulterCall(const QDate& from, const QDat
     // The checking manager and the balance limit go as the procedure's own
     // defaults (none, 0): every backend takes the full list.
     return {QStringLiteral("SELECT * FROM SPDefaulter(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {from, to, textOrNull(TxtProductID), textOrNull(TxtAreaCode), sector,
-             numberOrNull(TxtPromiseDate), city, address, range.value(0), range.value(1),
+            {from, to, core::textOrNull(TxtProductID), core::textOrNull(TxtAreaCode), sector,
+             core::wholeOrNull(TxtPromiseDate), city, address, range.value(0), range.value(1),
              QVariant(), QVariant(), 0}};
 }
 

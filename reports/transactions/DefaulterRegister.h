@@ -4,11 +4,6 @@
 
 class QDate;
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
 namespace tallybook {
 
 // A register over the installment basis's defaulter procedure: a fixed

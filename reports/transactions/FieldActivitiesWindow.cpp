@@ -4,23 +4,18 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
+#include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "ui/DatePicker.h"
 
 #include <QDate>
 
 namespace tallybook {
 
-FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave areaLeave,
+FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, core::AreaCheck areaCheck,
                                              const char* heading, QWidget* parent)
     : core::ReportWindow(std::move(spec), parent) {
     using K = core::ControlKind;
-    constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400, dotsLeft = 4920;
-    const auto caption = [](const char* keys, const char16_t* word, int top) {
-        return core::ControlDef{.kind = K::UrduLabel,
-                                .caption = keys,
-                                .word = word,
-                                .at = {captionLeft, top, 1260, 420}};
-    };
     QList<core::ControlDef> rows;
     if (heading)
         rows.append({.kind = K::Label,
@@ -30,47 +25,19 @@ FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave ar
                      .alignment = Qt::AlignCenter,
                      .fontPoints = 14,
                      .bold = true});
-    rows.append({
-        caption("elaqo", u"علاقہ", 2400),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {codeLeft, 2400, 1260},
-         .tabIndex = 0,
-         .masked = int(inkfield::Masked::ProperCase),
-         .required = true},
-        {.kind = K::UTxt,
-         .slot = &TxtAreaName,
-         .name = "TxtAreaName",
-         .at = {nameLeft, 2400, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = &BtnArea, .name = "BtnArea", .at = {dotsLeft, 2400, 420}},
-        caption("wrkr", u"ورکر", 3000),
-        {.kind = K::Txt,
-         .slot = &TxtStaffID,
-         .name = "TxtStaffID",
-         .at = {codeLeft, 3000, 1260},
-         .tabIndex = 1},
-        {.kind = K::UTxt,
-         .slot = &TxtStaffName,
-         .name = "TxtStaffName",
-         .at = {nameLeft, 3000, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = &BtnStaff, .name = "BtnStaff", .at = {dotsLeft, 3000, 420}},
-        caption("tariK", u"تاریخ", 3600),
-        dateRow(&DtpDate, "DtpDate", {codeLeft - 540, 3600, 1800}, 2),
-    });
+    rows << core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                                  "TxtAreaName", &BtnArea, "BtnArea"},
+                                 {"wrkr", u"ورکر", &TxtStaffID, "TxtStaffID", &TxtStaffName,
+                                  "TxtStaffName", &BtnStaff, "BtnStaff"}},
+                                2400, 0, 600);
+    rows << core::rowParts::caption("tariK", u"تاریخ", 3600)
+         << dateRow(&DtpDate, "DtpDate", 3600, 2);
+    core::rowNamed(rows, "TxtAreaCode").masked = int(inkfield::Masked::ProperCase);
+    core::rowNamed(rows, "TxtStaffID").required = false;
     layOutControls(rows);
 
-    using core::goesTo;
-    core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    if (areaLeave == AreaLeave::AlwaysChecks)
-        area.empty = core::EmptyCode::OpensSearch;
-    else
-        area.passesWhenNamed = true;
-    area.afterF1 = goesTo(TxtStaffID);
-    area.afterButton = goesTo(TxtStaffID);
+    core::CodeRowDef area = core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, areaCheck);
+    core::leadsTo(area, TxtStaffID);
     m_area = &addRow(std::move(area));
 
     // The staff who are no mechanics, of the user's branch: the checking
@@ -78,8 +45,7 @@ FieldActivitiesWindow::FieldActivitiesWindow(core::ReportSpec spec, AreaLeave ar
     core::CodeRowDef staff = core::checkingManagerRow(TxtStaffID, TxtStaffName, BtnStaff);
     staff.emptiedWhenMissing = {TxtStaffID};
     staff.passesWhenNamed = true;
-    staff.afterF1 = goesTo(DtpDate);
-    staff.afterButton = goesTo(DtpDate);
+    core::leadsTo(staff, DtpDate);
     m_staff = &addRow(std::move(staff));
 }
 

@@ -1,23 +1,9 @@
 #pragma once
 
+#include "core/kit/ReportRows.h"
 #include "core/kit/ReportWindow.h"
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
-
 namespace tallybook {
-
-// What leaving an area box holding no known code does.
-enum class AreaLeave {
-    AlwaysChecks, // the check runs, an empty box included, and so the search opens
-    ChecksTyped   // only a typed code without its name is checked
-};
 
 // The field staff's report windows: an area (required), a staff member who
 // is no mechanic (optional; a code the staff list lacks empties both staff
@@ -27,8 +13,8 @@ enum class AreaLeave {
 class FieldActivitiesWindow : public core::ReportWindow {
     Q_OBJECT
 public:
-    FieldActivitiesWindow(core::ReportSpec spec, AreaLeave areaLeave, const char* heading = nullptr,
-                          QWidget* parent = nullptr);
+    FieldActivitiesWindow(core::ReportSpec spec, core::AreaCheck areaCheck,
+                          const char* heading = nullptr, QWidget* parent = nullptr);
     ~FieldActivitiesWindow() override;
 
     bool LookupArea(int mode);

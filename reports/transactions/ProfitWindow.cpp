@@ -5,6 +5,8 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/SchAccount.h"
 #include "ui/DatePicker.h"
 
@@ -58,28 +60,20 @@ void ProfitWindow::buildControls() {
                              .word = u"مہینہ تک",
                              .at = {core::ParameterNameLeft, months, 1260, 420}}
          << dateRow(&DtpTo, "DtpTo", {core::ParameterNameLeft, months + 420, 1800}, 3);
-    for (core::ControlDef& row : rows) {
-        const QLatin1String name(row.name);
-        if (name == QLatin1String("TxtAreaCode"))
-            row.masked = int(inkfield::Masked::ProperCase);
-        if (name == QLatin1String("TxtID"))
-            row.required = false;
-        // The account's search is the way to choose a partner: it does not
-        // hold the user in the area box first.
-        if (name == QLatin1String("BtnAccount"))
-            row.causesValidation = false;
-    }
+    core::rowNamed(rows, "TxtAreaCode").masked = int(inkfield::Masked::ProperCase);
+    core::rowNamed(rows, "TxtID").required = false;
+    // The account's search is the way to choose a partner: it does not hold
+    // the user in the area box first.
+    core::rowNamed(rows, "BtnAccount").causesValidation = false;
     layOutControls(rows);
     LblHeading->setText(m_report.windowText);
 }
 
 void ProfitWindow::wireRows() {
-    using core::goesTo;
-    core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.empty = m_report.areaRequired ? core::EmptyCode::OpensSearch : core::EmptyCode::Passes;
-    area.afterF1 = goesTo(TxtID);
-    area.afterButton = goesTo(TxtID);
+    core::CodeRowDef area = core::reportAreaRow(
+        TxtAreaCode, TxtAreaName, BtnArea,
+        m_report.areaRequired ? core::AreaCheck::Always : core::AreaCheck::UnlessEmpty);
+    core::leadsTo(area, TxtID);
     m_area = &addRow(std::move(area));
 
     // Only partner accounts are found; a miss empties the number too.
@@ -93,8 +87,7 @@ void ProfitWindow::wireRows() {
                                      "a.AccountNo IN (SELECT p.AccountNo FROM Partnerships p)");
     account.emptiedWhenMissing = {TxtID};
     account.passesWhenNamed = true;
-    account.afterF1 = goesTo(DtpFrom);
-    account.afterButton = goesTo(DtpFrom);
+    core::leadsTo(account, DtpFrom);
     m_account = &addRow(std::move(account));
 }
 
@@ -106,8 +99,7 @@ bool ProfitWindow::LookupAccount(int mode) {
 }
 
 void ProfitWindow::Form_Load() {
-    const QDate today = QDate::currentDate();
-    const QDate first(today.year(), today.month(), 1);
+    const QDate first = core::monthStart(QDate::currentDate());
     DtpFrom->setValue(first);
     DtpTo->setValue(first);
 }

@@ -2,17 +2,6 @@
 
 #include "core/kit/ReportWindow.h"
 
-class QLabel;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
-
 namespace tallybook {
 
 // What sets one partnership profit report apart from the other.

@@ -3,8 +3,9 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
+#include "core/kit/ReportArguments.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpAMReport.h"
-#include "reports/transactions/DefaulterArguments.h"
 
 #include <QDate>
 
@@ -25,8 +26,7 @@ RptAMRegister::RptAMRegister(QWidget* parent)
     // one leaves the box empty.
     core::CodeRowDef row = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
     row.emptiedWhenMissing = {TxtSectorID};
-    row.afterF1 = core::goesTo(TxtPromiseDate);
-    row.afterButton = core::goesTo(TxtPromiseDate);
+    core::leadsTo(row, TxtPromiseDate);
     m_sector = &addRow(std::move(row));
 }
 
@@ -42,7 +42,7 @@ void RptAMRegister::prepare(db::Connection& conn) {
 
 core::ReportQuery RptAMRegister::query() {
     const QDate day(2050, 1, 1);
-    return defaulterCall(day, day, numberOrNull(TxtSectorID), QVariant(), QVariant(), {});
+    return defaulterCall(day, day, core::wholeOrNull(TxtSectorID), QVariant(), QVariant(), {});
 }
 
 std::shared_ptr<report::Report> RptAMRegister::definition() {

@@ -7,6 +7,9 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/PickList.h"
+#include "core/kit/ReportPeriod.h"
+#include "core/kit/ReportRows.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "db/Dialect.h"
@@ -21,8 +24,6 @@
 namespace tallybook {
 
 namespace {
-
-const QString Blank = QStringLiteral(" ");
 
 // The kind of account and the kind of vehicle, as Urdu glyph codes.
 const QString OrderWord = QString::fromLatin1("\x69\x94\x69\x43");
@@ -96,65 +97,37 @@ RptCheckingAreaRecovery::~RptCheckingAreaRecovery() = default;
 void RptCheckingAreaRecovery::buildControls() {
     using K = core::ControlKind;
     using namespace core::rowParts;
-    const QList<core::ControlDef> rows = {
-        caption("elaqo", u"علاقہ", 1200),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {CodeLeft, 1200, 1260},
-         .tabIndex = 0,
-         .required = true},
-        named(&TxtAreaName, "TxtAreaName", 1200),
-        dots(&BtnGroup, "BtnGroup", 1200),
-        caption("karD", u"کارڈ", 1680),
-        code(&TxtCID, "TxtCID", 1680, 1),
-        named(&TxtCName, "TxtCName", 1680),
-        {.kind = K::Grid,
-         .slot = &Grid,
-         .name = "Grid",
-         .at = {NameLeft, 2160, 4860, 2400},
-         .tabIndex = 2,
-         .causesValidation = false},
-        caption("pto", u"پتہ", 4680),
-        {.kind = K::UTxt,
-         .slot = &TxtPAddress,
-         .name = "TxtPAddress",
-         .at = {NameLeft, 4680, 4860},
-         .tabIndex = 3,
-         .nc = true},
-        caption("wedo", u"وعدہ", 5160),
-        {.kind = K::Txt,
-         .slot = &TxtPromiseDate,
-         .name = "TxtPromiseDate",
-         .at = {CodeLeft, 5160, 1260},
-         .tabIndex = 4,
-         .masked = int(inkfield::Masked::ProperCase)},
-        caption("xor", u"شہر", 5640),
-        {.kind = K::UTxt,
-         .slot = &TxtCity,
-         .name = "TxtCity",
-         .at = {NameLeft, 5640, 4860},
-         .tabIndex = 5,
-         .nc = true},
-        caption("prwDkT", u"پروڈکٹ", 6120),
-        code(&TxtProductID, "TxtProductID", 6120, 6),
-        named(&TxtProductName, "TxtProductName", 6120),
-        dots(&BtnProduct, "BtnProduct", 6120),
-        caption("tariK sy", u"تاریخ سے", 6600),
-        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, 6600, 1800}, 7),
-        {.kind = K::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, 6600, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, 6600, 1800}, 8),
-        {.kind = K::Button,
-         .slot = &BtnClear,
-         .name = "BtnClear",
-         .text = "Clear",
-         .at = {1320, 8160, 1215, 495},
-         .tabIndex = 9,
-         .causesValidation = false},
-    };
+    QList<core::ControlDef> rows =
+        core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                              "TxtAreaName", &BtnGroup, "BtnGroup"}},
+                            1200, 0);
+    rows << caption("karD", u"کارڈ", 1680) << code(&TxtCID, "TxtCID", 1680, 1)
+         << named(&TxtCName, "TxtCName", 1680)
+         << core::ControlDef{.kind = K::Grid,
+                             .slot = &Grid,
+                             .name = "Grid",
+                             .at = {NameLeft, 2160, 4860, 2400},
+                             .tabIndex = 2,
+                             .causesValidation = false}
+         << caption("pto", u"پتہ", 4680) << text(&TxtPAddress, "TxtPAddress", 4680, 3)
+         << caption("wedo", u"وعدہ", 5160)
+         << code(&TxtPromiseDate, "TxtPromiseDate", 5160, 4, int(inkfield::Masked::ProperCase))
+         << caption("xor", u"شہر", 5640) << text(&TxtCity, "TxtCity", 5640, 5);
+    rows << core::parameterRows({{"prwDkT", u"پروڈکٹ", &TxtProductID, "TxtProductID",
+                                  &TxtProductName, "TxtProductName", &BtnProduct, "BtnProduct"}},
+                                6120, 6)
+         << periodRow(&DtpFrom, &DtpTo, 6600, 7)
+         << core::ControlDef{.kind = K::Button,
+                             .slot = &BtnClear,
+                             .name = "BtnClear",
+                             .text = "Clear",
+                             .at = {1320, 8160, 1215, 495},
+                             .tabIndex = 9,
+                             .causesValidation = false};
+    core::rowNamed(rows, "TxtProductID").required = false;
+    // Clear keeps the address and the city.
+    core::rowNamed(rows, "TxtPAddress").nc = true;
+    core::rowNamed(rows, "TxtCity").nc = true;
     layOutControls(rows);
     Grid->setLayoutDirection(Qt::RightToLeft);
     Grid->setColumns({
@@ -167,18 +140,12 @@ void RptCheckingAreaRecovery::wireRows() {
     using core::goesTo;
     // The area is checked whenever the box is left, empty or already named.
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
-    area.afterF1 = goesTo(TxtCID);
-    area.afterButton = goesTo(TxtCID);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaCheck::Always);
+    core::leadsTo(area, TxtCID);
     m_area = &addRow(std::move(area));
 
-    // An unknown product does not hold the user: the search opens, and the
-    // focus moves on whatever it returns.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
     product.afterButton = goesTo(DtpFrom);
-    product.missed = [](bool& cancel) { cancel = false; };
     m_product = &addRow(std::move(product));
 
     // The card is no row of F1 or of the leave check: leaving it picks.
@@ -186,10 +153,10 @@ void RptCheckingAreaRecovery::wireRows() {
     card.emptiedWhenMissing = {TxtCID};
     card.passesUnchecked = [] { return true; };
     m_card = std::make_unique<core::CodeRow>(*this, std::move(card));
-    focus().onLostFocus(TxtCID, [this] { core::guarded([this] { pickCard(); }); });
-
-    connect(Grid, &ui::LineGrid::BeforeDelete, this,
-            [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; });
+    m_picks = &addPickList(
+        {.grid = Grid, .card = TxtCID, .name = TxtCName, .area = TxtAreaCode, .lookup = [this] {
+             return LookupCustomer(1);
+         }});
     core::connectGuarded(BtnClear, &QPushButton::clicked, this,
                          &RptCheckingAreaRecovery::ClearControls);
 }
@@ -204,30 +171,12 @@ bool RptCheckingAreaRecovery::LookupProduct(int mode) {
     return m_product->Lookup(mode);
 }
 
-void RptCheckingAreaRecovery::pickCard() {
-    if (!LookupCustomer(1))
-        return;
-    Grid->moveLast();
-    Grid->setCell(QStringLiteral("ID"), TxtCID->Text());
-    Grid->setCell(QStringLiteral("Name"), TxtCName->Text());
-    Grid->appendRow({{QStringLiteral("ID"), Blank}});
-    ClearLine();
-    if (TxtCID->isVisible() && TxtCID->isEnabled())
-        focus().moveFocus(TxtCID);
-}
-
 void RptCheckingAreaRecovery::ClearLine() {
-    TxtCID->SetText(QString());
-    TxtCName->SetText(QString());
-    Grid->moveLast();
+    m_picks->clearLine();
 }
 
 void RptCheckingAreaRecovery::RemoveGridRow() {
-    if (Grid->currentRow() < 0 || Grid->cellText(QStringLiteral("ID")).trimmed().isEmpty())
-        return;
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
+    m_picks->removeCurrent();
 }
 
 void RptCheckingAreaRecovery::ClearControls() {
@@ -235,38 +184,19 @@ void RptCheckingAreaRecovery::ClearControls() {
         if (static_cast<QObject*>(box)->property("Tag").toString().isEmpty())
             box->SetText(QString());
     }
-    Grid->removeAll();
-    Grid->appendRow({{QStringLiteral("ID"), Blank}});
+    m_picks->clear();
 }
 
 QStringList RptCheckingAreaRecovery::pickedAccounts() const {
-    QStringList accounts;
-    Grid->setRedraw(false);
-    const int current = Grid->currentRow();
-    for (int row = 0; row < Grid->rowCount(); ++row) {
-        Grid->setCurrentRow(row);
-        const QString card = Grid->cellText(QStringLiteral("ID"));
-        if (!card.trimmed().isEmpty())
-            accounts << TxtAreaCode->Text() + Blank + card;
-    }
-    Grid->setCurrentRow(current);
-    Grid->setRedraw(true);
-    return accounts;
+    return m_picks->accounts();
 }
 
 void RptCheckingAreaRecovery::Form_Load() {
-    const QDate today = QDate::currentDate();
-    DtpFrom->setValue(today.addDays(-90));
-    DtpTo->setValue(today);
+    core::showLastDays(DtpFrom, DtpTo, 90);
     ClearControls();
 }
 
 void RptCheckingAreaRecovery::Form_KeyDown(int& keyCode, int shift) {
-    if (keyCode == ui::Key::Delete && (shift & ui::ShiftMask::Ctrl)) {
-        keyCode = 0;
-        RemoveGridRow();
-        return;
-    }
     // F1 looks up the area only; in the product box it does nothing.
     if (keyCode == ui::Key::F1 && focus().activeControl() == TxtProductID)
         return;

@@ -4,16 +4,6 @@
 
 class QDate;
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-class LineGrid;
-} // namespace ui
-
 namespace tallybook {
 
 // The receipts of one area's accounts in a period that fell short of the
@@ -68,12 +58,10 @@ protected:
 private:
     void buildControls();
     void wireRows();
-    // The card just typed goes into the blank row when it is found.
-    void pickCard();
-
     core::CodeRow* m_area = nullptr;
     core::CodeRow* m_product = nullptr;
     std::unique_ptr<core::CodeRow> m_card;
+    core::PickList* m_picks = nullptr;
 };
 
 } // namespace tallybook

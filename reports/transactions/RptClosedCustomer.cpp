@@ -9,7 +9,7 @@ namespace tallybook {
 RptClosedCustomer::RptClosedCustomer(QWidget* parent)
     : AccountPeriodReport(
           {.windowText = QStringLiteral("Closed Customer"),
-           .area = AreaCheck::Always,
+           .area = core::AreaCheck::Always,
            .product = ProductButton::StaysOnChoice,
            .sql = QStringLiteral("SELECT * FROM SPClosedCustomer(?, ?, ?, ?, ?, ?)")},
           parent) {

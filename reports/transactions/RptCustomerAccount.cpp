@@ -3,6 +3,8 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
+#include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "core/search/SchCustomer.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -38,65 +40,34 @@ RptCustomerAccount::RptCustomerAccount(QWidget* parent)
 RptCustomerAccount::~RptCustomerAccount() = default;
 
 void RptCustomerAccount::buildControls() {
-    using K = core::ControlKind;
-    constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400, dotsLeft = 4920;
-    const auto caption = [](const char* keys, const char16_t* word, int top) {
-        return core::ControlDef{.kind = K::UrduLabel,
-                                .caption = keys,
-                                .word = word,
-                                .at = {captionLeft, top, 1260, 420}};
-    };
+    using namespace core::rowParts;
     const auto unit = [](inkfield::Txt** slot, const char* name, int top, int tab, int length,
                          bool right) {
-        return core::ControlDef{.kind = K::Txt,
+        return core::ControlDef{.kind = core::ControlKind::Txt,
                                 .slot = slot,
                                 .name = name,
-                                .at = {codeLeft - 900, top, 2160},
+                                .at = {CodeLeft - 900, top, 2160},
                                 .tabIndex = tab,
                                 .maxLength = length,
                                 .rightAlign = right};
     };
-    layOutControls({
-        caption("elaqo", u"علاقہ", 1800),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {codeLeft, 1800, 1260},
-         .tabIndex = 0,
-         .required = true},
-        {.kind = K::UTxt,
-         .slot = &TxtAreaName,
-         .name = "TxtAreaName",
-         .at = {nameLeft, 1800, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = &BtnArea, .name = "BtnArea", .at = {dotsLeft, 1800, 420}},
-        caption("kard", u"کارڈ", 2400),
-        {.kind = K::Txt,
-         .slot = &TxtCID,
-         .name = "TxtCID",
-         .at = {codeLeft, 2400, 1260},
-         .tabIndex = 1,
-         .required = true},
-        {.kind = K::UTxt,
-         .slot = &TxtCName,
-         .name = "TxtCName",
-         .at = {nameLeft, 2400, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = &BtnCustomer, .name = "BtnCustomer", .at = {dotsLeft, 2400, 420}},
-        caption("anjn", u"انجن", 3000),
-        unit(&TxtEngineNo, "TxtEngineNo", 3000, 2, 15, true),
-        caption("cysy", u"چیسی", 3600),
-        unit(&TxtChasisNo, "TxtChasisNo", 3600, 3, 15, true),
-        caption("gaRi", u"گاڑی", 4200),
-        unit(&TxtVehicleNo, "TxtVehicleNo", 4200, 4, 11, false),
-    });
+    QList<core::ControlDef> rows = core::parameterRows(
+        {{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName, "TxtAreaName", &BtnArea,
+          "BtnArea"},
+         {"kard", u"کارڈ", &TxtCID, "TxtCID", &TxtCName, "TxtCName", &BtnCustomer, "BtnCustomer"}},
+        1800, 0, 600);
+    rows << caption("anjn", u"انجن", 3000) << unit(&TxtEngineNo, "TxtEngineNo", 3000, 2, 15, true)
+         << caption("cysy", u"چیسی", 3600) << unit(&TxtChasisNo, "TxtChasisNo", 3600, 3, 15, true)
+         << caption("gaRi", u"گاڑی", 4200)
+         << unit(&TxtVehicleNo, "TxtVehicleNo", 4200, 4, 11, false);
+    layOutControls(rows);
     focus().onLostFocus(TxtCID, [this] { core::guarded([this] { TxtCID_LostFocus(); }); });
 }
 
 void RptCustomerAccount::wireRows() {
     using core::goesTo;
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::UnlessEmpty);
     area.afterF1 = goesTo(TxtCID);
     m_area = &addRow(std::move(area));
 

@@ -2,11 +2,6 @@
 
 #include "core/kit/ReportWindow.h"
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
 namespace tallybook {
 
 // The ledger of one installment account, named by its area and card or by

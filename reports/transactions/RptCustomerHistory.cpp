@@ -3,6 +3,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/GridColumns.h"
+#include "core/kit/ReportArguments.h"
 #include "core/kit/TitleLabel.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
@@ -18,11 +19,6 @@ namespace {
 
 const QString HistorySql = QStringLiteral("SELECT * FROM SPCustomerHistory(?, ?, ?)");
 const QString LedgerSql = QStringLiteral("SELECT * FROM SPCustomerLedger(?)");
-
-QVariant patternOrNull(const inkfield::TextBoxBase* box) {
-    const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(u'%' + text + u'%');
-}
 
 } // namespace
 
@@ -107,10 +103,9 @@ void RptCustomerHistory::BtnFilter_Click() {
 }
 
 void RptCustomerHistory::FilterCustomers() {
-    const QString card = TxtNICNew->Text();
-    db::Recordset fresh =
-        core::connection().execute(HistorySql, {patternOrNull(TxtName), patternOrNull(TxtAddress),
-                                                card.isEmpty() ? QVariant() : QVariant(card)});
+    db::Recordset fresh = core::connection().execute(HistorySql, {core::patternOrNull(TxtName),
+                                                                  core::patternOrNull(TxtAddress),
+                                                                  core::textOrNull(TxtNICNew)});
     fresh.complete();
     Grid->bind(ui::gridSource(fresh));
     m_customers = fresh;

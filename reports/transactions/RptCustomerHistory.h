@@ -2,15 +2,6 @@
 
 #include "core/kit/ReportWindow.h"
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class LineGrid;
-}
-
 namespace tallybook {
 
 // Finds installment accounts by the customer's name, address or identity

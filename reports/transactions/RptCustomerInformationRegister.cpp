@@ -2,8 +2,8 @@
 
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
+#include "core/kit/ReportArguments.h"
 #include "reports/transactions/CrpCustomerInformationRegister.h"
-#include "reports/transactions/DefaulterArguments.h"
 
 #include <QDate>
 
@@ -32,8 +32,9 @@ void RptCustomerInformationRegister::prepare(db::Connection& conn) {
 }
 
 core::ReportQuery RptCustomerInformationRegister::query() {
-    return defaulterCall(QDate(1980, 1, 1), QDate(2050, 1, 1), QVariant(), patternOrNull(TxtCity),
-                         patternOrNull(TxtPAddress), numberRange(TxtFrom, TxtTo));
+    return defaulterCall(QDate(1980, 1, 1), QDate(2050, 1, 1), QVariant(),
+                         core::patternOrNull(TxtCity), core::patternOrNull(TxtPAddress),
+                         core::wholeRange(TxtFrom, TxtTo));
 }
 
 std::shared_ptr<report::Report> RptCustomerInformationRegister::definition() {

@@ -76,7 +76,7 @@ RptDailyFieldActivities::RptDailyFieldActivities(QWidget* parent)
                              .printValidates = false,
                              .subResultAlone = true,
                              .dateFormat = "dd/MM/yyyy"},
-                            AreaLeave::AlwaysChecks, nullptr, parent) {
+                            core::AreaCheck::Always, nullptr, parent) {
     setObjectName(QStringLiteral("RptDailyFieldActivities"));
 }
 

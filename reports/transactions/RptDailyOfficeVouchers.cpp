@@ -5,6 +5,8 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
+#include "core/kit/ParameterRows.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpCheque.h"
 #include "reports/transactions/CrpDailyOfficeVouchers.h"
 #include "ui/DatePicker.h"
@@ -43,8 +45,7 @@ RptDailyOfficeVouchers::RptDailyOfficeVouchers(QWidget* parent)
                          parent) {
     setObjectName(QStringLiteral("RptDailyOfficeVouchers"));
     using K = core::ControlKind;
-    constexpr int captionLeft = 10380, codeLeft = 9000;
-    layOutControls({
+    QList<core::ControlDef> rows = {
         {.kind = K::Label,
          .name = "Label1",
          .text = "Daily Office Vouchers",
@@ -52,38 +53,25 @@ RptDailyOfficeVouchers::RptDailyOfficeVouchers(QWidget* parent)
          .alignment = Qt::AlignCenter,
          .fontPoints = 14,
          .bold = true},
-        {.kind = K::UrduLabel,
-         .caption = "branc",
-         .word = u"برانچ",
-         .at = {captionLeft, 2400, 1260, 420}},
-        {.kind = K::Txt,
-         .slot = &TxtBranchID,
-         .name = "TxtBranchID",
-         .at = {codeLeft, 2400, 1260},
-         .tabIndex = 0,
-         .masked = int(inkfield::Masked::Num),
-         .maxLength = 4,
-         .rightAlign = true},
-        {.kind = K::UTxt,
-         .slot = &TxtBranchName,
-         .name = "TxtBranchName",
-         .at = {5400, 2400, 3480},
-         .maxLength = 100,
-         .disabled = true},
-        {.kind = K::Dots, .slot = &BtnBranch, .name = "BtnBranch", .at = {4920, 2400, 420}},
-        {.kind = K::UrduLabel,
-         .caption = "tariK",
-         .word = u"تاریخ",
-         .at = {captionLeft, 3000, 1260, 420}},
-        dateRow(&DtpDate, "DtpDate", {codeLeft - 540, 3000, 1800}, 1),
-    });
+    };
+    rows << core::parameterRows({{"branc", u"برانچ", &TxtBranchID, "TxtBranchID", &TxtBranchName,
+                                  "TxtBranchName", &BtnBranch, "BtnBranch"}},
+                                2400, 0)
+         << core::rowParts::caption("tariK", u"تاریخ", 3000)
+         << dateRow(&DtpDate, "DtpDate", 3000, 1);
+    core::ControlDef& code = core::rowNamed(rows, "TxtBranchID");
+    code.required = false;
+    code.masked = int(inkfield::Masked::Num);
+    code.maxLength = 4;
+    code.rightAlign = true;
+    core::rowNamed(rows, "TxtBranchName").maxLength = 100;
+    layOutControls(rows);
 
     // An empty box, or a branch the user may not choose, opens the search.
     core::CodeRowDef branch = core::branchRow(TxtBranchID, TxtBranchName, BtnBranch);
     branch.empty = core::EmptyCode::OpensSearch;
     branch.emptiedWhenMissing = {TxtBranchID};
-    branch.afterF1 = core::goesTo(DtpDate);
-    branch.afterButton = core::goesTo(DtpDate);
+    core::leadsTo(branch, DtpDate);
     m_branch = &addRow(std::move(branch));
 }
 

@@ -2,15 +2,6 @@
 
 #include "core/kit/ReportWindow.h"
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
-
 namespace tallybook {
 
 // One day's office payments: the lines of the day's office vouchers, with

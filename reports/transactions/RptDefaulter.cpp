@@ -6,9 +6,11 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportArguments.h"
+#include "core/kit/ReportPeriod.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
-#include "reports/transactions/DefaulterArguments.h"
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
@@ -39,95 +41,64 @@ RptDefaulter::~RptDefaulter() = default;
 void RptDefaulter::buildControls() {
     using K = core::ControlKind;
     using namespace core::rowParts;
-    QList<core::ControlDef> rows = {
-        caption("elaqo", u"علاقہ", 1200),
-        code(&TxtAreaCode, "TxtAreaCode", 1200, 0),
-        named(&TxtAreaName, "TxtAreaName", 1200),
-        dots(&BtnArea, "BtnArea", 1200),
-        caption("sikTr", u"سیکٹر", 1680),
-        code(&TxtSectorID, "TxtSectorID", 1680, 1),
-        named(&TxtSectorName, "TxtSectorName", 1680),
-        dots(&BtnSector, "BtnSector", 1680),
-        caption("wrkr", u"ورکر", 2160),
-        code(&TxtStaffID, "TxtStaffID", 2160, 2),
-        named(&TxtStaffName, "TxtStaffName", 2160),
-        dots(&BtnStaff, "BtnStaff", 2160),
-        caption("cikng", u"چیکنگ", 2640),
-        code(&TxtCMCode, "TxtCMCode", 2640, 3),
-        named(&TxtCMStaffName, "TxtCMStaffName", 2640),
-        dots(&BtnCM, "BtnCM", 2640),
-        caption("prwDkT", u"پروڈکٹ", 3120),
-        code(&TxtProductID, "TxtProductID", 3120, 4),
-        named(&TxtProductName, "TxtProductName", 3120),
-        dots(&BtnProduct, "BtnProduct", 3120),
-        caption("wedo", u"وعدہ", 3600),
-        code(&TxtPromiseDate, "TxtPromiseDate", 3600, 5),
-        caption("xor", u"شہر", 4080),
-        {.kind = K::UTxt,
-         .slot = &TxtCity,
-         .name = "TxtCity",
-         .at = {NameLeft, 4080, 4860},
-         .tabIndex = 6},
-        caption("pto", u"پتہ", 4560),
-        {.kind = K::UTxt,
-         .slot = &TxtPAddress,
-         .name = "TxtPAddress",
-         .at = {NameLeft, 4560, 4860},
-         .tabIndex = 7},
-        caption("nmbr sy", u"نمبر سے", 5040),
-        code(&TxtFrom, "TxtFrom", 5040, 8),
-        caption("nmbr tk", u"نمبر تک", 5520),
-        code(&TxtTo, "TxtTo", 5520, 9),
-        caption("baqi", u"باقی", 6000),
-        code(&TxtBalanceLimit, "TxtBalanceLimit", 6000, 10),
-        caption("tariK sy", u"تاریخ سے", 6480),
-        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, 6480, 1800}, 11),
-        {.kind = K::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, 6480, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, 6480, 1800}, 12),
-        {.kind = K::Option,
-         .slot = &OptInstallment,
-         .name = "OptInstallment",
-         .caption = "qsv",
-         .word = u"قسط",
-         .at = {9000, 7080, 1050},
-         .tabIndex = 13,
-         .captionName = "Label11",
-         .captionSlot = &Label11},
-        {.kind = K::Option,
-         .slot = &OptRecovery,
-         .name = "OptRecovery",
-         .caption = "wSwli",
-         .word = u"وصولی",
-         .at = {7200, 7080, 1050},
-         .tabIndex = 14,
-         .captionName = "Label10",
-         .captionSlot = &Label10},
-        {.kind = K::List,
-         .slot = &CmbReport,
-         .name = "CmbReport",
-         .at = {NameLeft, 7080, 1800},
-         .tabIndex = 15},
-    };
-    for (core::ControlDef& row : rows) {
-        const QLatin1String name(row.name);
-        if (name == QLatin1String("TxtAreaCode") || name == QLatin1String("TxtPromiseDate") ||
-            name == QLatin1String("TxtFrom") || name == QLatin1String("TxtTo") ||
-            name == QLatin1String("TxtBalanceLimit"))
-            row.masked = int(inkfield::Masked::ProperCase);
-        if (name == QLatin1String("TxtCMCode"))
-            row.required = true;
-    }
+    QList<core::ControlDef> rows = core::parameterRows(
+        {
+            {"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName, "TxtAreaName", &BtnArea,
+             "BtnArea"},
+            {"sikTr", u"سیکٹر", &TxtSectorID, "TxtSectorID", &TxtSectorName, "TxtSectorName",
+             &BtnSector, "BtnSector"},
+            {"wrkr", u"ورکر", &TxtStaffID, "TxtStaffID", &TxtStaffName, "TxtStaffName", &BtnStaff,
+             "BtnStaff"},
+            {"cikng", u"چیکنگ", &TxtCMCode, "TxtCMCode", &TxtCMStaffName, "TxtCMStaffName", &BtnCM,
+             "BtnCM"},
+            {"prwDkT", u"پروڈکٹ", &TxtProductID, "TxtProductID", &TxtProductName, "TxtProductName",
+             &BtnProduct, "BtnProduct"},
+        },
+        1200, 0);
+    const int properCase = int(inkfield::Masked::ProperCase);
+    rows << caption("wedo", u"وعدہ", 3600)
+         << code(&TxtPromiseDate, "TxtPromiseDate", 3600, 5, properCase)
+         << caption("xor", u"شہر", 4080) << text(&TxtCity, "TxtCity", 4080, 6)
+         << caption("pto", u"پتہ", 4560) << text(&TxtPAddress, "TxtPAddress", 4560, 7)
+         << caption("nmbr sy", u"نمبر سے", 5040) << code(&TxtFrom, "TxtFrom", 5040, 8, properCase)
+         << caption("nmbr tk", u"نمبر تک", 5520) << code(&TxtTo, "TxtTo", 5520, 9, properCase)
+         << caption("baqi", u"باقی", 6000)
+         << code(&TxtBalanceLimit, "TxtBalanceLimit", 6000, 10, properCase)
+         << periodRow(&DtpFrom, &DtpTo, 6480, 11)
+         << core::ControlDef{.kind = K::Option,
+                             .slot = &OptInstallment,
+                             .name = "OptInstallment",
+                             .caption = "qsv",
+                             .word = u"قسط",
+                             .at = {9000, 7080, 1050},
+                             .tabIndex = 13,
+                             .captionName = "Label11",
+                             .captionSlot = &Label11}
+         << core::ControlDef{.kind = K::Option,
+                             .slot = &OptRecovery,
+                             .name = "OptRecovery",
+                             .caption = "wSwli",
+                             .word = u"وصولی",
+                             .at = {7200, 7080, 1050},
+                             .tabIndex = 14,
+                             .captionName = "Label10",
+                             .captionSlot = &Label10}
+         << core::ControlDef{.kind = K::List,
+                             .slot = &CmbReport,
+                             .name = "CmbReport",
+                             .at = {NameLeft, 7080, 1800},
+                             .tabIndex = 15};
+    core::rowNamed(rows, "TxtAreaCode").masked = properCase;
+    // Of the code boxes only the checking manager's shows as required.
+    for (const char* name : {"TxtAreaCode", "TxtSectorID", "TxtStaffID", "TxtProductID"})
+        core::rowNamed(rows, name).required = false;
     layOutControls(rows);
 }
 
 void RptDefaulter::wireRows() {
     using core::goesTo;
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.passesWhenNamed = true;
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::WhenTyped);
     area.afterF1 = goesTo(TxtSectorID);
     area.afterButton = goesTo(DtpTo);
     m_area = &addRow(std::move(area));
@@ -135,8 +106,7 @@ void RptDefaulter::wireRows() {
     // The sector is checked again even while its name is shown.
     core::CodeRowDef sector = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
     sector.emptiedWhenMissing = {TxtSectorID};
-    sector.afterF1 = goesTo(TxtPromiseDate);
-    sector.afterButton = goesTo(TxtPromiseDate);
+    core::leadsTo(sector, TxtPromiseDate);
     m_sector = &addRow(std::move(sector));
 
     core::CodeRowDef staff =
@@ -152,13 +122,8 @@ void RptDefaulter::wireRows() {
     manager.afterButton = goesTo(TxtProductID);
     m_checkingManager = &addRow(std::move(manager));
 
-    // An unknown product does not hold the user: the search opens, and the
-    // focus moves on whatever it returns.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
-    product.afterF1 = goesTo(DtpFrom);
-    product.afterButton = goesTo(DtpFrom);
-    product.missed = [](bool& cancel) { cancel = false; };
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
+    core::leadsTo(product, DtpFrom);
     m_product = &addRow(std::move(product));
 }
 
@@ -179,8 +144,7 @@ bool RptDefaulter::LookupProduct(int mode) {
 }
 
 QDate RptDefaulter::periodStart(const QDate& today) {
-    const QDate back = today.addDays(-90);
-    return QDate(back.year(), back.month(), 1);
+    return core::monthStart(today.addDays(-90));
 }
 
 void RptDefaulter::Form_Load() {
@@ -198,15 +162,19 @@ void RptDefaulter::prepare(db::Connection& conn) {
 }
 
 core::ReportQuery RptDefaulter::query() {
-    db::Params params{DtpFrom->Value(),          DtpTo->Value(),
-                      textOrNull(TxtProductID),  textOrNull(TxtAreaCode),
-                      numberOrNull(TxtSectorID), numberOrNull(TxtPromiseDate),
-                      patternOrNull(TxtCity),    patternOrNull(TxtPAddress)};
-    const QList<QVariant> range = numberRange(TxtFrom, TxtTo);
+    db::Params params{DtpFrom->Value(),
+                      DtpTo->Value(),
+                      core::textOrNull(TxtProductID),
+                      core::textOrNull(TxtAreaCode),
+                      core::wholeOrNull(TxtSectorID),
+                      core::wholeOrNull(TxtPromiseDate),
+                      core::patternOrNull(TxtCity),
+                      core::patternOrNull(TxtPAddress)};
+    const QList<QVariant> range = core::wholeRange(TxtFrom, TxtTo);
     const QVariant& rangeFrom = range[0];
     const QVariant& rangeTo = range[1];
-    const QVariant staff = textOrNull(TxtStaffID);
-    const QVariant manager = textOrNull(TxtCMCode);
+    const QVariant staff = core::textOrNull(TxtStaffID);
+    const QVariant manager = core::textOrNull(TxtCMCode);
     const QVariant limit = core::leadingNumber(TxtBalanceLimit->Text());
     if (OptRecovery->isChecked())
         return {RecoveryBasisSql, params << staff << manager << limit << rangeFrom << rangeTo};

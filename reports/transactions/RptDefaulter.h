@@ -2,19 +2,7 @@
 
 #include "core/kit/ReportWindow.h"
 
-class QComboBox;
 class QDate;
-class QLabel;
-class QRadioButton;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
 
 namespace tallybook {
 

@@ -3,13 +3,14 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/GridColumns.h"
-#include "core/kit/MasterRows.h"
+#include "core/kit/ParameterRows.h"
+#include "core/kit/PickList.h"
+#include "core/kit/ReportRows.h"
 #include "core/kit/TitleLabel.h"
 #include "core/state/Common.h"
 #include "core/state/Declarations.h"
 #include "reports/transactions/CrpDefaulter.h"
 #include "reports/transactions/CrpDefaulterNotice.h"
-#include "ui/KeyCodes.h"
 #include "ui/LineGrid.h"
 
 #include <QComboBox>
@@ -78,59 +79,35 @@ RptDefaulterManualList::~RptDefaulterManualList() = default;
 
 void RptDefaulterManualList::buildControls() {
     using K = core::ControlKind;
-    constexpr int captionLeft = 10380, codeLeft = 9000, nameLeft = 5400;
+    using namespace core::rowParts;
     core::titleLabel(this, "LblHeading", Heading, 600, 360);
-    layOutControls({
+    QList<core::ControlDef> rows = {
         {.kind = K::Label, .name = "LblReportType", .text = "Report Type", .at = {600, 1200, 2400}},
         {.kind = K::List,
          .slot = &CmbReport,
          .name = "CmbReport",
          .at = {600, 1560, 2400},
          .tabIndex = 0},
-        {.kind = K::UrduLabel,
-         .caption = "elaqo",
-         .word = u"علاقہ",
-         .at = {captionLeft, 1200, 1260, 420}},
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {codeLeft, 1200, 1260},
-         .tabIndex = 1,
-         .required = true},
-        {.kind = K::UTxt,
-         .slot = &TxtAreaName,
-         .name = "TxtAreaName",
-         .at = {nameLeft, 1200, 3480},
-         .disabled = true},
-        {.kind = K::Dots, .slot = &BtnGroup, .name = "BtnGroup", .at = {4920, 1200, 420}},
-        {.kind = K::UrduLabel,
-         .caption = "karD",
-         .word = u"کارڈ",
-         .at = {captionLeft, 1680, 1260, 420}},
-        {.kind = K::Txt,
-         .slot = &TxtCID,
-         .name = "TxtCID",
-         .at = {codeLeft, 1680, 1260},
-         .tabIndex = 2},
-        {.kind = K::UTxt,
-         .slot = &TxtCName,
-         .name = "TxtCName",
-         .at = {nameLeft, 1680, 3480},
-         .disabled = true},
-        {.kind = K::Grid,
-         .slot = &Grid,
-         .name = "Grid",
-         .at = {nameLeft, 2280, 6240, 5400},
-         .tabIndex = 3,
-         .causesValidation = false},
-        {.kind = K::Button,
-         .slot = &BtnClear,
-         .name = "BtnClear",
-         .text = "Clear",
-         .at = {6360, 8160, 1215, 495},
-         .tabIndex = 4,
-         .causesValidation = false},
-    });
+    };
+    rows << core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                                  "TxtAreaName", &BtnGroup, "BtnGroup"}},
+                                1200, 1)
+         << caption("karD", u"کارڈ", 1680) << code(&TxtCID, "TxtCID", 1680, 2)
+         << named(&TxtCName, "TxtCName", 1680)
+         << core::ControlDef{.kind = K::Grid,
+                             .slot = &Grid,
+                             .name = "Grid",
+                             .at = {NameLeft, 2280, 6240, 5400},
+                             .tabIndex = 3,
+                             .causesValidation = false}
+         << core::ControlDef{.kind = K::Button,
+                             .slot = &BtnClear,
+                             .name = "BtnClear",
+                             .text = "Clear",
+                             .at = {6360, 8160, 1215, 495},
+                             .tabIndex = 4,
+                             .causesValidation = false};
+    layOutControls(rows);
     Grid->setColumns({core::urduColumn(NameKey, "nam", u"نام", 3600),
                       core::listColumn(IdKey, "karD", u"کارڈ", 1800)});
 }
@@ -138,19 +115,18 @@ void RptDefaulterManualList::buildControls() {
 void RptDefaulterManualList::wireRows() {
     // The area is checked even when empty or named: a pick needs an area.
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, nullptr, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, nullptr, core::AreaCheck::Always);
     area.afterF1 = core::goesTo(TxtCID);
     m_area = &addRow(std::move(area));
 
     core::connectGuarded(TxtCID, &inkfield::TextBoxBase::Change, this,
                          &RptDefaulterManualList::TxtCID_Change);
-    focus().onLostFocus(TxtCID, [this] { core::guarded([this] { TxtCID_LostFocus(); }); });
+    m_picks = &addPickList(
+        {.grid = Grid, .card = TxtCID, .name = TxtCName, .area = TxtAreaCode, .lookup = [this] {
+             return LookupCustomer();
+         }});
     core::connectGuarded(BtnClear, &QPushButton::clicked, this,
                          &RptDefaulterManualList::BtnClear_Click);
-    // A pick goes at once, without the grid's own question.
-    connect(Grid, &ui::LineGrid::BeforeDelete, this,
-            [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; });
 }
 
 bool RptDefaulterManualList::LookupArea(int mode) {
@@ -170,62 +146,24 @@ bool RptDefaulterManualList::LookupCustomer() {
     return true;
 }
 
-void RptDefaulterManualList::addBlankRow() {
-    Grid->appendRow({{IdKey, QStringLiteral(" ")}, {NameKey, QString()}});
-}
-
 void RptDefaulterManualList::ClearControls() {
     for (inkfield::TextBoxBase* box :
          std::initializer_list<inkfield::TextBoxBase*>{TxtAreaCode, TxtAreaName, TxtCID, TxtCName})
         box->SetText(QString());
-    Grid->removeAll();
-    addBlankRow();
+    m_picks->clear();
 }
 
 void RptDefaulterManualList::ClearLine() {
-    TxtCID->SetText(QString());
-    TxtCName->SetText(QString());
-    Grid->moveLast();
+    m_picks->clearLine();
 }
 
 void RptDefaulterManualList::RemoveGridRow() {
-    if (Grid->currentRow() < 0 || Grid->cellText(IdKey).trimmed().isEmpty())
-        return;
-    Grid->clearSelectedRows();
-    Grid->addSelectedRow(Grid->bookmark());
-    Grid->deleteSelected();
-}
-
-QStringList RptDefaulterManualList::pickedAccounts() const {
-    QStringList accounts;
-    const int current = Grid->currentRow();
-    Grid->setRedraw(false);
-    for (int row = 0; row < Grid->rowCount(); ++row) {
-        Grid->setCurrentRow(row);
-        const QString card = Grid->cellText(IdKey);
-        if (!card.trimmed().isEmpty())
-            accounts << TxtAreaCode->Text() + u' ' + card;
-    }
-    Grid->setCurrentRow(current);
-    Grid->setRedraw(true);
-    return accounts;
+    m_picks->removeCurrent();
 }
 
 void RptDefaulterManualList::TxtCID_Change() {
     if (focus().activeControl() == TxtCID && !TxtCName->Text().isEmpty())
         TxtCName->SetText(QString());
-}
-
-void RptDefaulterManualList::TxtCID_LostFocus() {
-    if (!LookupCustomer())
-        return;
-    Grid->moveLast();
-    Grid->setCell(IdKey, TxtCID->Text());
-    Grid->setCell(NameKey, TxtCName->Text());
-    addBlankRow();
-    ClearLine();
-    // One card after another, each ended by Enter.
-    core::focusIfEnabled(*this, TxtCID, true);
 }
 
 void RptDefaulterManualList::BtnClear_Click() {
@@ -239,21 +177,12 @@ void RptDefaulterManualList::Form_Load() {
     CmbReport->setCurrentIndex(0);
 }
 
-void RptDefaulterManualList::Form_KeyDown(int& keyCode, int shift) {
-    if (keyCode == ui::Key::Delete && (shift & ui::ShiftMask::Ctrl)) {
-        keyCode = 0;
-        core::guarded([this] { RemoveGridRow(); });
-        return;
-    }
-    core::ReportWindow::Form_KeyDown(keyCode, shift);
-}
-
 void RptDefaulterManualList::prepare(db::Connection& conn) {
     conn.callProcedure(QStringLiteral("SPInstallmentBalances"), {QDate::currentDate()});
 }
 
 core::ReportQuery RptDefaulterManualList::query() {
-    const QStringList accounts = pickedAccounts();
+    const QStringList accounts = m_picks->accounts();
     db::Params params;
     QStringList marks;
     for (const QString& account : accounts) {

@@ -2,20 +2,6 @@
 
 #include "core/kit/ReportWindow.h"
 
-#include <QStringList>
-
-class QComboBox;
-class QLabel;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class LineGrid;
-}
-
 namespace tallybook {
 
 // Accounts of one area picked by hand, card number after card number, into
@@ -54,7 +40,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
     void prepare(db::Connection& conn) override;
     core::ReportQuery query() override;
     std::shared_ptr<report::Report> definition() override;
@@ -63,14 +48,11 @@ protected:
 private:
     void buildControls();
     void wireRows();
-    void addBlankRow();
-    // The account numbers the list picks, in list order, duplicates kept.
-    QStringList pickedAccounts() const;
     void TxtCID_Change();
-    void TxtCID_LostFocus();
     void BtnClear_Click();
 
     core::CodeRow* m_area = nullptr;
+    core::PickList* m_picks = nullptr;
 };
 
 } // namespace tallybook

@@ -5,6 +5,8 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
+#include "core/kit/ReportRows.h"
 #include "reports/transactions/CrpDutyCard.h"
 #include "ui/DatePicker.h"
 
@@ -70,43 +72,29 @@ RptDutyCard::RptDutyCard(QWidget* parent)
 RptDutyCard::~RptDutyCard() = default;
 
 void RptDutyCard::buildControls() {
-    using K = core::ControlKind;
-    using namespace core::rowParts;
-    const QList<core::ControlDef> rows = {
-        caption("sikTr", u"سیکٹر", 1680),
-        code(&TxtSectorID, "TxtSectorID", 1680, 0),
-        named(&TxtSectorName, "TxtSectorName", 1680),
-        dots(&BtnSector, "BtnSector", 1680),
-        caption("elaqo", u"علاقہ", 2160),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {CodeLeft, 2160, 1260},
-         .tabIndex = 1,
-         .required = true},
-        named(&TxtAreaName, "TxtAreaName", 2160),
-        dots(&BtnGroup, "BtnGroup", 2160),
-        caption("mhino", u"مہینہ", 2640),
-        dateRow(&DtpDate, "DtpDate", {CodeLeft - 540, 2640, 1800}, 2),
-    };
+    QList<core::ControlDef> rows =
+        core::parameterRows({{"sikTr", u"سیکٹر", &TxtSectorID, "TxtSectorID", &TxtSectorName,
+                              "TxtSectorName", &BtnSector, "BtnSector"},
+                             {"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                              "TxtAreaName", &BtnGroup, "BtnGroup"}},
+                            1680, 0);
+    rows << core::rowParts::caption("mhino", u"مہینہ", 2640)
+         << dateRow(&DtpDate, "DtpDate", 2640, 2);
+    core::rowNamed(rows, "TxtSectorID").required = false;
     layOutControls(rows);
 }
 
 void RptDutyCard::wireRows() {
-    using core::goesTo;
     // The sector is checked again even while its name is shown.
     core::CodeRowDef sector = core::sectorRow(TxtSectorID, TxtSectorName, BtnSector);
     sector.emptiedWhenMissing = {TxtSectorID};
-    sector.afterF1 = goesTo(TxtAreaCode);
-    sector.afterButton = goesTo(TxtAreaCode);
+    core::leadsTo(sector, TxtAreaCode);
     m_sector = &addRow(std::move(sector));
 
     // The area is checked whenever the box is left, empty or already named.
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaLimit::UsersBranch);
-    area.empty = core::EmptyCode::OpensSearch;
-    area.afterF1 = goesTo(DtpDate);
-    area.afterButton = goesTo(DtpDate);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnGroup, core::AreaCheck::Always);
+    core::leadsTo(area, DtpDate);
     m_area = &addRow(std::move(area));
 }
 
@@ -122,8 +110,7 @@ QString RptDutyCard::monthText(const QDate& date) {
 }
 
 void RptDutyCard::Form_Load() {
-    const QDate today = QDate::currentDate();
-    DtpDate->setValue(QDate(today.year(), today.month(), 1));
+    DtpDate->setValue(core::monthStart(QDate::currentDate()));
 }
 
 void RptDutyCard::prepare(db::Connection& conn) {
@@ -133,7 +120,7 @@ void RptDutyCard::prepare(db::Connection& conn) {
 
 core::ReportQuery RptDutyCard::query() {
     const QDate date = DtpDate->Value();
-    const QDate month(date.year(), date.month(), 1);
+    const QDate month = core::monthStart(date);
     const QDate next = month.addMonths(1);
     const QDate previous = month.addMonths(-1);
     const QString area = TxtAreaCode->Text();

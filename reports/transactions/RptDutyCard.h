@@ -4,15 +4,6 @@
 
 class QDate;
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
-
 namespace tallybook {
 
 // The duty card of one area (and, when given, one sector) for a month: by

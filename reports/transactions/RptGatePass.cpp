@@ -6,12 +6,13 @@
 #include "core/kit/MasterRows.h"
 #include "core/kit/NumberText.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
+#include "core/kit/ReportRows.h"
 #include "core/state/Common.h"
 #include "reports/transactions/CrpGatePassDetail.h"
 #include "reports/transactions/CrpGatePassSummary.h"
 #include "ui/DatePicker.h"
 
-#include <QDate>
 #include <QRadioButton>
 
 namespace tallybook {
@@ -64,7 +65,6 @@ QString RptGatePass::driverPlaceholder() {
 
 void RptGatePass::buildControls() {
     using K = core::ControlKind;
-    constexpr int dates = 3840;
     QList<core::ControlDef> rows = {
         {.kind = K::Option,
          .slot = &OptSummary,
@@ -93,49 +93,30 @@ void RptGatePass::buildControls() {
              &BtnProduct, "BtnProduct"},
         },
         1800, 2);
+    rows << periodRow(&DtpFrom, &DtpTo, 3840, 6);
     // The pickers do not check the box being left.
-    core::ControlDef from =
-        dateRow(&DtpFrom, "DtpFrom", {core::ParameterCodeLeft - 540, dates, 1800}, 6);
-    core::ControlDef to = dateRow(&DtpTo, "DtpTo", {core::ParameterNameLeft - 540, dates, 1800}, 7);
-    from.causesValidation = to.causesValidation = false;
-    rows << core::ControlDef{.kind = K::UrduLabel,
-                             .caption = "tariK sy",
-                             .word = u"تاریخ سے",
-                             .at = {10380, dates, 1260, 420}}
-         << from
-         << core::ControlDef{.kind = K::UrduLabel,
-                             .caption = "tariK tk",
-                             .word = u"تاریخ تک",
-                             .at = {6900, dates, 1260, 420}}
-         << to;
-    for (core::ControlDef& row : rows) {
-        const QLatin1String name(row.name);
-        if (name == QLatin1String("TxtBranchID")) {
-            row.maxLength = 4;
-            row.rightAlign = true;
-            row.masked = int(inkfield::Masked::Num);
-        }
-        if (name == QLatin1String("TxtProductID"))
-            row.required = false;
-    }
+    core::rowNamed(rows, "DtpFrom").causesValidation = false;
+    core::rowNamed(rows, "DtpTo").causesValidation = false;
+    core::ControlDef& branch = core::rowNamed(rows, "TxtBranchID");
+    branch.maxLength = 4;
+    branch.rightAlign = true;
+    branch.masked = int(inkfield::Masked::Num);
+    core::rowNamed(rows, "TxtProductID").required = false;
     layOutControls(rows);
 }
 
 void RptGatePass::wireRows() {
-    using core::goesTo;
     // A branch not found empties its code too; an empty branch box opens
     // the search.
     core::CodeRowDef branch = core::branchRow(TxtBranchID, TxtBranchName, BtnBranch);
     branch.emptiedWhenMissing = {TxtBranchID};
     branch.empty = core::EmptyCode::OpensSearch;
-    branch.afterF1 = goesTo(TxtReceivingCode);
-    branch.afterButton = goesTo(TxtReceivingCode);
+    core::leadsTo(branch, TxtReceivingCode);
     m_branch = &addRow(std::move(branch));
 
     core::CodeRowDef receiving = core::staffOfUsersBranchRow(core::StaffKind::Any, TxtReceivingCode,
                                                              TxtReceivingName, BtnReceiving);
-    receiving.afterF1 = goesTo(TxtDriverCode);
-    receiving.afterButton = goesTo(TxtDriverCode);
+    core::leadsTo(receiving, TxtDriverCode);
     m_receiving = &addRow(std::move(receiving));
 
     // The placeholder stands for "no driver looked up": any change puts it
@@ -148,17 +129,11 @@ void RptGatePass::wireRows() {
     driver.typed = placeholder;
     driver.nameDropped = placeholder;
     driver.passesUnchecked = [this] { return TxtDriverName->Text() != driverPlaceholder(); };
-    driver.afterF1 = goesTo(TxtProductID);
-    driver.afterButton = goesTo(TxtProductID);
+    core::leadsTo(driver, TxtProductID);
     m_driver = &addRow(std::move(driver));
 
-    // An unknown product does not hold the user: the search opens, and the
-    // focus moves on whatever it returns.
-    core::CodeRowDef product = core::productRow(TxtProductID, TxtProductName, BtnProduct);
-    product.passesWhenNamed = true;
-    product.afterF1 = goesTo(DtpFrom);
-    product.afterButton = goesTo(DtpFrom);
-    product.missed = [](bool& cancel) { cancel = false; };
+    core::CodeRowDef product = core::reportProductRow(TxtProductID, TxtProductName, BtnProduct);
+    core::leadsTo(product, DtpFrom);
     m_product = &addRow(std::move(product));
 }
 
@@ -179,9 +154,7 @@ void RptGatePass::Form_Load() {
     OptSummary->setChecked(true);
     if (TxtDriverCode->Text().isEmpty())
         TxtDriverName->SetText(driverPlaceholder());
-    const QDate today = QDate::currentDate();
-    DtpTo->setValue(today);
-    DtpFrom->setValue(today.addDays(-30));
+    core::showLastDays(DtpFrom, DtpTo, 30);
 }
 
 // The detail form is usually asked for one driver.

@@ -2,17 +2,6 @@
 
 #include "core/kit/ReportWindow.h"
 
-class QRadioButton;
-
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
-
 namespace tallybook {
 
 // The gate passes of a date range, narrowed by branch, receiving staff

@@ -5,6 +5,8 @@
 #include "controls/UTxt.h"
 #include "core/kit/MasterRows.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
+#include "core/kit/ReportRows.h"
 #include "core/state/Declarations.h"
 #include "db/Connection.h"
 #include "reports/transactions/CrpMonthlyAreaCash.h"
@@ -59,49 +61,29 @@ RptMonthlyAreaCash::RptMonthlyAreaCash(QWidget* parent)
 RptMonthlyAreaCash::~RptMonthlyAreaCash() = default;
 
 void RptMonthlyAreaCash::buildControls() {
-    using K = core::ControlKind;
-    using namespace core::rowParts;
-    const QList<core::ControlDef> rows = {
-        caption("elaqo", u"علاقہ", 1680),
-        {.kind = K::Txt,
-         .slot = &TxtAreaCode,
-         .name = "TxtAreaCode",
-         .at = {CodeLeft, 1680, 1260},
-         .tabIndex = 0,
-         .masked = int(inkfield::Masked::ProperCase),
-         .required = true},
-        named(&TxtAreaName, "TxtAreaName", 1680),
-        dots(&BtnArea, "BtnArea", 1680),
-        caption("wrkr", u"ورکر", 2160),
-        code(&TxtStaffID, "TxtStaffID", 2160, 1),
-        named(&TxtStaffName, "TxtStaffName", 2160),
-        dots(&BtnStaff, "BtnStaff", 2160),
-        caption("tariK sy", u"تاریخ سے", 2640),
-        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, 2640, 1800}, 2),
-        {.kind = K::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, 2640, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, 2640, 1800}, 3),
-    };
+    QList<core::ControlDef> rows =
+        core::parameterRows({{"elaqo", u"علاقہ", &TxtAreaCode, "TxtAreaCode", &TxtAreaName,
+                              "TxtAreaName", &BtnArea, "BtnArea"},
+                             {"wrkr", u"ورکر", &TxtStaffID, "TxtStaffID", &TxtStaffName,
+                              "TxtStaffName", &BtnStaff, "BtnStaff"}},
+                            1680, 0);
+    rows << periodRow(&DtpFrom, &DtpTo, 2640, 2);
+    core::rowNamed(rows, "TxtAreaCode").masked = int(inkfield::Masked::ProperCase);
+    core::rowNamed(rows, "TxtStaffID").required = false;
     layOutControls(rows);
 }
 
 void RptMonthlyAreaCash::wireRows() {
-    using core::goesTo;
     core::CodeRowDef area =
-        core::areaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaLimit::UsersBranch);
-    area.passesWhenNamed = true;
-    area.afterF1 = goesTo(TxtStaffID);
-    area.afterButton = goesTo(TxtStaffID);
+        core::reportAreaRow(TxtAreaCode, TxtAreaName, BtnArea, core::AreaCheck::WhenTyped);
+    core::leadsTo(area, TxtStaffID);
     m_area = &addRow(std::move(area));
 
     core::CodeRowDef staff =
         core::staffRow(core::StaffKind::NotMechanics, TxtStaffID, TxtStaffName, BtnStaff);
     staff.emptiedWhenMissing = {TxtStaffID};
     staff.passesWhenNamed = true;
-    staff.afterF1 = goesTo(DtpFrom);
-    staff.afterButton = goesTo(DtpFrom);
+    core::leadsTo(staff, DtpFrom);
     m_staff = &addRow(std::move(staff));
 }
 
@@ -120,7 +102,7 @@ QDate RptMonthlyAreaCash::monthEarlier(const QDate& date) {
 void RptMonthlyAreaCash::Form_Load() {
     const QDate today = QDate::currentDate();
     DtpTo->setValue(today);
-    DtpFrom->setValue(QDate(today.year(), today.month(), 1));
+    DtpFrom->setValue(core::monthStart(today));
 }
 
 core::ReportQuery RptMonthlyAreaCash::query() {

@@ -4,15 +4,6 @@
 
 class QDate;
 
-namespace inkfield {
-class Txt;
-class UTxt;
-} // namespace inkfield
-
-namespace ui {
-class DatePicker;
-}
-
 namespace tallybook {
 
 // The cash handed in per day, area and staff member over a period, each

@@ -1,6 +1,7 @@
 #include "reports/transactions/RptMonthlyFieldActivities.h"
 
 #include "controls/Txt.h"
+#include "core/kit/ReportArguments.h"
 #include "reports/transactions/CrpMonthlyFieldActivties.h"
 #include "ui/DatePicker.h"
 
@@ -8,19 +9,10 @@
 
 namespace tallybook {
 
-namespace {
-
-QVariant textOrNull(const inkfield::Txt* box) {
-    const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-} // namespace
-
 RptMonthlyFieldActivities::RptMonthlyFieldActivities(QWidget* parent)
     : FieldActivitiesWindow(
           {.windowText = QStringLiteral("Monthly Field Activities"), .dateFormat = "MMM-yyyy"},
-          AreaLeave::ChecksTyped, "Monthly Field Activities", parent) {
+          core::AreaCheck::WhenTyped, "Monthly Field Activities", parent) {
     setObjectName(QStringLiteral("RptMonthlyFieldActivities"));
 }
 
@@ -37,8 +29,9 @@ QString RptMonthlyFieldActivities::reportTitle() {
 
 core::ReportQuery RptMonthlyFieldActivities::query() {
     const QDate month = DtpDate->Value();
-    return {QStringLiteral("SELECT * FROM ProdRptMonthlyFieldActivities(?, ?, ?, ?)"),
-            {month.month(), month.year(), textOrNull(TxtAreaCode), textOrNull(TxtStaffID)}};
+    return {
+        QStringLiteral("SELECT * FROM ProdRptMonthlyFieldActivities(?, ?, ?, ?)"),
+        {month.month(), month.year(), core::textOrNull(TxtAreaCode), core::textOrNull(TxtStaffID)}};
 }
 
 std::shared_ptr<report::Report> RptMonthlyFieldActivities::definition() {

@@ -6,7 +6,7 @@ namespace tallybook {
 
 RptReturnReport::RptReturnReport(QWidget* parent)
     : AccountPeriodReport({.windowText = QStringLiteral("Return Report"),
-                           .area = AreaCheck::WhenTyped,
+                           .area = core::AreaCheck::WhenTyped,
                            .product = ProductButton::BackToBox,
                            .sql = QStringLiteral("SELECT * FROM SPReturnReport(?, ?, ?, ?, ?, ?)")},
                           parent) {

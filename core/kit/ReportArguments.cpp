@@ -1,9 +1,9 @@
-#include "reports/transactions/DefaulterArguments.h"
+#include "core/kit/ReportArguments.h"
 
 #include "controls/TextBoxBase.h"
 #include "core/kit/NumberText.h"
 
-namespace tallybook {
+namespace core {
 
 QVariant textOrNull(const inkfield::TextBoxBase* box) {
     const QString text = box->Text();
@@ -15,17 +15,17 @@ QVariant patternOrNull(const inkfield::TextBoxBase* box) {
     return text.isEmpty() ? QVariant() : QVariant(u'%' + text + u'%');
 }
 
-QVariant numberOrNull(const inkfield::TextBoxBase* box) {
+QVariant wholeOrNull(const inkfield::TextBoxBase* box) {
     const QString text = box->Text();
-    return text.isEmpty() ? QVariant() : QVariant(qlonglong(core::leadingNumber(text)));
+    return text.isEmpty() ? QVariant() : QVariant(qlonglong(leadingNumber(text)));
 }
 
-QList<QVariant> numberRange(const inkfield::TextBoxBase* from, const inkfield::TextBoxBase* to) {
-    const double first = core::leadingNumber(from->Text());
-    const double last = core::leadingNumber(to->Text());
+QList<QVariant> wholeRange(const inkfield::TextBoxBase* from, const inkfield::TextBoxBase* to) {
+    const double first = leadingNumber(from->Text());
+    const double last = leadingNumber(to->Text());
     if (first == 0 || last == 0)
         return {QVariant(), QVariant()};
     return {QVariant(qlonglong(first)), QVariant(qlonglong(last))};
 }
 
-} // namespace tallybook
+} // namespace core
