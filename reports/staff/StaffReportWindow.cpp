@@ -4,6 +4,7 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ParameterRows.h"
+#include "core/kit/ReportPeriod.h"
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ StaffReportWindow::StaffReportWindow(core::ReportSpec spec, QWidget* parent)
 StaffReportWindow::~StaffReportWindow() = default;
 
 QDate StaffReportWindow::firstOfMonth(const QDate& date) {
-    return QDate(date.year(), date.month(), 1);
+    return core::monthStart(date);
 }
 
 QList<ControlDef> StaffReportWindow::staffControls(int top, int tabIndex, bool required) {
