@@ -136,7 +136,7 @@ bool RptDefaulterManualList::LookupArea(int mode) {
 bool RptDefaulterManualList::LookupCustomer() {
     const db::Recordset rs = core::connection().execute(
         QStringLiteral("SELECT Name FROM InsCustomerHeader WHERE CardNo = ? AND AreaCode = ?"),
-        {TxtCID->Text(), TxtAreaCode->Text()});
+        {TxtCID->Text().trimmed(), TxtAreaCode->Text().trimmed()});
     if (rs.recordCount() <= 0) {
         TxtCID->SetText(QString());
         TxtCName->SetText(QString());

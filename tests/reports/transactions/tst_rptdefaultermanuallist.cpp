@@ -132,6 +132,9 @@ void TstRptDefaulterManualList::picksReported() {
     QCOMPARE(s.listed(), cards({"2", "1", "2", "3", "4", " "}));
     QCOMPARE(s.preview(), cards({"1", "2"}));
     QVERIFY(s.boxes.shown().isEmpty());
+    // Codes are looked up trimmed, as every code is.
+    w.TxtCID->SetText(QStringLiteral(" 1 "));
+    QVERIFY(w.LookupCustomer());
 
     const report::Report& r = s.probe.report();
     if (reportType == 0)
