@@ -152,9 +152,22 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         // event; the window previews it once, where it was first delivered.
         const bool travelling = event == m_previewed && m_previewedAt && w != m_previewedAt &&
                                 w->isAncestorOf(m_previewedAt);
+        // A filter installed while a key is previewed (a window created by
+        // the key's handler) shifts the application's filter list, and this
+        // window is asked about the same press again: it was seen already.
+        // A new press may be made at the same address (a modifier's press,
+        // then the key's), so the key itself must match too.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool seenAgain = event == m_previewed && w == m_previewedAt &&
+                               key->key() == m_previewedKey &&
+                               key->modifiers() == m_previewedModifiers && !key->isAutoRepeat();
+        if (seenAgain)
+            return false;
         if (!travelling) {
             m_previewed = event;
             m_previewedAt = w;
+            m_previewedKey = key->key();
+            m_previewedModifiers = key->modifiers();
             return previewKey(w, static_cast<QKeyEvent*>(event));
         }
     }
