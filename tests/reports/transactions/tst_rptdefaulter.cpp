@@ -8,6 +8,7 @@
 #include "reports/transactions/RptDefaulter.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/PrintFolder.h"
 #include "tests/fixtures/ReportProbe.h"
 #include "tests/fixtures/WindowDriver.h"
 #include "ui/DatePicker.h"
@@ -30,20 +31,7 @@ const QDate Sold(2026, 1, 10);
 const QDate PeriodFrom(2026, 9, 1);
 const QDate PeriodTo(2026, 12, 14);
 
-// Prints go to a folder of the test's own, through settings of its own.
-struct PrintFolder {
-    PrintFolder() {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir.filePath(QStringLiteral("settings")));
-        QSettings().setValue(QLatin1String(report::PrintTarget::PdfFolderKey), prints());
-    }
-    QString prints() const { return dir.filePath(QStringLiteral("prints")); }
-    int count() const {
-        return int(QDir(prints()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
-    }
-    QTemporaryDir dir;
-};
+using fixtures::PrintFolder;
 
 // Four accounts of area K12, each with a monthly installment of 1000:
 //  1  nothing collected in the period: a defaulter on both bases;
