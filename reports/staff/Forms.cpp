@@ -2,6 +2,8 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/staff/RptAdvanceDetail.h"
+#include "reports/staff/RptAdvanceSummary.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -36,10 +38,12 @@ void Forms::InitializeSecurity(rights::RightsObject* objSec) {
 }
 
 void Forms::AdvanceDetailReport() {
-    notBuilt("AdvanceDetailReport");
+    static QPointer<RptAdvanceDetail> shared;
+    core::showShared(shared);
 }
 void Forms::AdvanceSummaryReport() {
-    notBuilt("AdvanceSummaryReport");
+    static QPointer<RptAdvanceSummary> shared;
+    core::showShared(shared);
 }
 void Forms::ChequeDetailReport() {
     notBuilt("ChequeDetailReport");
@@ -95,7 +99,10 @@ void Forms::SaleYearlyDriverReport() {
 
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
-    return {};
+    return {
+        QStringLiteral("AdvanceDetailReport"),
+        QStringLiteral("AdvanceSummaryReport"),
+    };
 }
 
 } // namespace crewbook
