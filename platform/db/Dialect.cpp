@@ -91,6 +91,16 @@ QString Dialect::containsExact(const QString& column, const QString& placeholder
     return QStringLiteral("instr(%1, %2) > 0").arg(column, placeholder);
 }
 
+QString Dialect::lastDayOfMonth(const QString& date) const {
+    // From the month's first day, so that a later day never runs over into
+    // the next month (31 January plus a month is no day of February).
+    if (m_backend == Backend::Postgres)
+        return QStringLiteral(
+                   "CAST(date_trunc('month', %1) + interval '1 month' - interval '1 day' AS date)")
+            .arg(date);
+    return QStringLiteral("date(%1, 'start of month', '+1 month', '-1 day')").arg(date);
+}
+
 QString Dialect::escapeLike(const QString& text) {
     QString out;
     out.reserve(text.size() + 4);

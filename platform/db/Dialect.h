@@ -35,6 +35,11 @@ public:
     QString containsExact(const QString& column,
                           const QString& placeholder = QStringLiteral("?")) const;
 
+    // The last day of the month a date expression falls in, as a date: what
+    // a row stamped with its month's first day stands for on a dated list.
+    // Computed per row, so it cannot be worked out beforehand in C++.
+    QString lastDayOfMonth(const QString& date) const;
+
     // LIKE patterns made of a user's text: %, _ and the escape character are
     // escaped, so the text matches itself only. Use with likeEscape().
     static QString escapeLike(const QString& text);

@@ -149,18 +149,23 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         m_previewed = nullptr; // the key's press, if any, has ended its travel
     } else if (event->type() == QEvent::KeyPress && !m_replaying && w->window() == this) {
         // A key the control ignores travels on to its parents as the same
-        // event, and a press whose preview opened a modal window (a search
-        // on F1) may reach its control once more; the window previews each
-        // press once, where it was first delivered.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool seen = event == m_previewed && m_previewedAt &&
-                          key->timestamp() == m_previewedTime && key->key() == m_previewedKey &&
-                          key->modifiers() == m_previewedModifiers && !key->isAutoRepeat() &&
-                          (w == m_previewedAt || w->isAncestorOf(m_previewedAt));
-        if (!seen) {
+        // event; the window previews it once, where it was first delivered.
+        const bool travelling = event == m_previewed && m_previewedAt && w != m_previewedAt &&
+                                w->isAncestorOf(m_previewedAt);
+        // A filter installed while a key is previewed (a window created by
+        // the key's handler) shifts the application's filter list, and this
+        // window is asked about the same press again: it was seen already.
+        // A new press may be made at the same address (a modifier's press,
+        // then the key's), so the key itself must match too.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool seenAgain = event == m_previewed && w == m_previewedAt &&
+                               key->key() == m_previewedKey &&
+                               key->modifiers() == m_previewedModifiers && !key->isAutoRepeat();
+        if (seenAgain)
+            return false;
+        if (!travelling) {
             m_previewed = event;
             m_previewedAt = w;
-            m_previewedTime = key->timestamp();
             m_previewedKey = key->key();
             m_previewedModifiers = key->modifiers();
             return previewKey(w, static_cast<QKeyEvent*>(event));

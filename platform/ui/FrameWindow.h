@@ -105,7 +105,6 @@ private:
     bool m_replaying = false;
     const QEvent* m_previewed = nullptr; // the key press being delivered
     QPointer<QWidget> m_previewedAt;
-    quint64 m_previewedTime = 0;
     int m_previewedKey = 0;
     Qt::KeyboardModifiers m_previewedModifiers;
 };

@@ -2,6 +2,8 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/staff/RptAdvanceDetail.h"
+#include "reports/staff/RptAdvanceSummary.h"
 #include "reports/staff/RptGPFundSummary.h"
 #include "reports/staff/RptGpFundDetail.h"
 #include "reports/staff/RptKFFund.h"
@@ -41,10 +43,12 @@ void Forms::InitializeSecurity(rights::RightsObject* objSec) {
 }
 
 void Forms::AdvanceDetailReport() {
-    notBuilt("AdvanceDetailReport");
+    static QPointer<RptAdvanceDetail> shared;
+    core::showShared(shared);
 }
 void Forms::AdvanceSummaryReport() {
-    notBuilt("AdvanceSummaryReport");
+    static QPointer<RptAdvanceSummary> shared;
+    core::showShared(shared);
 }
 void Forms::ChequeDetailReport() {
     notBuilt("ChequeDetailReport");
@@ -106,6 +110,8 @@ void Forms::SaleYearlyDriverReport() {
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
     return {
+        QStringLiteral("AdvanceDetailReport"),
+        QStringLiteral("AdvanceSummaryReport"),
         QStringLiteral("GpFundDetailReport"),
         QStringLiteral("GPFundSummaryReport"),
         QStringLiteral("KFFundReport"),

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -206,6 +207,35 @@ private slots:
         w.inner->setFocus();
         QTest::keyClick(w.inner, Qt::Key_F5);
         QCOMPARE(w.f5, 1);
+    }
+
+    void keyOpeningAWindowIsPreviewedOnce() {
+        // The first F5 creates another framed window (as a first search
+        // does), which joins the application's key preview while the key
+        // is still being delivered.
+        struct Opening final : ui::FrameWindow {
+            Opening()
+                : ui::FrameWindow(ui::FrameKind::Entry) {
+                box = new QLineEdit(this);
+                focus().add(box, 0);
+            }
+            void Form_KeyDown(int& code, int) override {
+                if (code != 116)
+                    return;
+                ++f5;
+                if (!other)
+                    other = std::make_unique<ui::FrameWindow>(ui::FrameKind::Search);
+            }
+            QLineEdit* box;
+            std::unique_ptr<ui::FrameWindow> other;
+            int f5 = 0;
+        } w;
+        showActive(&w);
+        w.box->setFocus();
+        QTest::keyClick(w.box, Qt::Key_F5);
+        QCOMPARE(w.f5, 1);
+        QTest::keyClick(w.box, Qt::Key_F5);
+        QCOMPARE(w.f5, 2);
     }
 
     void failingKeyHandlerIsReported() {

@@ -7,6 +7,7 @@
 #include "reports/transactions/RptCustomerAccount.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/ReportProbe.h"
 #include "tests/fixtures/WindowDriver.h"
 
 #include <QtTest>
@@ -67,12 +68,7 @@ struct Session : fixtures::WindowDriver<RptCustomerAccount> {
 };
 
 QStringList column(const report::Report& r, const char* name) {
-    QStringList values;
-    const auto data = r.dataSource();
-    const int c = data->columnIndex(QLatin1String(name));
-    for (int row = 0; c >= 0 && row < data->rowCount(); ++row)
-        values << data->value(row, c).toString();
-    return values;
+    return fixtures::columnOf(r, QLatin1String(name));
 }
 
 } // namespace
