@@ -150,12 +150,21 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress && !m_replaying && w->window() == this) {
         // A key the control ignores travels on to its parents as the same
         // event; the window previews it once, where it was first delivered.
-        const bool travelling = event == m_previewed && m_previewedAt && w != m_previewedAt &&
-                                w->isAncestorOf(m_previewedAt);
-        if (!travelling) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool same = event == m_previewed && m_previewedAt && key->key() == m_previewedKey &&
+                          key->timestamp() == m_previewedTime;
+        const bool travelling = same && w != m_previewedAt && w->isAncestorOf(m_previewedAt);
+        // Qt calls the application's filters by their place in its list, and
+        // a window created while a key is filtered (a search opened by F1 for
+        // the first time) puts its filters before this one: the same key
+        // comes back here at the same control, and must not act twice.
+        const bool again = same && w == m_previewedAt;
+        if (!travelling && !again) {
             m_previewed = event;
             m_previewedAt = w;
-            return previewKey(w, static_cast<QKeyEvent*>(event));
+            m_previewedKey = key->key();
+            m_previewedTime = key->timestamp();
+            return previewKey(w, key);
         }
     }
     return QWidget::eventFilter(watched, event);

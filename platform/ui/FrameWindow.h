@@ -105,6 +105,8 @@ private:
     bool m_replaying = false;
     const QEvent* m_previewed = nullptr; // the key press being delivered
     QPointer<QWidget> m_previewedAt;
+    int m_previewedKey = 0;
+    quint64 m_previewedTime = 0;
 };
 
 } // namespace ui
