@@ -8,6 +8,7 @@
 #include "reports/transactions/RptDefaulter.h"
 #include "tests/fixtures/Documents.h"
 #include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/PrintFolder.h"
 #include "tests/fixtures/ReportProbe.h"
 #include "tests/fixtures/WindowDriver.h"
 #include "ui/DatePicker.h"
@@ -29,21 +30,6 @@ namespace {
 const QDate Sold(2026, 1, 10);
 const QDate PeriodFrom(2026, 9, 1);
 const QDate PeriodTo(2026, 12, 14);
-
-// Prints go to a folder of the test's own, through settings of its own.
-struct PrintFolder {
-    PrintFolder() {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir.filePath(QStringLiteral("settings")));
-        QSettings().setValue(QLatin1String(report::PrintTarget::PdfFolderKey), prints());
-    }
-    QString prints() const { return dir.filePath(QStringLiteral("prints")); }
-    int count() const {
-        return int(QDir(prints()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
-    }
-    QTemporaryDir dir;
-};
 
 // Four accounts of area K12, each with a monthly installment of 1000:
 //  1  nothing collected in the period: a defaulter on both bases;
@@ -88,7 +74,7 @@ struct Session : fixtures::WindowDriver<RptDefaulter> {
 
     QStringList ids;
     fixtures::ReportProbe probe;
-    PrintFolder printed;
+    fixtures::PrintFolder printed;
 };
 
 using fixtures::texts;
@@ -275,7 +261,7 @@ void TstRptDefaulter::failedBindShowsNothing() {
     BrokenDefinition& w = s.open();
     w.DtpFrom->setValue(PeriodFrom);
     w.DtpTo->setValue(PeriodTo);
-    PrintFolder printed;
+    fixtures::PrintFolder printed;
     for (QPushButton* button : {w.BtnPreview, w.BtnPrint}) {
         s.boxes.answer(ui::MsgAnswer::Ok);
         s.click(button);
