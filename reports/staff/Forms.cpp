@@ -2,6 +2,8 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/staff/RptChequeDetail.h"
+#include "reports/staff/RptChequeSummary.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -42,10 +44,12 @@ void Forms::AdvanceSummaryReport() {
     notBuilt("AdvanceSummaryReport");
 }
 void Forms::ChequeDetailReport() {
-    notBuilt("ChequeDetailReport");
+    static QPointer<RptChequeDetail> shared;
+    core::showShared(shared);
 }
 void Forms::ChequeSummaryReport() {
-    notBuilt("ChequeSummaryReport");
+    static QPointer<RptChequeSummary> shared;
+    core::showShared(shared);
 }
 void Forms::GpFundDetailReport() {
     notBuilt("GpFundDetailReport");
@@ -95,7 +99,10 @@ void Forms::SaleYearlyDriverReport() {
 
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
-    return {};
+    return {
+        QStringLiteral("ChequeDetailReport"),
+        QStringLiteral("ChequeSummaryReport"),
+    };
 }
 
 } // namespace crewbook
