@@ -4,6 +4,8 @@
 #include "core/state/WindowOpeners.h"
 #include "reports/staff/RptAdvanceDetail.h"
 #include "reports/staff/RptAdvanceSummary.h"
+#include "reports/staff/RptChequeDetail.h"
+#include "reports/staff/RptChequeSummary.h"
 #include "reports/staff/RptGPFundSummary.h"
 #include "reports/staff/RptGpFundDetail.h"
 #include "reports/staff/RptKFFund.h"
@@ -51,10 +53,12 @@ void Forms::AdvanceSummaryReport() {
     core::showShared(shared);
 }
 void Forms::ChequeDetailReport() {
-    notBuilt("ChequeDetailReport");
+    static QPointer<RptChequeDetail> shared;
+    core::showShared(shared);
 }
 void Forms::ChequeSummaryReport() {
-    notBuilt("ChequeSummaryReport");
+    static QPointer<RptChequeSummary> shared;
+    core::showShared(shared);
 }
 void Forms::GpFundDetailReport() {
     static QPointer<RptGpFundDetail> shared;
@@ -112,6 +116,8 @@ QStringList Forms::availableOpeners() {
     return {
         QStringLiteral("AdvanceDetailReport"),
         QStringLiteral("AdvanceSummaryReport"),
+        QStringLiteral("ChequeDetailReport"),
+        QStringLiteral("ChequeSummaryReport"),
         QStringLiteral("GpFundDetailReport"),
         QStringLiteral("GPFundSummaryReport"),
         QStringLiteral("KFFundReport"),

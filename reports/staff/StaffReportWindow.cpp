@@ -85,6 +85,30 @@ ControlDef StaffReportWindow::monthListControl(core::TwipsRect at, int tabIndex)
             .tabIndex = tabIndex};
 }
 
+QList<ControlDef> StaffReportWindow::periodControls(int top, int tabIndex) {
+    using namespace core::rowParts;
+    return {
+        caption("tariK sy", u"تاریخ سے", top),
+        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, top, 1800}, tabIndex),
+        {.kind = core::ControlKind::UrduLabel,
+         .caption = "tariK tk",
+         .word = u"تاریخ تک",
+         .at = {6900, top, 1260, 420}},
+        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, top, 1800}, tabIndex + 1),
+    };
+}
+
+ControlDef StaffReportWindow::headingControl(const char* text) {
+    return {.kind = core::ControlKind::Label,
+            .name = "Label1",
+            .text = text,
+            .at = {3000, 1200, 6000, 495},
+            .alignment = Qt::AlignCenter,
+            .fontPoints = 18,
+            .fontName = "Arial",
+            .bold = true};
+}
+
 void StaffReportWindow::wireStaff(core::StaffBoxRule rule, QWidget* next) {
     core::CodeRowDef def = core::staffReportStaffRow(rule, TxtStaffID, TxtStaffName, BtnStaff);
     def.afterF1 = core::goesTo(next);
@@ -146,6 +170,10 @@ void StaffReportWindow::setRangeDefault() {
     const QDate today = QDate::currentDate();
     DtpTo->setValue(today);
     DtpFrom->setValue(firstOfMonth(today.addDays(-90)));
+}
+
+db::Params StaffReportWindow::periodBounds() const {
+    return {DtpFrom->Value(), DtpTo->Value().addDays(1)};
 }
 
 void StaffReportWindow::setYearDefault() {

@@ -67,6 +67,11 @@ protected:
     QList<core::ControlDef> productControls(int top, int tabIndex);
     // The month list of the yearly windows.
     core::ControlDef monthListControl(core::TwipsRect at, int tabIndex);
+    // A period at `top`: the Urdu captions and the pickers DtpFrom and DtpTo,
+    // which take `tabIndex` and the one after it.
+    QList<core::ControlDef> periodControls(int top, int tabIndex);
+    // The window's Latin heading, centred near the top in the heading face.
+    static core::ControlDef headingControl(const char* text);
 
     // ---- the rows at work, once the controls are laid out; `next` is where
     // the focus goes once F1 or "..." found a code ----
@@ -87,6 +92,11 @@ protected:
     // A year: DtpTo today (it shows the year), CmbMonth the thirteen items
     // "", "Jan" .. "Dec".
     void setYearDefault();
+
+    // The period as bounds of whole days, DtpFrom and the day after DtpTo,
+    // for a query that takes a row when `from <= date AND date < next`: a
+    // row stamped with a time of day on the last day is inside it.
+    db::Params periodBounds() const;
 
 private:
     core::CodeRow* m_staff = nullptr;

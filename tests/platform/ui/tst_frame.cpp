@@ -186,7 +186,15 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    void ignoredKeyIsPreviewedOnce_data() {
+        QTest::addColumn<bool>("makesWindow");
+        QTest::newRow("travelling to the parents") << false;
+        // A window made by the handler puts its filters before this one's.
+        QTest::newRow("a window made meanwhile") << true;
+    }
+
     void ignoredKeyIsPreviewedOnce() {
+        QFETCH(bool, makesWindow);
         // A key the focused control ignores travels on to its parents.
         struct Counting final : ui::FrameWindow {
             Counting()
@@ -197,12 +205,18 @@ private slots:
                 focus().add(inner, 0);
             }
             void Form_KeyDown(int& code, int) override {
-                if (code == 116)
-                    ++f5;
+                if (code != 116)
+                    return;
+                ++f5;
+                if (makesWindow)
+                    made = std::make_unique<Entry>();
             }
             QWidget* inner;
             int f5 = 0;
+            bool makesWindow = false;
+            std::unique_ptr<Entry> made;
         } w;
+        w.makesWindow = makesWindow;
         showActive(&w);
         w.inner->setFocus();
         QTest::keyClick(w.inner, Qt::Key_F5);
