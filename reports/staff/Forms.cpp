@@ -114,14 +114,10 @@ void Forms::SaleYearlyDriverReport() {
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
     return {
-        QStringLiteral("AdvanceDetailReport"),
-        QStringLiteral("AdvanceSummaryReport"),
-        QStringLiteral("ChequeDetailReport"),
-        QStringLiteral("ChequeSummaryReport"),
-        QStringLiteral("GpFundDetailReport"),
-        QStringLiteral("GPFundSummaryReport"),
-        QStringLiteral("KFFundReport"),
-        QStringLiteral("SalaryFieldWorkerReport"),
+        QStringLiteral("AdvanceDetailReport"),  QStringLiteral("AdvanceSummaryReport"),
+        QStringLiteral("ChequeDetailReport"),   QStringLiteral("ChequeSummaryReport"),
+        QStringLiteral("GpFundDetailReport"),   QStringLiteral("GPFundSummaryReport"),
+        QStringLiteral("KFFundReport"),         QStringLiteral("SalaryFieldWorkerReport"),
         QStringLiteral("SalaryWorkShopReport"),
     };
 }

@@ -50,10 +50,6 @@ RptAdvanceDetail::RptAdvanceDetail(QWidget* parent)
     // One staff member is needed: an empty or unknown code opens the search
     // before the report runs.
     wireStaff(core::StaffBoxRule::OneMember, BtnPreview);
-    // "..." opens the staff search itself: checking the box on the way to
-    // it would open the search twice for one click.
-    focus().setCausesValidation(BtnStaff, false);
-    focus().setTabStop(BtnStaff, false);
 }
 
 RptAdvanceDetail::~RptAdvanceDetail() = default;

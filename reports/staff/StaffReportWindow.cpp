@@ -8,6 +8,7 @@
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDate>
 
 namespace crewbook {
@@ -114,6 +115,10 @@ void StaffReportWindow::wireStaff(core::StaffBoxRule rule, QWidget* next) {
     def.afterF1 = core::goesTo(next);
     def.afterButton = core::goesTo(next);
     m_staff = &addRow(std::move(def));
+    // "..." opens the staff search itself: checking the box on the way to
+    // it would open the search twice for one click.
+    focus().setCausesValidation(BtnStaff, false);
+    focus().setTabStop(BtnStaff, false);
     focus().onLostFocus(TxtStaffID, [this] { TxtStaffID->SetText(TxtStaffID->Text().toUpper()); });
 }
 

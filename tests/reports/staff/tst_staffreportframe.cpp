@@ -83,6 +83,7 @@ private slots:
     void staffCodeUpperCased();
     void typingDropsTheName();
     void f1OpensTheSearch();
+    void dotsOpensOneSearch();
     void monthKeepsDayOne();
     void closesWithAnUnknownCode();
 };
@@ -222,6 +223,18 @@ void TstStaffReportFrame::f1OpensTheSearch() {
     s.focusTo(s.w().DtpTo);
     s.key(Qt::Key_F1);
     QCOMPARE(s.modal.shownCount(), 2);
+}
+
+// "..." beside an empty staff box opens its search once; nothing chosen,
+// the focus goes back to the box.
+void TstStaffReportFrame::dotsOpensOneSearch() {
+    FIXTURE_BACKEND(backend);
+    Session s(backend);
+    s.focusTo(s.w().TxtStaffID);
+    s.modal.then(fixtures::cancel());
+    s.click(s.w().BtnStaff);
+    QCOMPARE(s.modal.shownCount(), 1);
+    QCOMPARE(s.focusedControl(), s.w().TxtStaffID);
 }
 
 // Whatever day the user picks, the month stands on its first day.
