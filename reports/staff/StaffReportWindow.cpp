@@ -8,8 +8,8 @@
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QDate>
+#include <QPushButton>
 
 namespace crewbook {
 
