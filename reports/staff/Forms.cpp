@@ -3,8 +3,12 @@
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
 #include "reports/staff/RptKFFund.h"
+#include "reports/staff/RptRecoveryYearlyAreaWise.h"
+#include "reports/staff/RptRecoveryYearlyStaffWise.h"
 #include "reports/staff/RptSalaryFieldWorker.h"
 #include "reports/staff/RptSalaryWorkShop.h"
+#include "reports/staff/RptSaleStaffDetail.h"
+#include "reports/staff/RptSaleStaffSummary.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -69,13 +73,16 @@ void Forms::SalaryWorkShopReport() {
     core::showShared(shared);
 }
 void Forms::SaleStaffDetailReport() {
-    notBuilt("SaleStaffDetailReport");
+    static QPointer<RptSaleStaffDetail> shared;
+    core::showShared(shared);
 }
 void Forms::SaleStaffSummaryReport() {
-    notBuilt("SaleStaffSummaryReport");
+    static QPointer<RptSaleStaffSummary> shared;
+    core::showShared(shared);
 }
 void Forms::RecoveryYearlyReport() {
-    notBuilt("RecoveryYearlyReport");
+    static QPointer<RptRecoveryYearlyAreaWise> shared;
+    core::showShared(shared);
 }
 void Forms::OrderYearlyReport() {
     notBuilt("OrderYearlyReport");
@@ -90,7 +97,8 @@ void Forms::OrderYearlyDriverReport() {
     notBuilt("OrderYearlyDriverReport");
 }
 void Forms::RecoveryYearlyStaffWiseReport() {
-    notBuilt("RecoveryYearlyStaffWiseReport");
+    static QPointer<RptRecoveryYearlyStaffWise> shared;
+    core::showShared(shared);
 }
 void Forms::SaleYearlySAMStaffReport() {
     notBuilt("SaleYearlySAMStaffReport");
@@ -105,6 +113,10 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("KFFundReport"),
         QStringLiteral("SalaryFieldWorkerReport"),
         QStringLiteral("SalaryWorkShopReport"),
+        QStringLiteral("SaleStaffDetailReport"),
+        QStringLiteral("SaleStaffSummaryReport"),
+        QStringLiteral("RecoveryYearlyReport"),
+        QStringLiteral("RecoveryYearlyStaffWiseReport"),
     };
 }
 

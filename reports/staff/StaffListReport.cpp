@@ -1,12 +1,20 @@
 #include "reports/staff/StaffListReport.h"
 
 #include "core/report/ListLayout.h"
+#include "core/report/ParameterLine.h"
 
 namespace crewbook {
 
-StaffListReport::StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns) {
+StaffListReport::StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns,
+                                 const Options& options) {
+    if (!options.parameterLabel.isEmpty())
+        addParameterField(options.parameterLabel);
     report::Section& header = addSection(report::SectionArea::ReportHeader, 0);
-    core::layOutList(*this, header, {.heading = heading, .columns = std::move(columns)});
+    core::layOutList(
+        *this, header,
+        {.heading = heading, .columns = std::move(columns), .urduTitle = options.urduTitle});
+    if (!options.parameterLabel.isEmpty())
+        core::addParameterLine(header, printableWidth(), options.parameterLabel);
 }
 
 std::vector<core::ReportColumn> staffColumns(const QString& staffIdField) {

@@ -12,7 +12,17 @@ namespace crewbook {
 // orientation.
 class StaffListReport : public report::Report {
 protected:
-    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns);
+    struct Options {
+        // The title the window sets is Urdu glyph text.
+        bool urduTitle = false;
+        // When given, parameter field 1 prints after this label under the
+        // heading (the month, year or period the window reports).
+        QString parameterLabel = {};
+    };
+    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns,
+                    const Options& options);
+    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns)
+        : StaffListReport(heading, std::move(columns), Options{}) {}
 };
 
 // The columns naming a staff member, as most staff reports print them

@@ -92,9 +92,11 @@ void StaffReportWindow::wireStaff(core::StaffBoxRule rule, QWidget* next) {
     focus().onLostFocus(TxtStaffID, [this] { TxtStaffID->SetText(TxtStaffID->Text().toUpper()); });
 }
 
-void StaffReportWindow::wireArea(QWidget* next) {
+void StaffReportWindow::wireArea(QWidget* next, const QString& typedOverName) {
     core::CodeRowDef def = core::staffReportAreaRow(TxtAreaCode, TxtAreaName, BtnArea);
     def.empty = core::EmptyCode::PassesBare;
+    if (!typedOverName.isEmpty())
+        def.nameDropped = [this, typedOverName] { TxtAreaName->SetText(typedOverName); };
     def.afterF1 = core::goesTo(next);
     def.afterButton = core::goesTo(next);
     m_area = &addRow(std::move(def));
