@@ -76,12 +76,8 @@ template <class W> struct Session : fixtures::WindowDriver<W> {
     // Preview pressed: each row as its area (area wise) or manager (staff
     // wise) and its total, in the order handed to the report.
     QStringList preview() {
-        probe = fixtures::ReportProbe();
-        this->modal.then(probe.capture());
-        this->boxes.answer(ui::MsgAnswer::Ok);
-        this->click(this->w().BtnPreview);
         QStringList rows;
-        if (!probe.captured())
+        if (!probe.press(*this, this->w().BtnPreview))
             return rows;
         const auto data = probe.report().dataSource();
         const bool staffWise = std::is_same_v<W, RptRecoveryYearlyStaffWise>;
