@@ -253,8 +253,14 @@ void layOut(ui::FrameWindow& window, QWidget* page, const QList<ControlDef>& row
         }
         if (row.name && *row.name)
             made->setObjectName(QString::fromLatin1(row.name));
-        if (row.tabIndex >= 0)
+        if (row.tabIndex >= 0) {
             window.focus().add(made, row.tabIndex, row.causesValidation);
+        } else if (!row.causesValidation) {
+            // Out of the tab order, but reached by a click: the click must
+            // not check the box being left.
+            window.focus().setCausesValidation(made, false);
+            window.focus().setTabStop(made, false);
+        }
     }
 }
 

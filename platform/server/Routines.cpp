@@ -627,6 +627,180 @@ QString returnBody(db::Backend backend) {
              accountFilters(backend, QStringLiteral("rp.ProductID = {ARG3}")));
 }
 
+// The month (1 to 12) of a date column, and the first day of the calendar
+// year `year` (an integer expression), as each backend reads them.
+QString monthOf(const QString& date, db::Backend backend) {
+    return backend == db::Backend::Postgres
+               ? QStringLiteral("EXTRACT(MONTH FROM ") + date + u')'
+               : QStringLiteral("CAST(strftime('%m', ") + date + QStringLiteral(") AS INTEGER)");
+}
+
+QString firstDayOfYear(const QString& year, db::Backend backend) {
+    return backend == db::Backend::Postgres
+               ? QStringLiteral("make_date(") + year + QStringLiteral(", 1, 1)")
+               : QStringLiteral("printf('%04d-01-01', ") + year + u')';
+}
+
+// A code argument as a code column compares it: trimmed, and on
+// PostgreSQL taken as a code again (trim gives plain text, which would
+// compare with regard to case).
+QString codeArgument(const QString& arg, db::Backend backend) {
+    const QString trimmed = QStringLiteral("trim(") + arg + u')';
+    return backend == db::Backend::Postgres
+               ? QStringLiteral("CAST(") + trimmed + QStringLiteral(" AS citext)")
+               : trimmed;
+}
+
+// The month columns of the yearly recovery, January first.
+const char* const kRecoveryMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                       "jul", "aug", "sep", "oct", "nov", "dec"};
+
+// The yearly recovery: the receipts (RecoveryBody) on the installment
+// accounts dated within the calendar year {ARG1}, summed by the month of
+// the receipt's date into jan .. dec, with the year's Total. Area-wise, one
+// row per area of the accounts (the account's AreaCode) with the area's
+// name, its manager (Areas.AMStaffID) and its branch; staff-wise, one row
+// per area manager of the accounts (the account's AMStaffID) with the
+// manager's name and branch (Staff.BranchCode), and no area. A receipt on
+// an account that names no area (area-wise) or no manager (staff-wise)
+// counts nowhere; an area or manager the master tables lack keeps its row,
+// without name or branch. The rows fill the connection's own
+// TempRecoveryCards, emptied first, so that it holds that year's rows and
+// no others and two users never read each other's year.
+enum class RecoveryBy { Area, Manager };
+
+QStringList recoveryYearlySteps(RecoveryBy by, db::Backend backend) {
+    QStringList declared, names, sums, picked;
+    const QString month = monthOf(QStringLiteral("b.VoucherDate"), backend);
+    for (int m = 0; m < 12; ++m) {
+        const QLatin1String column(kRecoveryMonths[m]);
+        declared << column + QStringLiteral(" {AMOUNT}");
+        names << column;
+        sums << QStringLiteral("SUM(CASE WHEN ") + month + QStringLiteral(" = ") +
+                    QString::number(m + 1) +
+                    QStringLiteral(" THEN COALESCE(b.Amount, 0) ELSE 0 END) AS ") + column;
+        picked << QStringLiteral("r.") + column;
+    }
+    const bool byArea = by == RecoveryBy::Area;
+    const QString code = byArea ? QStringLiteral("h.AreaCode") : QStringLiteral("h.AMStaffID");
+    // Who the row is: the area with its manager and branch, or the manager
+    // with the manager's own branch.
+    const QString who =
+        byArea
+            ? QStringLiteral("r.Code, COALESCE(a.AreaName, ''), a.AMStaffID, COALESCE(s.Name, ''), "
+                             "a.BranchCode, COALESCE(br.BranchName, '')")
+            : QStringLiteral("NULL, '', r.Code, COALESCE(s.Name, ''), s.BranchCode, "
+                             "COALESCE(br.BranchName, '')");
+    const QString joins =
+        byArea ? QStringLiteral("LEFT JOIN Areas a ON a.AreaCode = r.Code\n"
+                                "LEFT JOIN Staff s ON s.StaffID = a.AMStaffID\n"
+                                "LEFT JOIN Branches br ON br.BranchCode = a.BranchCode")
+               : QStringLiteral("LEFT JOIN Staff s ON s.StaffID = r.Code\n"
+                                "LEFT JOIN Branches br ON br.BranchCode = s.BranchCode");
+    return {
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TempRecoveryCards (AreaCode {CODE}, "
+                       "AreaName VARCHAR(100), AMStaffID {CODE}, AMName VARCHAR(100), "
+                       "BranchCode INTEGER, BranchName VARCHAR(100), ") +
+            declared.join(QStringLiteral(", ")) + QStringLiteral(", Total {AMOUNT})"),
+        QStringLiteral("DELETE FROM {TEMP}TempRecoveryCards"),
+        QStringLiteral("INSERT INTO {TEMP}TempRecoveryCards (AreaCode, AreaName, AMStaffID, "
+                       "AMName, BranchCode, BranchName, ") +
+            names.join(QStringLiteral(", ")) + QStringLiteral(", Total)\nSELECT ") + who +
+            QStringLiteral(", ") + picked.join(QStringLiteral(", ")) +
+            QStringLiteral(", r.Total\nFROM (SELECT ") + code + QStringLiteral(" AS Code, ") +
+            sums.join(QStringLiteral(", ")) +
+            QStringLiteral(", SUM(COALESCE(b.Amount, 0)) AS Total\n"
+                           " FROM RecoveryBody b\n"
+                           " JOIN InsCustomerHeader h ON h.InsCustomerID = b.InsCustomerID\n"
+                           " WHERE b.VoucherDate >= ") +
+            firstDayOfYear(QStringLiteral("{ARG1}"), backend) +
+            QStringLiteral(" AND b.VoucherDate < ") +
+            firstDayOfYear(QStringLiteral("{ARG1} + 1"), backend) + QStringLiteral(" AND ") + code +
+            QStringLiteral(" <> ''\n GROUP BY ") + code + QStringLiteral(") r\n") + joins,
+    };
+}
+
+const std::pair<const char*, RecoveryBy> kRecoveryYearly[] = {
+    {"SPRecoveryYearlyAreaWise", RecoveryBy::Area},
+    {"SPRecoveryYearlyStaffWise", RecoveryBy::Manager},
+};
+
+// The sales of one staff member over a period: the accounts sold (Sale)
+// from the start day to the end day, both counted, on which the staff
+// member is the area manager or the secretary area manager, in one area or,
+// when the area is null, in every area. Codes are trimmed before they are
+// compared; an empty staff code is nobody's. Detail: one row per product
+// line, by sale date, area, card and line. Summary: per area and product,
+// the accounts, the units and their amount.
+enum class SaleStaffView { Detail, Summary };
+
+const ResultColumn kSaleStaffDetailColumns[] = {
+    {"StaffID", "COALESCE(s.StaffID, {STAFF})", "citext"},
+    {"StaffName", "COALESCE(s.Name, '')", "varchar"},
+    {"SaleDate", "h.SaleDate", "date"},
+    {"InsCustomerID", "h.InsCustomerID", "citext"},
+    {"AreaCode", "h.AreaCode", "citext"},
+    {"AreaName", "COALESCE(a.AreaName, '')", "varchar"},
+    {"CardNo", "h.CardNo", "citext"},
+    {"Name", "h.Name", "varchar"},
+    {"FName", "h.FName", "varchar"},
+    {"ProductID", "b.ProductID", "citext"},
+    {"ProductName", "COALESCE(p.ProductName, '')", "varchar"},
+    {"Qty", "COALESCE(b.Qty, 0)", "numeric"},
+    {"Amount", "COALESCE(b.Amount, 0)", "numeric"},
+};
+
+const ResultColumn kSaleStaffSummaryColumns[] = {
+    {"StaffID", "COALESCE(s.StaffID, {STAFF})", "citext"},
+    {"StaffName", "COALESCE(s.Name, '')", "varchar"},
+    {"AreaCode", "h.AreaCode", "citext"},
+    {"AreaName", "COALESCE(a.AreaName, '')", "varchar"},
+    {"ProductID", "b.ProductID", "citext"},
+    {"ProductName", "COALESCE(p.ProductName, '')", "varchar"},
+    {"Accounts", "COUNT(DISTINCT h.InsCustomerID)", "bigint"},
+    {"Qty", "SUM(COALESCE(b.Qty, 0))", "numeric"},
+    {"Amount", "SUM(COALESCE(b.Amount, 0))", "numeric"},
+};
+
+QString saleStaffBody(SaleStaffView view, db::Backend backend) {
+    const bool detail = view == SaleStaffView::Detail;
+    // The arguments' places: staff, from, to, area (detail); area, staff,
+    // from, to (summary).
+    const QString staff = detail ? QStringLiteral("{ARG1}") : QStringLiteral("{ARG2}");
+    const QString from = detail ? QStringLiteral("{ARG2}") : QStringLiteral("{ARG3}");
+    const QString to = detail ? QStringLiteral("{ARG3}") : QStringLiteral("{ARG4}");
+    const QString area = detail ? QStringLiteral("{ARG4}") : QStringLiteral("{ARG1}");
+    QString body =
+        QStringLiteral("SELECT ") +
+        selectList(detail ? std::span<const ResultColumn>(kSaleStaffDetailColumns)
+                          : std::span<const ResultColumn>(kSaleStaffSummaryColumns),
+                   backend) +
+        QStringLiteral("\nFROM InsCustomerHeader h\n"
+                       "JOIN InsCustomerBody b ON b.InsCustomerID = h.InsCustomerID\n"
+                       "LEFT JOIN Products p ON p.ProductID = b.ProductID\n"
+                       "LEFT JOIN Areas a ON a.AreaCode = h.AreaCode\n"
+                       "LEFT JOIN Staff s ON s.StaffID = {STAFF}\n"
+                       "WHERE h.Sale = 1 AND h.SaleDate >= ") +
+        from + QStringLiteral(" AND h.SaleDate < ") + dayAfter(to, backend) +
+        QStringLiteral("\n AND {STAFF} <> '' AND (h.AMStaffID = {STAFF} OR h.SAMStaffID = "
+                       "{STAFF})\n AND (") +
+        area + QStringLiteral(" IS NULL OR h.AreaCode = ") + codeArgument(area, backend) +
+        QStringLiteral(")\n") +
+        (detail ? QStringLiteral("ORDER BY h.SaleDate, h.AreaCode, h.CardNo, b.serialno")
+                : QStringLiteral("GROUP BY h.AreaCode, a.AreaName, b.ProductID, p.ProductName, "
+                                 "s.StaffID, s.Name\nORDER BY h.AreaCode, b.ProductID"));
+    body.replace(QLatin1String("{STAFF}"), codeArgument(staff, backend));
+    return body;
+}
+
+QString saleStaffDetailBody(db::Backend backend) {
+    return saleStaffBody(SaleStaffView::Detail, backend);
+}
+
+QString saleStaffSummaryBody(db::Backend backend) {
+    return saleStaffBody(SaleStaffView::Summary, backend);
+}
+
 // The table functions of the report lists: name, PostgreSQL signature,
 // columns and body.
 struct ReportFunction {
@@ -645,6 +819,10 @@ const ReportFunction kReportFunctions[] = {
     {"SPReturnReport", kPeriodFilters, kReturnColumns, returnBody},
     {"ProdRptMonthlyFieldActivities", "p1 integer, p2 integer, p3 citext, p4 citext",
      kMonthlyFieldColumns, monthlyFieldBody},
+    {"SPSaleStaffDetail", "p1 text, p2 date, p3 date, p4 text", kSaleStaffDetailColumns,
+     saleStaffDetailBody},
+    {"SPSaleStaffSummary", "p1 text, p2 text, p3 date, p4 date", kSaleStaffSummaryColumns,
+     saleStaffSummaryBody},
 };
 
 int argumentCount(const ReportFunction& f) {
@@ -678,6 +856,19 @@ void attachReportFunctions(db::Connection& conn) {
             numberedArguments(f.body(db::Backend::Sqlite), db::Backend::Sqlite, argumentCount(f)));
 }
 
+// A procedure of steps of one argument on PostgreSQL, {ARG1} its p1.
+void installSteps(db::Connection& conn, const char* name, const char* signature,
+                  const QStringList& steps) {
+    QStringList text;
+    for (const QString& step : steps)
+        text << conn.dialect().translate(
+                    forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
+                    u';';
+    conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS void "
+                                "LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%3\nEND\n$$")
+                     .arg(QLatin1String(name), QLatin1String(signature), text.join(u'\n')));
+}
+
 void installPostgres(db::Connection& conn) {
     const db::Dialect& dialect = conn.dialect();
     auto body = [&](const QString& text) {
@@ -704,16 +895,10 @@ void installPostgres(db::Connection& conn) {
                                 "RETURNS void LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%1\nEND\n$$")
                      .arg(steps.join(u'\n')));
     for (const auto& [name, state] : {std::pair{"SPCurrentCustomers", AccountState::Current},
-                                      std::pair{"SPCloseCustomers", AccountState::Closed}}) {
-        QStringList text;
-        for (const QString& step : accountStateSteps(state))
-            text << dialect.translate(
-                        forBackend(step, db::Backend::Postgres, QStringLiteral("p1"))) +
-                        u';';
-        conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1(p1 date) RETURNS void "
-                                    "LANGUAGE plpgsql VOLATILE AS $$\nBEGIN\n%2\nEND\n$$")
-                         .arg(QLatin1String(name), text.join(u'\n')));
-    }
+                                      std::pair{"SPCloseCustomers", AccountState::Closed}})
+        installSteps(conn, name, "p1 date", accountStateSteps(state));
+    for (const auto& [name, by] : kRecoveryYearly)
+        installSteps(conn, name, "p1 integer", recoveryYearlySteps(by, db::Backend::Postgres));
     conn.execute(QStringLiteral("CREATE OR REPLACE FUNCTION FunCurrentAdvance(p1 citext) "
                                 "RETURNS numeric LANGUAGE sql STABLE AS $$%1$$")
                      .arg(body(currentAdvanceBody())));
@@ -756,6 +941,14 @@ std::pair<QString, db::Params> sqliteStep(const QString& step, const db::Params&
     return {out, bound};
 }
 
+// Runs a procedure's steps on SQLite, each argument mark bound to its value.
+void runSqliteSteps(db::Connection& conn, const QStringList& steps, const db::Params& params) {
+    for (const QString& step : steps) {
+        const auto [text, bound] = sqliteStep(step, params);
+        conn.execute(text, bound);
+    }
+}
+
 } // namespace
 
 void Routines::install(db::Connection& conn) {
@@ -776,10 +969,7 @@ void Routines::attach(db::Connection& conn) {
     conn.registerFunction(QStringLiteral("FunCurrentAdvance"), 1, sqlite(currentAdvanceBody()));
     conn.registerProcedure(QStringLiteral("spRecoveryPrize"),
                            [](db::Connection& c, const db::Params& params) {
-                               for (const QString& step : recoveryPrizeSteps(Balances::ByLookups)) {
-                                   const auto [text, bound] = sqliteStep(step, params);
-                                   c.execute(text, bound);
-                               }
+                               runSqliteSteps(c, recoveryPrizeSteps(Balances::ByLookups), params);
                            });
     for (const auto& [name, basis] : {std::pair{"SPDefaulter", DefaulterBasis::Installment},
                                       std::pair{"SPDefaulterCurrent", DefaulterBasis::Recovery}})
@@ -790,6 +980,13 @@ void Routines::attach(db::Connection& conn) {
         for (const QString& step : profitSteps(db::Backend::Sqlite))
             c.execute(forBackend(step, db::Backend::Sqlite, {}));
     });
+    for (const auto& [name, by] : kRecoveryYearly) {
+        const QStringList steps = recoveryYearlySteps(by, db::Backend::Sqlite);
+        conn.registerProcedure(QLatin1String(name),
+                               [steps](db::Connection& c, const db::Params& params) {
+                                   runSqliteSteps(c, steps, params);
+                               });
+    }
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
     attachReportFunctions(conn);

@@ -31,6 +31,14 @@ namespace server {
 //                                 found, with their balances
 //   SPClosedCustomer(6), SPReturnReport(6)  table functions: the accounts
 //                                 closed and the goods taken back in a period
+//   SPRecoveryYearlyAreaWise(year), SPRecoveryYearlyStaffWise(year)
+//                                 procedures: the connection's own
+//                                 TempRecoveryCards, the year's receipts by
+//                                 month per area or per area manager
+//   SPSaleStaffDetail(staff, from, to, area), SPSaleStaffSummary(area,
+//                                 staff, from, to)  table functions: a staff
+//                                 member's sales in a period, by line or by
+//                                 area and product
 // Call them the same way on both: SELECT FunCurrentBalance(?), SELECT
 // InsCustomerID FROM FunGetCustomer(?), conn.callProcedure(
 // "SPInstallmentBalances", {date}), SELECT * FROM SPDefaulter(?, ..., ?)

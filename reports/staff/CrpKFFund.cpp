@@ -14,6 +14,6 @@ CrpKFFund::CrpKFFund()
               {QStringLiteral("Designation"), QStringLiteral("Designation"), 10, ColumnKind::Urdu},
               {QStringLiteral("KfFund"), QStringLiteral("KF Fund"), 7, ColumnKind::Amount, true},
           },
-          report::PaperOrientation::Landscape) {}
+          {.orientation = report::PaperOrientation::Landscape}) {}
 
 } // namespace crewbook

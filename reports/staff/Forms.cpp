@@ -9,8 +9,12 @@
 #include "reports/staff/RptGPFundSummary.h"
 #include "reports/staff/RptGpFundDetail.h"
 #include "reports/staff/RptKFFund.h"
+#include "reports/staff/RptRecoveryYearlyAreaWise.h"
+#include "reports/staff/RptRecoveryYearlyStaffWise.h"
 #include "reports/staff/RptSalaryFieldWorker.h"
 #include "reports/staff/RptSalaryWorkShop.h"
+#include "reports/staff/RptSaleStaffDetail.h"
+#include "reports/staff/RptSaleStaffSummary.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -81,13 +85,16 @@ void Forms::SalaryWorkShopReport() {
     core::showShared(shared);
 }
 void Forms::SaleStaffDetailReport() {
-    notBuilt("SaleStaffDetailReport");
+    static QPointer<RptSaleStaffDetail> shared;
+    core::showShared(shared);
 }
 void Forms::SaleStaffSummaryReport() {
-    notBuilt("SaleStaffSummaryReport");
+    static QPointer<RptSaleStaffSummary> shared;
+    core::showShared(shared);
 }
 void Forms::RecoveryYearlyReport() {
-    notBuilt("RecoveryYearlyReport");
+    static QPointer<RptRecoveryYearlyAreaWise> shared;
+    core::showShared(shared);
 }
 void Forms::OrderYearlyReport() {
     notBuilt("OrderYearlyReport");
@@ -102,7 +109,8 @@ void Forms::OrderYearlyDriverReport() {
     notBuilt("OrderYearlyDriverReport");
 }
 void Forms::RecoveryYearlyStaffWiseReport() {
-    notBuilt("RecoveryYearlyStaffWiseReport");
+    static QPointer<RptRecoveryYearlyStaffWise> shared;
+    core::showShared(shared);
 }
 void Forms::SaleYearlySAMStaffReport() {
     notBuilt("SaleYearlySAMStaffReport");
@@ -114,11 +122,19 @@ void Forms::SaleYearlyDriverReport() {
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
     return {
-        QStringLiteral("AdvanceDetailReport"),  QStringLiteral("AdvanceSummaryReport"),
-        QStringLiteral("ChequeDetailReport"),   QStringLiteral("ChequeSummaryReport"),
-        QStringLiteral("GpFundDetailReport"),   QStringLiteral("GPFundSummaryReport"),
-        QStringLiteral("KFFundReport"),         QStringLiteral("SalaryFieldWorkerReport"),
+        QStringLiteral("AdvanceDetailReport"),
+        QStringLiteral("AdvanceSummaryReport"),
+        QStringLiteral("ChequeDetailReport"),
+        QStringLiteral("ChequeSummaryReport"),
+        QStringLiteral("GpFundDetailReport"),
+        QStringLiteral("GPFundSummaryReport"),
+        QStringLiteral("KFFundReport"),
+        QStringLiteral("SalaryFieldWorkerReport"),
         QStringLiteral("SalaryWorkShopReport"),
+        QStringLiteral("SaleStaffDetailReport"),
+        QStringLiteral("SaleStaffSummaryReport"),
+        QStringLiteral("RecoveryYearlyReport"),
+        QStringLiteral("RecoveryYearlyStaffWiseReport"),
     };
 }
 

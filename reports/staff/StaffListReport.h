@@ -12,8 +12,18 @@ namespace crewbook {
 // laid out across it: the columns share the landscape width.
 class StaffListReport : public report::Report {
 protected:
+    struct Options {
+        // The title the window sets is Urdu glyph text.
+        bool urduTitle = false;
+        // When given, parameter field 1 prints after this label under the
+        // heading (the month, year or period the window reports).
+        QString parameterLabel = {};
+        report::PaperOrientation orientation = report::PaperOrientation::Portrait;
+    };
     StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns,
-                    report::PaperOrientation orientation = report::PaperOrientation::Portrait);
+                    const Options& options);
+    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns)
+        : StaffListReport(heading, std::move(columns), Options{}) {}
 };
 
 // The columns naming a staff member, as most staff reports print them

@@ -51,8 +51,13 @@ QDate StaffReportWindow::firstOfMonth(const QDate& date) {
 QList<ControlDef> StaffReportWindow::staffControls(int top, int tabIndex, bool required) {
     ControlDef code = core::rowParts::code(&TxtStaffID, "TxtStaffID", top, tabIndex);
     code.required = required;
-    return rowControls("wrkr", u"ورکر", code, &TxtStaffName, "TxtStaffName", &BtnStaff, "BtnStaff",
-                       top);
+    QList<ControlDef> row = rowControls("wrkr", u"ورکر", code, &TxtStaffName, "TxtStaffName",
+                                        &BtnStaff, "BtnStaff", top);
+    // "..." opens the staff search itself: checking the box on the way to
+    // it would open the search twice for one click. A window whose design
+    // says otherwise sets its button so.
+    row.back().causesValidation = false;
+    return row;
 }
 
 QList<ControlDef> StaffReportWindow::areaControls(int top, int tabIndex) {
@@ -115,16 +120,14 @@ void StaffReportWindow::wireStaff(core::StaffBoxRule rule, QWidget* next) {
     def.afterF1 = core::goesTo(next);
     def.afterButton = core::goesTo(next);
     m_staff = &addRow(std::move(def));
-    // "..." opens the staff search itself: checking the box on the way to
-    // it would open the search twice for one click.
-    focus().setCausesValidation(BtnStaff, false);
-    focus().setTabStop(BtnStaff, false);
     focus().onLostFocus(TxtStaffID, [this] { TxtStaffID->SetText(TxtStaffID->Text().toUpper()); });
 }
 
-void StaffReportWindow::wireArea(QWidget* next) {
+void StaffReportWindow::wireArea(QWidget* next, const QString& typedOverName) {
     core::CodeRowDef def = core::staffReportAreaRow(TxtAreaCode, TxtAreaName, BtnArea);
     def.empty = core::EmptyCode::PassesBare;
+    if (!typedOverName.isEmpty())
+        def.nameDropped = [this, typedOverName] { TxtAreaName->SetText(typedOverName); };
     def.afterF1 = core::goesTo(next);
     def.afterButton = core::goesTo(next);
     m_area = &addRow(std::move(def));

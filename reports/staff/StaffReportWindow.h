@@ -77,7 +77,9 @@ protected:
     // the focus goes once F1 or "..." found a code ----
     // The staff code is upper-cased whenever the focus leaves its box.
     void wireStaff(core::StaffBoxRule rule, QWidget* next);
-    void wireArea(QWidget* next);
+    // `typedOverName`, when given, is what the name box shows once the user
+    // types over a shown area, in place of nothing.
+    void wireArea(QWidget* next, const QString& typedOverName = {});
     // `trimmed`: a box holding only blanks counts as empty (every branch).
     void wireBranch(QWidget* next, bool trimmed = false);
     void wireProduct(QWidget* next);

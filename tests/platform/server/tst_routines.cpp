@@ -25,6 +25,7 @@ private slots:
     void customerOfUnit();
     void installmentBalancesPerConnection();
     void accountStatesPerConnection();
+    void recoveryCardsPerConnection();
     void rowsStampedWithATime_data();
     void rowsStampedWithATime();
 
@@ -220,6 +221,50 @@ void TstRoutines::accountStatesPerConnection() {
     // Refilled, not added to.
     first.callProcedure(QStringLiteral("SPCloseCustomers"), {QDate(2024, 4, 15)});
     QCOMPARE(accounts(first, "CloseCustomers"), QStringList{QStringLiteral("K12/K12 46")});
+}
+
+// The yearly recovery work table holds, for each connection, the year and
+// the kind it last asked for, and nothing of another run.
+void TstRoutines::recoveryCardsPerConnection() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend, TestDatabase::Storage::File);
+    auto& first = tdb.connection();
+    history(first);
+    Documents::addRecovery(first, 3, QDate(2025, 1, 5), QStringLiteral("K12"),
+                           QStringLiteral("W01"), {{QStringLiteral("K12 46"), 3, 700}});
+    auto second = tdb.openAnother();
+    // Each row as area, manager, branch and the months that hold an amount.
+    const auto cards = [](db::Connection& conn) {
+        const db::Recordset rs = conn.execute(
+            QStringLiteral("SELECT * FROM TempRecoveryCards ORDER BY AreaCode, AMStaffID"));
+        QStringList got;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const auto value = [&](const char* column) {
+                return rs.value(r, rs.columnIndex(QLatin1String(column)));
+            };
+            QString row = QStringLiteral("%1 %2 %3")
+                              .arg(value("AreaCode").toString(), value("AMStaffID").toString(),
+                                   value("BranchCode").toString());
+            for (const char* month : {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep",
+                                      "oct", "nov", "dec", "Total"})
+                if (value(month).toDouble() != 0)
+                    row += QStringLiteral(" %1=%2")
+                               .arg(QLatin1String(month))
+                               .arg(value(month).toDouble());
+            got << row;
+        }
+        return got;
+    };
+    first.callProcedure(QStringLiteral("SPRecoveryYearlyAreaWise"), {2024});
+    second->callProcedure(QStringLiteral("SPRecoveryYearlyStaffWise"), {2025});
+    // The receipts count in the area of their account, beside the area's
+    // manager and branch.
+    QCOMPARE(cards(first), QStringList({QStringLiteral("K12 AM1 1 feb=10000 Total=10000"),
+                                        QStringLiteral("M03 AM2 2 apr=5000 Total=5000")}));
+    QCOMPARE(cards(*second), QStringList{QStringLiteral(" AM1 1 jan=700 Total=700")});
+    // Refilled, not added to: the other kind of another year.
+    first.callProcedure(QStringLiteral("SPRecoveryYearlyStaffWise"), {2025});
+    QCOMPARE(cards(first), cards(*second));
 }
 
 void TstRoutines::rowsStampedWithATime_data() {

@@ -1,0 +1,139 @@
+#include "reports/staff/RecoveryYearlyWindow.h"
+
+#include "controls/Txt.h"
+#include "core/kit/ParameterRows.h"
+#include "db/Connection.h"
+#include "reports/staff/CrpRecoveryYearlyAreaWise.h"
+#include "reports/staff/MonthColumns.h"
+#include "reports/staff/RowLayout.h"
+#include "ui/DatePicker.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <stdexcept>
+
+namespace crewbook {
+
+namespace {
+
+using core::rowParts::CodeLeft;
+using core::rowParts::NameLeft;
+
+constexpr int BranchTop = 1500, SecondTop = 2460, YearTop = 3420;
+
+// The yearly recovery's title, the same in both windows.
+const char* const Title =
+    "\x4A\x70\x42\xC5\x50\x20\xCD\x69\xCC\xB9\xD0\x69\x20\xC8\xC6\xDC\x42\x70";
+
+const RowCaption BranchCode{"Label9", "\x94\xCC\xBA\x20\x87\xC6\x41\x6A\x4C", u"برانچ کوڈ"};
+const RowCaption BranchName{"Label10", "\xBF\x42\xC6\x20\x42\xBA\x20\x87\xC6\x41\x6A\x4C",
+                            u"برانچ کا نام"};
+const RowCaption StaffCode{"Label21", "\x94\xCC\xBA", u"کوڈ"};
+const RowCaption StaffName{"Label2", "\xBF\x42\xC6", u"نام"};
+const RowCaption AreaCode{"Label5", "\x94\xCC\xBA\x20\x42\xD0\x6A\xD0\x41", u"ایریا کوڈ"};
+const RowCaption AreaName{"Label3", "\xBF\x42\xC6\x20\x42\xBA\x20\x42\xD0\x6A\xD0\x41",
+                          u"ایریا کا نام"};
+
+// Every row the procedure left; the conditions and the sort key are
+// appended from fixed texts only.
+const QString ReadSql = QStringLiteral("SELECT * FROM TempRecoveryCards WHERE 1 = 1");
+
+} // namespace
+
+RecoveryYearlyWindow::RecoveryYearlyWindow(RecoveryBy by, const QString& windowText,
+                                           QWidget* parent)
+    : StaffReportWindow({.windowText = windowText,
+                         .previewValidates = false,
+                         .printValidates = false,
+                         .dateFormat = "yyyy"},
+                        parent)
+    , m_by(by) {
+    const bool byArea = by == RecoveryBy::Area;
+    // The focus order: branch, area or staff, year; the area-wise window
+    // goes on to the month list, the staff-wise one leaves it last.
+    const int monthTab = byArea ? 3 : 8;
+    const int buttonsTab = byArea ? 4 : 3;
+    QList<core::ControlDef> branch =
+        captionsAbove(branchControls(BranchTop, 0), BranchCode, BranchName);
+    placeDots(branch, 7, true);
+    QList<core::ControlDef> second =
+        byArea ? captionsAbove(areaControls(SecondTop, 1), AreaCode, AreaName)
+               : captionsAbove(staffControls(SecondTop, 1, false), StaffCode, StaffName);
+    if (byArea)
+        placeDots(second, 8, true);
+    else
+        placeDots(second, 6, false);
+    const core::ControlDef year = dateRow(&DtpTo, "DtpTo", {CodeLeft, YearTop, 1260, 480}, 2);
+    QList<core::ControlDef> rows;
+    rows << headingLabel(&Label1,
+                         byArea ? "Recovery Yearly Area Wise" : "Recovery Yearly Staff Wise")
+         << branch << second << year
+         << core::ControlDef{.kind = core::ControlKind::UrduLabel,
+                             .name = "Label7",
+                             .glyphs = "\xBB\x42\x70",
+                             .word = u"سال",
+                             .at = {CodeLeft, YearTop - 420, 1260, 420}}
+         << monthListControl({NameLeft + 1680, YearTop, 1800}, monthTab);
+    layOutControls(rows);
+    placeButtons(*this, buttonsTab);
+    wireBranch(byArea ? static_cast<QWidget*>(TxtAreaCode) : TxtStaffID, true);
+    if (byArea)
+        wireArea(DtpTo);
+    else
+        wireStaff(core::StaffBoxRule::EmptyMeansAll, DtpTo);
+}
+
+RecoveryYearlyWindow::~RecoveryYearlyWindow() = default;
+
+int RecoveryYearlyWindow::reportYear() const {
+    return DtpTo->Value().year();
+}
+
+void RecoveryYearlyWindow::Form_Load() {
+    setYearDefault();
+}
+
+void RecoveryYearlyWindow::prepare(db::Connection& conn) {
+    conn.callProcedure(m_by == RecoveryBy::Area ? QStringLiteral("SPRecoveryYearlyAreaWise")
+                                                : QStringLiteral("SPRecoveryYearlyStaffWise"),
+                       {reportYear()});
+}
+
+core::ReportQuery RecoveryYearlyWindow::query() {
+    QString sql = ReadSql;
+    db::Params params;
+    // A blank box reads every row; a code stands as the box holds it.
+    inkfield::Txt* code = m_by == RecoveryBy::Area ? TxtAreaCode : TxtStaffID;
+    if (!code->Text().trimmed().isEmpty()) {
+        sql += m_by == RecoveryBy::Area ? QStringLiteral(" AND AreaCode = ?")
+                                        : QStringLiteral(" AND AMStaffID = ?");
+        params << code->Text();
+    }
+    if (const QString branch = TxtBranchID->Text().trimmed(); !branch.isEmpty()) {
+        bool number = false;
+        const int branchCode = branch.toInt(&number);
+        if (!number)
+            throw std::invalid_argument("The branch code \"" + branch.toStdString() +
+                                        "\" is not a number.");
+        sql += QStringLiteral(" AND BranchCode = ?");
+        params << branchCode;
+    }
+    // Rows of the same figure come by area, then manager.
+    sql += QStringLiteral(" ORDER BY ") + monthSortKey(CmbMonth->currentIndex()) +
+           QStringLiteral(" DESC, AreaCode, AMStaffID");
+    return {sql, params};
+}
+
+std::shared_ptr<report::Report> RecoveryYearlyWindow::definition() {
+    return std::make_shared<CrpRecoveryYearlyAreaWise>();
+}
+
+std::optional<QString> RecoveryYearlyWindow::title() {
+    return QString::fromLatin1(Title);
+}
+
+std::optional<QVariant> RecoveryYearlyWindow::parameterField1() {
+    return QString::number(reportYear());
+}
+
+} // namespace crewbook

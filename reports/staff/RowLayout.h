@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/kit/ControlLayout.h"
+
+#include <QList>
+
+namespace core {
+class ReportWindow;
+}
+
+namespace crewbook {
+
+// How the staff report windows drawn with captions above their boxes
+// arrange the frame's code rows.
+
+// An Urdu caption given as the display font's glyph codes, and the word they
+// show.
+struct RowCaption {
+    const char* name;
+    const char* glyphs;
+    const char16_t* word;
+};
+
+// The window's heading over the tab of its artwork ("Label1").
+core::ControlDef headingLabel(QLabel** slot, const char* text);
+
+// A row of the frame's builders with its side caption replaced by one
+// caption above the code box and one above the name box.
+QList<core::ControlDef> captionsAbove(QList<core::ControlDef> row, const RowCaption& code,
+                                      const RowCaption& name);
+
+// The row's "..." button in the tab order at `tabIndex`; `validates`:
+// moving the focus to it first checks the box being left.
+void placeDots(QList<core::ControlDef>& row, int tabIndex, bool validates);
+
+// Preview, Print and Close in the tab order from `firstTab` on.
+void placeButtons(core::ReportWindow& window, int firstTab);
+
+} // namespace crewbook
