@@ -44,6 +44,7 @@ FrameWindow::FrameWindow(FrameRules rules, QWidget* parent, int widthTwips, int 
     // Installed after the focus coordinator's filter, so it runs first: the
     // window sees a key before Tab handling and before the control.
     qApp->installEventFilter(this);
+    ++filtersInstalled;
 }
 
 FrameWindow::~FrameWindow() {
@@ -142,6 +143,16 @@ bool FrameWindow::previewKey(QWidget* target, QKeyEvent* event) {
 }
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (m_filteredAgain) {
+        // The application runs its filters down a list that a filter
+        // installed meanwhile shifts, so this one meets the same event once
+        // more: a window made while a key was previewed (a search that F1
+        // opens for the first time) would see the key twice.
+        const bool again = event == m_filteredAgain && watched == m_filteredAgainAt;
+        m_filteredAgain = nullptr;
+        if (again)
+            return false;
+    }
     if (!watched->isWidgetType())
         return QWidget::eventFilter(watched, event);
     auto* w = static_cast<QWidget*>(watched);
@@ -155,7 +166,13 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!travelling) {
             m_previewed = event;
             m_previewedAt = w;
-            return previewKey(w, static_cast<QKeyEvent*>(event));
+            const int installed = filtersInstalled;
+            const bool taken = previewKey(w, static_cast<QKeyEvent*>(event));
+            if (!taken && filtersInstalled != installed) {
+                m_filteredAgain = event;
+                m_filteredAgainAt = watched;
+            }
+            return taken;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -105,6 +105,12 @@ private:
     bool m_replaying = false;
     const QEvent* m_previewed = nullptr; // the key press being delivered
     QPointer<QWidget> m_previewedAt;
+    // A key passed on while another window installed its filter, which
+    // this filter is about to meet again.
+    const QEvent* m_filteredAgain = nullptr;
+    const QObject* m_filteredAgainAt = nullptr;
+    // How many windows have installed their filter so far.
+    static inline int filtersInstalled = 0;
 };
 
 } // namespace ui

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -185,8 +186,17 @@ private slots:
         QVERIFY(boxes.unexpected().isEmpty());
     }
 
+    void ignoredKeyIsPreviewedOnce_data() {
+        QTest::addColumn<bool>("opensWindow");
+        QTest::newRow("key alone") << false;
+        // The new window's filters join the application's while the key is
+        // on its way.
+        QTest::newRow("key that makes a window") << true;
+    }
+
     void ignoredKeyIsPreviewedOnce() {
         // A key the focused control ignores travels on to its parents.
+        QFETCH(bool, opensWindow);
         struct Counting final : ui::FrameWindow {
             Counting()
                 : ui::FrameWindow(ui::FrameKind::Entry) {
@@ -196,12 +206,18 @@ private slots:
                 focus().add(inner, 0);
             }
             void Form_KeyDown(int& code, int) override {
-                if (code == 116)
-                    ++f5;
+                if (code != 116)
+                    return;
+                ++f5;
+                if (opens && !made)
+                    made = std::make_unique<Entry>();
             }
             QWidget* inner;
             int f5 = 0;
+            bool opens = false;
+            std::unique_ptr<Entry> made;
         } w;
+        w.opens = opensWindow;
         showActive(&w);
         w.inner->setFocus();
         QTest::keyClick(w.inner, Qt::Key_F5);
