@@ -1,7 +1,7 @@
 #include "reports/transactions/CrpDutyCard.h"
 
 #include "core/report/ListLayout.h"
-#include "reports/transactions/ParameterLine.h"
+#include "core/report/ParameterLine.h"
 
 namespace tallybook {
 
@@ -29,7 +29,7 @@ CrpDutyCard::CrpDutyCard() {
              card("NCard", "New"),
              card("Remaining", "Remaining"),
          }});
-    addParameterLine(header, printableWidth(), QStringLiteral("Month"));
+    core::addParameterLine(header, printableWidth(), QStringLiteral("Month"));
 }
 
 } // namespace tallybook

@@ -1,7 +1,7 @@
 #include "reports/transactions/CrpGatePassDetail.h"
 
 #include "core/report/ListLayout.h"
-#include "reports/transactions/ParameterLine.h"
+#include "core/report/ParameterLine.h"
 
 namespace tallybook {
 
@@ -33,7 +33,7 @@ CrpGatePassDetail::CrpGatePassDetail() {
              quantity("ReturnOldProducts", "Old Back"),
              quantity("ReturnNewProducts", "New Back"),
          }});
-    addParameterLine(header, printableWidth(), QStringLiteral("Remarks"));
+    core::addParameterLine(header, printableWidth(), QStringLiteral("Remarks"));
 }
 
 } // namespace tallybook

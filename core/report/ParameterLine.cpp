@@ -1,4 +1,4 @@
-#include "reports/transactions/ParameterLine.h"
+#include "core/report/ParameterLine.h"
 
 #include "core/report/ColumnBand.h"
 #include "core/report/ReportFont.h"
@@ -6,20 +6,20 @@
 #include "report/Section.h"
 #include "report/TextObject.h"
 
-namespace tallybook {
+namespace core {
 
 void addParameterLine(report::Section& header, double width, const QString& label) {
     const double top = header.height();
-    const double height = core::ColumnBand::RowHeight;
+    const double height = ColumnBand::RowHeight;
     header.setHeight(top + height + 4);
     auto& text = header.add<report::TextObject>(QStringLiteral("LblParameter1"),
                                                 QRectF(0, top, 90, height), label);
-    text.setFont(core::reportFont(9, true));
+    text.setFont(reportFont(9, true));
     header
         .add<report::FieldObject>(QStringLiteral("FldParameter1"),
                                   QRectF(94, top, width - 94, height),
                                   report::FieldObject::Source::Parameter, QStringLiteral("1"))
-        .setFont(core::reportFont(9, true));
+        .setFont(reportFont(9, true));
 }
 
-} // namespace tallybook
+} // namespace core
