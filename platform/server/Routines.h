@@ -31,6 +31,9 @@ namespace server {
 //                                 found, with their balances
 //   SPClosedCustomer(6), SPReturnReport(6)  table functions: the accounts
 //                                 closed and the goods taken back in a period
+//   SPSaleYearlyAMStaff(5) and the five like it  table functions: a year's
+//                                 units per staff member, branch and product,
+//                                 by month, in one of a fixed list of orders
 // Call them the same way on both: SELECT FunCurrentBalance(?), SELECT
 // InsCustomerID FROM FunGetCustomer(?), conn.callProcedure(
 // "SPInstallmentBalances", {date}), SELECT * FROM SPDefaulter(?, ..., ?)
