@@ -2,6 +2,12 @@
 
 #include "core/state/Declarations.h"
 #include "core/state/WindowOpeners.h"
+#include "reports/staff/RptOrderYearlyAMStaff.h"
+#include "reports/staff/RptOrderYearlyDriver.h"
+#include "reports/staff/RptOrderYearlySAMStaff.h"
+#include "reports/staff/RptSaleYearlyAMStaff.h"
+#include "reports/staff/RptSaleYearlyDriver.h"
+#include "reports/staff/RptSaleYearlySAMStaff.h"
 
 #include <QVariant>
 #include <stdexcept>
@@ -72,30 +78,40 @@ void Forms::RecoveryYearlyReport() {
     notBuilt("RecoveryYearlyReport");
 }
 void Forms::OrderYearlyReport() {
-    notBuilt("OrderYearlyReport");
+    static QPointer<RptOrderYearlyAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::SaleYearlyReport() {
-    notBuilt("SaleYearlyReport");
+    static QPointer<RptSaleYearlyAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::OrderYearlySAMStaffReport() {
-    notBuilt("OrderYearlySAMStaffReport");
+    static QPointer<RptOrderYearlySAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::OrderYearlyDriverReport() {
-    notBuilt("OrderYearlyDriverReport");
+    static QPointer<RptOrderYearlyDriver> shared;
+    core::showShared(shared);
 }
 void Forms::RecoveryYearlyStaffWiseReport() {
     notBuilt("RecoveryYearlyStaffWiseReport");
 }
 void Forms::SaleYearlySAMStaffReport() {
-    notBuilt("SaleYearlySAMStaffReport");
+    static QPointer<RptSaleYearlySAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::SaleYearlyDriverReport() {
-    notBuilt("SaleYearlyDriverReport");
+    static QPointer<RptSaleYearlyDriver> shared;
+    core::showShared(shared);
 }
 
 QStringList Forms::availableOpeners() {
     // Every opener the menu lists; a window added later joins it here.
-    return {};
+    return {
+        QStringLiteral("OrderYearlyReport"),         QStringLiteral("SaleYearlyReport"),
+        QStringLiteral("OrderYearlySAMStaffReport"), QStringLiteral("OrderYearlyDriverReport"),
+        QStringLiteral("SaleYearlySAMStaffReport"),  QStringLiteral("SaleYearlyDriverReport"),
+    };
 }
 
 } // namespace crewbook

@@ -4,9 +4,11 @@
 
 namespace crewbook {
 
-StaffListReport::StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns) {
+StaffListReport::StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns,
+                                 bool urduTitle) {
     report::Section& header = addSection(report::SectionArea::ReportHeader, 0);
-    core::layOutList(*this, header, {.heading = heading, .columns = std::move(columns)});
+    core::layOutList(*this, header,
+                     {.heading = heading, .columns = std::move(columns), .urduTitle = urduTitle});
 }
 
 std::vector<core::ReportColumn> staffColumns(const QString& staffIdField) {

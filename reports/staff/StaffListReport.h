@@ -9,10 +9,11 @@ namespace crewbook {
 // Urdu name, filled each time "ReportHeaderSection1" is formatted), the
 // heading, the column captions on every page, one row per result row and
 // the totals of the columns marked so. Portrait unless the window sets the
-// orientation.
+// orientation. `urduTitle`: the title the window sets is Urdu text.
 class StaffListReport : public report::Report {
 protected:
-    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns);
+    StaffListReport(const QString& heading, std::vector<core::ReportColumn> columns,
+                    bool urduTitle = false);
 };
 
 // The columns naming a staff member, as most staff reports print them
