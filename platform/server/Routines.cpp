@@ -834,9 +834,12 @@ void installYearlyReports(db::Connection& conn) {
     for (const QString& ordering : yearlyOrderings())
         known << u'\'' + ordering + u'\'';
     for (const YearlyReport& report : kYearlyReports) {
+        // Planned afresh for each call's values: a plan kept for any values
+        // would test every blank code on every row.
         QString text = QStringLiteral(
             "CREATE OR REPLACE FUNCTION {NAME}(p1 integer, p2 text, p3 text, p4 text, p5 text) "
-            "RETURNS TABLE ({RETURNED}) LANGUAGE plpgsql STABLE AS $$\n"
+            "RETURNS TABLE ({RETURNED}) LANGUAGE plpgsql STABLE SET plan_cache_mode = "
+            "force_custom_plan AS $$\n"
             "#variable_conflict use_column\nBEGIN\n"
             "IF NOT COALESCE(lower($5) IN ({KNOWN}), false) THEN\n"
             " RAISE EXCEPTION 'The yearly report cannot be ordered by \"%\".', COALESCE($5, '');\n"
