@@ -10,15 +10,10 @@
 //   QT_QPA_PLATFORM=offscreen bench_defaulter [--rows accounts] [--rounds N]
 //   (receipts: ten per account; every tenth account is a defaulter)
 
-#include "bench/common/BenchSupport.h"
-#include "core/state/Declarations.h"
+#include "bench/common/PreviewBench.h"
 #include "db/Connection.h"
 #include "reports/transactions/RptDefaulter.h"
-#include "rights/ScriptedRights.h"
-#include "tests/fixtures/ReportProbe.h"
-#include "tests/fixtures/TestDatabase.h"
 #include "ui/DatePicker.h"
-#include "ui/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QDate>
@@ -91,39 +86,15 @@ void run(db::Backend backend, int accounts, int rounds) {
     if (backend == db::Backend::Postgres)
         raw = std::make_unique<bench::RawScan>(bench::Target::of(backend, tdb.description()));
 
-    rights::ScriptedRights rights;
-    core::Declarations::reset();
-    core::Declarations::StoreConnection(&conn);
-    core::Declarations::StoreSecurity(&rights);
+    bench::HandedOver state(conn);
     tallybook::RptDefaulter window;
     window.show();
     window.DtpFrom->setValue(PeriodFrom);
     window.DtpTo->setValue(PeriodTo);
-    ui::ScriptedMessageBoxes boxes;
-    ui::ScriptedModal modal;
-
-    int floorRows = 0, pages = 0, reportRows = 0;
-    const auto times = bench::interleaved(rounds, {[&] { floorRows = floorRun(conn, raw.get()); },
-                                                   [&] {
-                                                       fixtures::ReportProbe probe;
-                                                       modal.then(probe.capture());
-                                                       window.BtnPreview->click();
-                                                       pages = probe.pages().pageCount();
-                                                       reportRows =
-                                                           probe.report().dataSource()->rowCount();
-                                                   }});
-    const bench::Stats floorStats = bench::stats(times[0]);
-    const bench::Stats previewStats = bench::stats(times[1]);
-    const QString measure = QStringLiteral("defaulter.%1.%2").arg(name).arg(accounts);
-    if (floorRows != reportRows || !boxes.shown().isEmpty())
-        std::printf("  %s: the report has %d rows, the floor %d (%d messages)\n",
-                    qPrintable(measure), reportRows, floorRows, int(boxes.shown().size()));
-    bench::detail(measure, raw ? "routine calls, raw" : "routine calls, layer", floorStats);
-    bench::detail(measure, "Preview to rendered pages", previewStats);
-    std::printf("  (%d defaulters on %d pages)\n", reportRows, pages);
-    bench::result(measure, previewStats.median, floorStats.median, 1.5);
-    core::Declarations::reset();
-    std::fflush(stdout);
+    const bench::PreviewMeasure m =
+        bench::measurePreview(window.BtnPreview, rounds, [&] { return floorRun(conn, raw.get()); });
+    bench::reportPreview(QStringLiteral("defaulter.%1.%2").arg(name).arg(accounts), m,
+                         raw ? "routine calls, raw" : "routine calls, layer", "defaulters", 1.5);
 }
 
 } // namespace
@@ -133,13 +104,7 @@ int main(int argc, char** argv) {
     const bench::Options options = bench::parseOptions(
         argc, argv, "The defaulter report from Preview to its pages, against the routine calls");
     const int accounts = std::max(100, options.rows);
-    if (options.sqlite)
-        run(db::Backend::Sqlite, accounts, options.rounds);
-    if (options.postgres) {
-        if (fixtures::TestDatabase::available(db::Backend::Postgres))
-            run(db::Backend::Postgres, accounts, options.rounds);
-        else
-            std::printf("postgres: TEST_PG is not set, skipped\n");
-    }
+    bench::onBackends(options,
+                      [&](db::Backend backend) { run(backend, accounts, options.rounds); });
     return 0;
 }

@@ -628,11 +628,13 @@ void Connection::registerFunction(const QString& name, int argumentCount, const 
 }
 
 void Connection::registerTableFunction(const QString& name, int argumentCount,
-                                       const QStringList& columns, const QString& body) {
+                                       const QStringList& columns, const QString& body,
+                                       ArgumentCheck refusal) {
     if (d->backend != Backend::Sqlite || d->registered.contains(name.toLower()))
         return;
     finishReading();
-    d->routines->addTable(name, argumentCount, columns, d->dialect.translate(body));
+    d->routines->addTable(name, argumentCount, columns, d->dialect.translate(body),
+                          std::move(refusal));
     d->registered.insert(name.toLower());
 }
 

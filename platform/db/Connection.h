@@ -83,9 +83,12 @@ public:
     //    ?1 ... ?n in the body;
     void registerFunction(const QString& name, int argumentCount, const QString& body);
     //  - a table function usable as FROM name(args): body is a query whose
-    //    rows and columns (named in columns) are the result.
+    //    rows and columns (named in columns) are the result. `refusal`, when
+    //    given, sees the arguments before the body runs and gives the text of
+    //    the error that refuses them, or an empty text to let them through.
+    using ArgumentCheck = std::function<QString(const Params&)>;
     void registerTableFunction(const QString& name, int argumentCount, const QStringList& columns,
-                               const QString& body);
+                               const QString& body, ArgumentCheck refusal = {});
 
 private:
     friend class Recordset;

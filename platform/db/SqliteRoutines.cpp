@@ -62,6 +62,7 @@ struct TableModule {
     QByteArray declaration;
     int argumentCount = 0;
     int columnCount = 0;
+    SqliteRoutines::ArgumentCheck refusal;
 };
 
 struct TableVtab {
@@ -138,6 +139,24 @@ int tableClose(sqlite3_vtab_cursor* cur) {
     return SQLITE_OK;
 }
 
+// An argument as the check of a table function sees it.
+QVariant argumentOf(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(value));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                          sqlite3_value_bytes(value)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                                   sqlite3_value_bytes(value)));
+    default:
+        return QVariant();
+    }
+}
+
 int tableFilter(sqlite3_vtab_cursor* cur, int, const char*, int argc, sqlite3_value** argv) {
     auto* cursor = reinterpret_cast<TableCursor*>(cur);
     auto* vtab = reinterpret_cast<TableVtab*>(cur->pVtab);
@@ -145,6 +164,16 @@ int tableFilter(sqlite3_vtab_cursor* cur, int, const char*, int argc, sqlite3_va
     cursor->cells.clear();
     cursor->args.clear();
     cursor->row = cursor->rows = 0;
+    if (module->refusal) {
+        QVariantList args;
+        for (int i = 0; i < argc; ++i)
+            args << argumentOf(argv[i]);
+        if (const QString refused = module->refusal(args); !refused.isEmpty()) {
+            sqlite3_free(vtab->base.zErrMsg);
+            vtab->base.zErrMsg = sqlite3_mprintf("%s", refused.toUtf8().constData());
+            return SQLITE_ERROR;
+        }
+    }
     for (int i = 0; i < argc; ++i)
         cursor->args.emplace_back(sqlite3_value_dup(argv[i]));
     // The body runs on the same connection while the outer statement steps;
@@ -237,9 +266,10 @@ void SqliteRoutines::addScalar(const QString& name, int argumentCount, const QSt
 }
 
 void SqliteRoutines::addTable(const QString& name, int argumentCount, const QStringList& columns,
-                              const QString& body) {
+                              const QString& body, ArgumentCheck refusal) {
     auto* module = new TableModule;
     module->body = body.toUtf8();
+    module->refusal = std::move(refusal);
     module->argumentCount = argumentCount;
     module->columnCount = static_cast<int>(columns.size());
     QStringList declared;

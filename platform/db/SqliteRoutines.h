@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
+#include <functional>
 #include <vector>
 
 struct sqlite3;
@@ -22,8 +24,11 @@ public:
 
     // Throws Error when the engine refuses the registration.
     void addScalar(const QString& name, int argumentCount, const QString& body);
+    // `refusal`, when given, sees each call's arguments before the body runs;
+    // a text it gives fails the call with that text.
+    using ArgumentCheck = std::function<QString(const QVariantList&)>;
     void addTable(const QString& name, int argumentCount, const QStringList& columns,
-                  const QString& body);
+                  const QString& body, ArgumentCheck refusal = {});
     void release();
 
     struct Scalar;

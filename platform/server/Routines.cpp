@@ -5,8 +5,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <span>
 
+#include <algorithm>
 #include <span>
 
 namespace server {
@@ -869,6 +869,190 @@ void installSteps(db::Connection& conn, const char* name, const char* signature,
                      .arg(QLatin1String(name), QLatin1String(signature), text.join(u'\n')));
 }
 
+// The yearly sale and order reports. For one calendar year ({ARG1}) each
+// counts the units (the lines' Qty) of the accounts of one kind, sales or
+// orders, per staff member in one role of the account, the branch of the
+// account's area and the product, in each month of the sale date, with the
+// year's total. Codes are trimmed before they are compared, as codes always
+// are; an empty staff ({ARG2}), branch ({ARG3}) or product ({ARG4}) code means
+// every one, and a branch that is no branch number matches none. An account
+// that names nobody in the role, or a line without a product, counts
+// nowhere. The rows come highest first by the ordering ({ARG5}), then by
+// staff, branch and product.
+enum class YearlyKind { Sale, Order };
+
+struct YearlyReport {
+    const char* name;
+    const char* role; // the account's column naming the staff member
+    YearlyKind kind;
+};
+
+const YearlyReport kYearlyReports[] = {
+    {"SPSaleYearlyAMStaff", "AMStaffID", YearlyKind::Sale},
+    {"SPSaleYearlySAMStaff", "SAMStaffID", YearlyKind::Sale},
+    {"SPSaleYearlyDriver", "DriverID", YearlyKind::Sale},
+    {"SPOrderYearlyAMStaff", "AMStaffID", YearlyKind::Order},
+    {"SPOrderYearlySAMStaff", "SAMStaffID", YearlyKind::Order},
+    {"SPOrderYearlyDriver", "DriverID", YearlyKind::Order},
+};
+
+const char* const kMonthColumns[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                     "jul", "aug", "sep", "oct", "nov", "dec"};
+
+const ResultColumn kYearlyColumns[] = {
+    {"StaffID", "g.StaffID", "citext"},
+    {"StaffName", "COALESCE(s.Name, '')", "varchar"},
+    {"BranchCode", "g.BranchCode", "integer"},
+    {"BranchName", "COALESCE(br.BranchName, '')", "varchar"},
+    {"ProductID", "g.ProductID", "citext"},
+    {"ProductName", "COALESCE(p.ProductName, '')", "varchar"},
+    {"jan", "g.jan", "numeric"},
+    {"feb", "g.feb", "numeric"},
+    {"mar", "g.mar", "numeric"},
+    {"apr", "g.apr", "numeric"},
+    {"may", "g.may", "numeric"},
+    {"jun", "g.jun", "numeric"},
+    {"jul", "g.jul", "numeric"},
+    {"aug", "g.aug", "numeric"},
+    {"sep", "g.sep", "numeric"},
+    {"oct", "g.oct", "numeric"},
+    {"nov", "g.nov", "numeric"},
+    {"dec", "g.dec", "numeric"},
+    {"Total", "g.Total", "numeric"},
+};
+
+// The orderings the reports know, in lower case: each month highest first,
+// then the year's total (the twelve months added up) highest first. The
+// ordering argument only ever picks one of them; its text never becomes
+// part of a query.
+QStringList yearlyOrderings() {
+    QStringList months;
+    QStringList out;
+    for (const char* month : kMonthColumns) {
+        months << QLatin1String(month);
+        out << QLatin1String(month) + QStringLiteral(" desc");
+    }
+    out << months.join(u'+') + QStringLiteral(" desc");
+    return out;
+}
+
+// Why an ordering argument is refused, or nothing when it is one of the
+// list, in whatever letter case.
+QString yearlyRefusal(const QVariant& ordering) {
+    const QString text = ordering.toString();
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+    if (!ordering.isNull() && ascii && yearlyOrderings().contains(text.toLower()))
+        return {};
+    return QStringLiteral("The yearly report cannot be ordered by \"%1\".").arg(text);
+}
+
+QString yearlyBody(const YearlyReport& report, db::Backend backend) {
+    const bool pg = backend == db::Backend::Postgres;
+    // A code argument trimmed; on PostgreSQL taken as a code, so that it
+    // compares as the code columns do.
+    const auto code = [pg](const char* arg) {
+        const QString trimmed = QStringLiteral("trim(COALESCE(%1, ''))").arg(QLatin1String(arg));
+        return pg ? QStringLiteral("CAST(%1 AS citext)").arg(trimmed) : trimmed;
+    };
+    const auto blank = [](const char* arg) {
+        return QStringLiteral("trim(COALESCE(%1, '')) = ''").arg(QLatin1String(arg));
+    };
+    const QString month = pg ? QStringLiteral("EXTRACT(MONTH FROM h.SaleDate)")
+                             : QStringLiteral("CAST(substr(h.SaleDate, 6, 2) AS INTEGER)");
+    const QString yearStart = pg ? QStringLiteral("make_date({ARG1}, 1, 1)")
+                                 : QStringLiteral("printf('%04d-01-01', {ARG1})");
+    const QString nextYear = pg ? QStringLiteral("make_date({ARG1} + 1, 1, 1)")
+                                : QStringLiteral("printf('%04d-01-01', {ARG1} + 1)");
+    QStringList sums;
+    QStringList ordering;
+    const QStringList orderings = yearlyOrderings();
+    for (int m = 0; m < 12; ++m) {
+        const QLatin1String column(kMonthColumns[m]);
+        sums << QStringLiteral(
+                    "SUM(CASE WHEN {MONTH} = %1 THEN COALESCE(b.Qty, 0) ELSE 0 END) AS %2")
+                    .arg(m + 1)
+                    .arg(column);
+        ordering << QStringLiteral("WHEN '%1' THEN g.%2").arg(orderings.at(m), column);
+    }
+    sums << QStringLiteral("SUM(COALESCE(b.Qty, 0)) AS Total");
+    ordering << QStringLiteral("WHEN '%1' THEN g.Total").arg(orderings.last());
+    // Branch numbers compare as their digits without leading zeros, so that
+    // "012" is branch 12 and a text that is no number finds no branch.
+    QString body = QStringLiteral(
+        "SELECT {COLUMNS}\n"
+        "FROM (SELECT h.{ROLE} AS StaffID, a.BranchCode AS BranchCode, b.ProductID AS ProductID,\n"
+        "  {SUMS}\n"
+        " FROM InsCustomerHeader h\n"
+        " JOIN InsCustomerBody b ON b.InsCustomerID = h.InsCustomerID\n"
+        " LEFT JOIN Areas a ON a.AreaCode = h.AreaCode\n"
+        " WHERE h.{KIND} = 1 AND h.SaleDate >= {FROM} AND h.SaleDate < {TO}\n"
+        "  AND h.{ROLE} <> '' AND b.ProductID <> ''\n"
+        "  AND ({STAFFBLANK} OR h.{ROLE} = {STAFF})\n"
+        "  AND ({BRANCHBLANK} OR ltrim(CAST(a.BranchCode AS TEXT), '0') = "
+        "ltrim(trim({ARG3}), '0'))\n"
+        "  AND ({PRODUCTBLANK} OR b.ProductID = {PRODUCT})\n"
+        " GROUP BY h.{ROLE}, a.BranchCode, b.ProductID) g\n"
+        "LEFT JOIN Staff s ON s.StaffID = g.StaffID\n"
+        "LEFT JOIN Branches br ON br.BranchCode = g.BranchCode\n"
+        "LEFT JOIN Products p ON p.ProductID = g.ProductID\n"
+        "ORDER BY CASE lower({ARG5}) {ORDERING} END DESC, g.StaffID, g.BranchCode, g.ProductID");
+    // Named marks, so that no text put in is read again as a mark.
+    const std::pair<const char*, QString> marks[] = {
+        {"{COLUMNS}", selectList(kYearlyColumns, backend)},
+        {"{SUMS}", sums.join(QStringLiteral(",\n  "))},
+        {"{MONTH}", month},
+        {"{ROLE}", QLatin1String(report.role)},
+        {"{KIND}",
+         report.kind == YearlyKind::Sale ? QStringLiteral("Sale") : QStringLiteral("[Order]")},
+        {"{FROM}", yearStart},
+        {"{TO}", nextYear},
+        {"{STAFFBLANK}", blank("{ARG2}")},
+        {"{STAFF}", code("{ARG2}")},
+        {"{BRANCHBLANK}", blank("{ARG3}")},
+        {"{PRODUCTBLANK}", blank("{ARG4}")},
+        {"{PRODUCT}", code("{ARG4}")},
+        {"{ORDERING}", ordering.join(u' ')},
+    };
+    for (const auto& [mark, text] : marks)
+        body.replace(QLatin1String(mark), text);
+    return body;
+}
+
+void installYearlyReports(db::Connection& conn) {
+    const db::Dialect& dialect = conn.dialect();
+    QStringList known;
+    for (const QString& ordering : yearlyOrderings())
+        known << u'\'' + ordering + u'\'';
+    for (const YearlyReport& report : kYearlyReports) {
+        // Planned afresh for each call's values: a plan kept for any values
+        // would test every blank code on every row.
+        QString text = QStringLiteral(
+            "CREATE OR REPLACE FUNCTION {NAME}(p1 integer, p2 text, p3 text, p4 text, p5 text) "
+            "RETURNS TABLE ({RETURNED}) LANGUAGE plpgsql STABLE SET plan_cache_mode = "
+            "force_custom_plan AS $$\n"
+            "#variable_conflict use_column\nBEGIN\n"
+            "IF NOT COALESCE(lower($5) IN ({KNOWN}), false) THEN\n"
+            " RAISE EXCEPTION 'The yearly report cannot be ordered by \"%\".', COALESCE($5, '');\n"
+            "END IF;\nRETURN QUERY {BODY};\nEND\n$$");
+        text.replace(QLatin1String("{NAME}"), QLatin1String(report.name));
+        text.replace(QLatin1String("{RETURNED}"), returnedColumns(kYearlyColumns, dialect));
+        text.replace(QLatin1String("{KNOWN}"), known.join(QStringLiteral(", ")));
+        text.replace(QLatin1String("{BODY}"),
+                     dialect.translate(numberedArguments(yearlyBody(report, db::Backend::Postgres),
+                                                         db::Backend::Postgres, 5)));
+        conn.execute(text);
+    }
+}
+
+void attachYearlyReports(db::Connection& conn) {
+    for (const YearlyReport& report : kYearlyReports)
+        conn.registerTableFunction(
+            QLatin1String(report.name), 5, columnNames(kYearlyColumns),
+            numberedArguments(yearlyBody(report, db::Backend::Sqlite), db::Backend::Sqlite, 5),
+            [](const db::Params& args) { return yearlyRefusal(args.value(4)); });
+}
+
 void installPostgres(db::Connection& conn) {
     const db::Dialect& dialect = conn.dialect();
     auto body = [&](const QString& text) {
@@ -919,6 +1103,7 @@ void installPostgres(db::Connection& conn) {
                      .arg(profit.join(u'\n')));
     installDefaulters(conn);
     installReportFunctions(conn);
+    installYearlyReports(conn);
 }
 
 // A step's text for SQLite with each argument mark made a plain "?", and
@@ -990,6 +1175,7 @@ void Routines::attach(db::Connection& conn) {
     conn.registerTableFunction(QStringLiteral("FunGetCustomer"), 1,
                                {QStringLiteral("InsCustomerID")}, sqlite(customerBody()));
     attachReportFunctions(conn);
+    attachYearlyReports(conn);
     // Procedures of one date: the date stands once per dated sum; it is
     // bound at each.
     const auto datedSteps = [&conn](const char* name, QStringList steps) {

@@ -39,6 +39,9 @@ namespace server {
 //                                 staff, from, to)  table functions: a staff
 //                                 member's sales in a period, by line or by
 //                                 area and product
+//   SPSaleYearlyAMStaff(5) and the five like it  table functions: a year's
+//                                 units per staff member, branch and product,
+//                                 by month, in one of a fixed list of orders
 // Call them the same way on both: SELECT FunCurrentBalance(?), SELECT
 // InsCustomerID FROM FunGetCustomer(?), conn.callProcedure(
 // "SPInstallmentBalances", {date}), SELECT * FROM SPDefaulter(?, ..., ?)

@@ -52,6 +52,7 @@ void FocusCoordinator::add(QWidget* control, int tabIndex, bool causes) {
     Info& i = entry(control);
     i.tabIndex = tabIndex;
     i.causesValidation = causes;
+    i.tabStop = true;
 }
 
 void FocusCoordinator::setTabIndex(QWidget* control, int tabIndex) {

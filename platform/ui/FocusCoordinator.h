@@ -29,7 +29,8 @@ public:
     explicit FocusCoordinator(QWidget* window);
     ~FocusCoordinator() override;
 
-    // Registers a control (or a container of controls) with its tab index.
+    // Registers a control (or a container of controls) with its tab index, a
+    // stop of the tab order.
     void add(QWidget* control, int tabIndex, bool causesValidation = true);
     void setTabIndex(QWidget* control, int tabIndex);
     void setCausesValidation(QWidget* control, bool causes);

@@ -9,26 +9,22 @@
 #include "reports/staff/RptGPFundSummary.h"
 #include "reports/staff/RptGpFundDetail.h"
 #include "reports/staff/RptKFFund.h"
+#include "reports/staff/RptOrderYearlyAMStaff.h"
+#include "reports/staff/RptOrderYearlyDriver.h"
+#include "reports/staff/RptOrderYearlySAMStaff.h"
 #include "reports/staff/RptRecoveryYearlyAreaWise.h"
 #include "reports/staff/RptRecoveryYearlyStaffWise.h"
 #include "reports/staff/RptSalaryFieldWorker.h"
 #include "reports/staff/RptSalaryWorkShop.h"
 #include "reports/staff/RptSaleStaffDetail.h"
 #include "reports/staff/RptSaleStaffSummary.h"
+#include "reports/staff/RptSaleYearlyAMStaff.h"
+#include "reports/staff/RptSaleYearlyDriver.h"
+#include "reports/staff/RptSaleYearlySAMStaff.h"
 
 #include <QVariant>
-#include <stdexcept>
 
 namespace crewbook {
-
-namespace {
-
-[[noreturn]] void notBuilt(const char* member) {
-    throw std::runtime_error(std::string("The report window of ") + member +
-                             " is not part of this installation.");
-}
-
-} // namespace
 
 Forms::Forms(QObject* parent)
     : QObject(parent) {
@@ -97,26 +93,32 @@ void Forms::RecoveryYearlyReport() {
     core::showShared(shared);
 }
 void Forms::OrderYearlyReport() {
-    notBuilt("OrderYearlyReport");
+    static QPointer<RptOrderYearlyAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::SaleYearlyReport() {
-    notBuilt("SaleYearlyReport");
+    static QPointer<RptSaleYearlyAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::OrderYearlySAMStaffReport() {
-    notBuilt("OrderYearlySAMStaffReport");
+    static QPointer<RptOrderYearlySAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::OrderYearlyDriverReport() {
-    notBuilt("OrderYearlyDriverReport");
+    static QPointer<RptOrderYearlyDriver> shared;
+    core::showShared(shared);
 }
 void Forms::RecoveryYearlyStaffWiseReport() {
     static QPointer<RptRecoveryYearlyStaffWise> shared;
     core::showShared(shared);
 }
 void Forms::SaleYearlySAMStaffReport() {
-    notBuilt("SaleYearlySAMStaffReport");
+    static QPointer<RptSaleYearlySAMStaff> shared;
+    core::showShared(shared);
 }
 void Forms::SaleYearlyDriverReport() {
-    notBuilt("SaleYearlyDriverReport");
+    static QPointer<RptSaleYearlyDriver> shared;
+    core::showShared(shared);
 }
 
 QStringList Forms::availableOpeners() {
@@ -134,7 +136,13 @@ QStringList Forms::availableOpeners() {
         QStringLiteral("SaleStaffDetailReport"),
         QStringLiteral("SaleStaffSummaryReport"),
         QStringLiteral("RecoveryYearlyReport"),
+        QStringLiteral("OrderYearlyReport"),
+        QStringLiteral("SaleYearlyReport"),
+        QStringLiteral("OrderYearlySAMStaffReport"),
+        QStringLiteral("OrderYearlyDriverReport"),
         QStringLiteral("RecoveryYearlyStaffWiseReport"),
+        QStringLiteral("SaleYearlySAMStaffReport"),
+        QStringLiteral("SaleYearlyDriverReport"),
     };
 }
 

@@ -43,8 +43,7 @@ public:
     Q_INVOKABLE void InitializeLogo(const QString& vStr, const QString& vNameUrdu);
     Q_INVOKABLE void InitializeSecurity(rights::RightsObject* objSec);
 
-    // The openers that have a window in this build, in member order; the
-    // others refuse with an error until their window is built.
+    // The openers, in member order: what the menu lists.
     static QStringList availableOpeners();
 };
 

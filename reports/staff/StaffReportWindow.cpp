@@ -115,6 +115,15 @@ ControlDef StaffReportWindow::headingControl(const char* text) {
             .bold = true};
 }
 
+QList<ControlDef> StaffReportWindow::yearControls(core::TwipsRect at, int tabIndex) {
+    return {{.kind = core::ControlKind::UrduLabel,
+             .name = "Label7",
+             .glyphs = "\xBB\x42\x70",
+             .word = u"سال",
+             .at = {at.left, at.top - 420, at.width, 420}},
+            dateRow(&DtpTo, "DtpTo", at, tabIndex)};
+}
+
 void StaffReportWindow::wireStaff(core::StaffBoxRule rule, QWidget* next) {
     core::CodeRowDef def = core::staffReportStaffRow(rule, TxtStaffID, TxtStaffName, BtnStaff);
     def.afterF1 = core::goesTo(next);
@@ -192,6 +201,16 @@ void StaffReportWindow::setYearDefault() {
                         QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
                         QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"),
                         QStringLiteral("Dec")});
+    CmbMonth->setCurrentIndex(-1);
+}
+
+int StaffReportWindow::reportYear() const {
+    return DtpTo->Value().year();
+}
+
+int StaffReportWindow::monthPosition() const {
+    const int position = CmbMonth->currentIndex();
+    return position >= 1 && position <= 12 ? position : 0;
 }
 
 } // namespace crewbook

@@ -72,6 +72,9 @@ protected:
     QList<core::ControlDef> periodControls(int top, int tabIndex);
     // The window's Latin heading, centred near the top in the heading face.
     static core::ControlDef headingControl(const char* text);
+    // The year picker of the yearly windows (DtpTo, in the window's date
+    // format) at `at`, its caption "Label7" above it.
+    QList<core::ControlDef> yearControls(core::TwipsRect at, int tabIndex);
 
     // ---- the rows at work, once the controls are laid out; `next` is where
     // the focus goes once F1 or "..." found a code ----
@@ -92,13 +95,19 @@ protected:
     // A period: DtpTo today, DtpFrom 90 days back on the first of its month.
     void setRangeDefault();
     // A year: DtpTo today (it shows the year), CmbMonth the thirteen items
-    // "", "Jan" .. "Dec".
+    // "", "Jan" .. "Dec" with none chosen.
     void setYearDefault();
 
     // The period as bounds of whole days, DtpFrom and the day after DtpTo,
     // for a query that takes a row when `from <= date AND date < next`: a
     // row stamped with a time of day on the last day is inside it.
     db::Params periodBounds() const;
+    // ---- what the yearly windows read of their year and month ----
+    // The year DtpTo shows; its day and month play no part.
+    int reportYear() const;
+    // The place of the month chosen in CmbMonth: 1 to 12 for "Jan" to "Dec",
+    // 0 for none or the blank item.
+    int monthPosition() const;
 
 private:
     core::CodeRow* m_staff = nullptr;

@@ -1,0 +1,3 @@
+-- The yearly sale and order procedures are new server routines and no table
+-- changes: the version moves on so that an upgraded PostgreSQL database gets
+-- this program's routines, which the upgrade installs after its texts.
