@@ -91,6 +91,11 @@ QString Dialect::containsExact(const QString& column, const QString& placeholder
     return QStringLiteral("instr(%1, %2) > 0").arg(column, placeholder);
 }
 
+QString Dialect::now() const {
+    return m_backend == Backend::Postgres ? QStringLiteral("LOCALTIMESTAMP(0)")
+                                          : QStringLiteral("datetime('now', 'localtime')");
+}
+
 QString Dialect::escapeLike(const QString& text) {
     QString out;
     out.reserve(text.size() + 4);

@@ -35,6 +35,10 @@ public:
     QString containsExact(const QString& column,
                           const QString& placeholder = QStringLiteral("?")) const;
 
+    // The server's own current date and time, as a stamp column stores it:
+    // local time on both (SQLite's CURRENT_TIMESTAMP would be UTC).
+    QString now() const;
+
     // LIKE patterns made of a user's text: %, _ and the escape character are
     // escaped, so the text matches itself only. Use with likeEscape().
     static QString escapeLike(const QString& text);
