@@ -153,19 +153,20 @@ void FrmYearfold::Command4_Click() {
 void FrmYearfold::runButton(ClosingButton button) {
     if (m_running)
         return;
-    Text2->clear();
-    Frame1->show();
-    if (button == ClosingButton::Current)
-        counter(QString());
-    const QString database = (button == ClosingButton::Previous ? CmbPDB : CmbCDB)->currentText();
-    const QDate closingDate = DtpClosingDate->Value();
-
     setRunning(true);
     const auto ended = qScopeGuard([this] { setRunning(false); });
     bool completed = false;
     {
         const ui::Hourglass hourglass;
-        completed = ClosingRun::run(button, m_server, database, closingDate, *this);
+        Text2->clear();
+        Frame1->show();
+        if (button == ClosingButton::Current) {
+            LblCounter->clear();
+            LblCounter->adjustSize();
+        }
+        const QString database =
+            (button == ClosingButton::Previous ? CmbPDB : CmbCDB)->currentText();
+        completed = ClosingRun::run(button, m_server, database, DtpClosingDate->Value(), *this);
     }
     if (!completed)
         ui::msgBox(QStringLiteral("Closing Failed"), ui::MsgButtons::Ok, ui::MsgIcon::Critical,
