@@ -29,8 +29,11 @@ template <class W> W* place(W* w, int left, int top, int width, int height) {
     return w;
 }
 
+// A caption at its place, as wide as its text needs in the system's font.
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height) {
-    return place(new QLabel(text, parent), left, top, width, height);
+    QLabel* l = place(new QLabel(text, parent), left, top, width, height);
+    l->resize(qMax(l->width(), l->sizeHint().width()), l->height());
+    return l;
 }
 
 } // namespace
@@ -68,6 +71,8 @@ FrmYearfold::FrmYearfold(const Options& options, QWidget* parent)
     OptLastPrice =
         place(new QRadioButton(QStringLiteral("Last Price"), Frame3), 2565, 45, 1035, 195);
     OptLastPrice->setChecked(true);
+    OptLastPrice->resize(qMax(OptLastPrice->width(), OptLastPrice->sizeHint().width()),
+                         OptLastPrice->height());
 
     Frame1 = place(new QGroupBox(QStringLiteral("Query Results"), this), 75, 3585, 9810, 3210);
     Text2 = place(new QPlainTextEdit(Frame1), 15, 375, 9750, 2790);
