@@ -429,6 +429,9 @@ RawWrite::RawWrite(const Target& target) {
         die(QString::fromUtf8(PQerrorMessage(m_pg)));
     const QByteArray path = "SET search_path TO " + target.schema.toUtf8() + ", public";
     run(path.constData());
+    // As the database layer's connections: notices ("relation already
+    // exists, skipping") are no news.
+    run("SET client_min_messages TO warning");
 }
 
 RawWrite::~RawWrite() {
@@ -445,6 +448,27 @@ void RawWrite::run(const char* sql) {
         return;
     }
     PGresult* res = PQexec(m_pg, sql);
+    const ExecStatusType st = PQresultStatus(res);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        die(QString::fromUtf8(PQresultErrorMessage(res)));
+    PQclear(res);
+}
+
+void RawWrite::command(const QString& sql, const QStringList& params) {
+    const std::vector<QByteArray> values = utf8(params);
+    if (m_sqlite) {
+        sqlite3_stmt* st = prepareBound(m_sqlite, sql, values);
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            die(QString::fromUtf8(sqlite3_errmsg(m_sqlite)));
+        return;
+    }
+    const std::vector<const char*> ptrs = pointers(values);
+    PGresult* res = PQexecParams(m_pg, numbered(sql).constData(), static_cast<int>(ptrs.size()),
+                                 nullptr, ptrs.data(), nullptr, nullptr, 0);
     const ExecStatusType st = PQresultStatus(res);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
         die(QString::fromUtf8(PQresultErrorMessage(res)));

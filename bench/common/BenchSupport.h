@@ -128,6 +128,10 @@ public:
     // how many rows they wrote.
     int write(const std::vector<Insert>& inserts);
 
+    // Runs one command by itself, outside any transaction, its values bound
+    // as text: the floor of a step of statements the server carries out.
+    void command(const QString& sql, const QStringList& params = {});
+
 private:
     void run(const char* sql);
 

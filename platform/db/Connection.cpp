@@ -225,139 +225,69 @@ struct Connection::Impl {
     }
 };
 
+// What a PostgreSQL connection is opened with, whether a description
+// spelled it or a caller gave it field by field.
+struct Connection::PgLogin {
+    QString host;
+    int port = 0;
+    QString dbname;
+    QString user;
+    QString password;
+    QString schema;
+    QStringList options; // further libpq options, key=value
+};
+
 Connection::Connection(const QString& description, Access access)
     : d(std::make_unique<Impl>()) {
-    d->access = access;
-    d->name = QStringLiteral("db-connection-%1").arg(++connectionCounter);
-    try {
+    open([&] {
         if (looksLikePostgres(description)) {
-            d->backend = Backend::Postgres;
             QString text = description;
             if (text.startsWith(QLatin1String("postgres:")))
                 text = text.mid(9);
-            QString schema;
-            QStringList options;
-            QStringList shown;
-            d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
-            // Amounts are doubles in the windows, as SQLite's REAL gives them;
-            // the driver would otherwise hand NUMERIC over as text.
-            d->db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+            PgLogin login;
             for (const auto& [key, value] : parsePairs(text)) {
-                if (key != QLatin1String("password"))
-                    shown << key + u'=' + value;
                 if (key == QLatin1String("host"))
-                    d->db.setHostName(value);
+                    login.host = value;
                 else if (key == QLatin1String("port"))
-                    d->db.setPort(value.toInt());
+                    login.port = value.toInt();
                 else if (key == QLatin1String("dbname"))
-                    d->db.setDatabaseName(value);
+                    login.dbname = value;
                 else if (key == QLatin1String("user"))
-                    d->db.setUserName(value);
+                    login.user = value;
                 else if (key == QLatin1String("password"))
-                    d->db.setPassword(value);
+                    login.password = value;
                 else if (key == QLatin1String("schema"))
-                    schema = value;
+                    login.schema = value;
                 else
-                    options << key + u'=' + value;
+                    login.options << key + u'=' + value;
             }
-            d->description = shown.join(u' ');
-            d->db.setConnectOptions(options.join(u';'));
-            d->dialect = Dialect(Backend::Postgres);
-            if (!d->db.open()) {
-                const QString text = d->db.lastError().text();
-                d->db = QSqlDatabase();
-                QSqlDatabase::removeDatabase(d->name);
-                throw Error(withDriverText(QStringLiteral("The PostgreSQL database %1 cannot be "
-                                                          "opened: %2")
-                                               .arg(d->description, postgresOpenReason(text)),
-                                           text));
-            }
-            const QVariant handle = d->db.driver()->handle();
-            PGconn* raw = nullptr;
-            if (handle.isValid() && (qstrcmp(handle.typeName(), "pg_conn*") == 0 ||
-                                     qstrcmp(handle.typeName(), "PGconn*") == 0))
-                raw = *static_cast<PGconn* const*>(handle.constData());
-            if (!raw)
-                throw Error(QStringLiteral("The PostgreSQL driver gave no connection handle."));
-            d->pg = std::make_unique<PgStatements>(raw, keptStatements);
-            // Notices ("relation already exists, skipping") are no news to a
-            // user; libpq would print them on the console.
-            d->plain(QStringLiteral("SET client_min_messages TO warning"));
-            {
-                // The lists and lookups are short reads wanted at once; the
-                // server's compiling a long-looking plan before its first row
-                // costs more than running it. (A server without JIT has no
-                // such setting, and needs none.)
-                QSqlQuery q(d->db);
-                q.exec(QStringLiteral("SET jit = off"));
-            }
-            if (!schema.isEmpty()) {
-                if (!isIdentifier(schema))
-                    throw Error(
-                        QStringLiteral("The schema name %1 is not a plain name.").arg(schema));
-                d->plain(
-                    QStringLiteral("SET search_path TO %1, public").arg(d->dialect.quote(schema)));
-                // The search path skips a schema that is not there: without
-                // this, every table would silently be looked for in public.
-                QSqlQuery q(d->db);
-                if (!q.exec(QStringLiteral("SELECT current_schema()")) || !q.next() ||
-                    q.value(0).toString() != schema)
-                    throw Error(QStringLiteral("The PostgreSQL database %1 cannot be opened: no "
-                                               "such schema.")
-                                    .arg(d->description));
-            }
-            if (access == Access::ReadOnly)
-                d->plain(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+            openPostgres(login, access);
         } else {
             QString path = description;
             if (path.startsWith(QLatin1String("sqlite:")))
                 path = path.mid(7);
-            d->description = path;
-            d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
-            d->db.setDatabaseName(path);
-            // Another connection's save holds the write lock for a moment; wait
-            // for it rather than fail at once.
-            QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
-            if (access == Access::ReadOnly)
-                options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-            d->db.setConnectOptions(options);
-            const bool memory = path == QLatin1String(":memory:") || path.isEmpty();
-            if (!d->db.open()) {
-                const QString text = d->db.lastError().text();
-                d->db = QSqlDatabase();
-                QSqlDatabase::removeDatabase(d->name);
-                throw Error(
-                    withDriverText(QStringLiteral("The database file %1 cannot be opened: %2")
-                                       .arg(path, memory ? QStringLiteral("the driver refused it")
-                                                         : sqliteOpenReason(path, access)),
-                                   text));
-            }
-            {
-                // SQLite reads a file only at its first command: a file that
-                // is no database, or a damaged one, is told now, by name.
-                QSqlQuery q(d->db);
-                if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-                    const QString text = q.lastError().text();
-                    throw Error(
-                        withDriverText(QStringLiteral("The database file %1 cannot be opened: %2")
-                                           .arg(path, sqliteReadReason(path, access, text)),
-                                       text));
-                }
-            }
-            const QVariant handle = d->db.driver()->handle();
-            sqlite3* raw = nullptr;
-            if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-                raw = *static_cast<sqlite3* const*>(handle.constData());
-            if (!raw)
-                throw Error(QStringLiteral("The SQLite driver gave no connection handle."));
-            d->routines = std::make_unique<SqliteRoutines>(raw);
-            d->sqlite = std::make_unique<SqliteStatements>(raw, keptStatements);
-            if (!memory && access == Access::ReadWrite) {
-                // Readers do not block a writer, nor a writer its readers.
-                QSqlQuery q(d->db);
-                q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-            }
+            openSqlite(path, access);
         }
+    });
+}
+
+Connection::Connection(const ServerLogin& server, Access access)
+    : d(std::make_unique<Impl>()) {
+    open([&] {
+        PgLogin login;
+        login.host = server.host;
+        login.port = server.port;
+        login.dbname = server.database;
+        login.user = server.user;
+        login.password = server.password;
+        openPostgres(login, access);
+    });
+}
+
+void Connection::open(const std::function<void()>& opening) {
+    d->name = QStringLiteral("db-connection-%1").arg(++connectionCounter);
+    try {
+        opening();
     } catch (...) {
         // Nothing of a connection that failed to open stays registered with
         // the driver, or open on the server.
@@ -374,6 +304,132 @@ Connection::Connection(const QString& description, Access access)
         if (QSqlDatabase::contains(d->name))
             QSqlDatabase::removeDatabase(d->name);
         throw;
+    }
+}
+
+void Connection::openPostgres(const PgLogin& login, Access access) {
+    d->access = access;
+    d->backend = Backend::Postgres;
+    d->db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->name);
+    // Amounts are doubles in the windows, as SQLite's REAL gives them;
+    // the driver would otherwise hand NUMERIC over as text.
+    d->db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    QStringList shown;
+    if (!login.host.isEmpty()) {
+        d->db.setHostName(login.host);
+        shown << QStringLiteral("host=") + login.host;
+    }
+    if (login.port > 0) {
+        d->db.setPort(login.port);
+        shown << QStringLiteral("port=%1").arg(login.port);
+    }
+    if (!login.dbname.isEmpty()) {
+        d->db.setDatabaseName(login.dbname);
+        shown << QStringLiteral("dbname=") + login.dbname;
+    }
+    if (!login.user.isEmpty()) {
+        d->db.setUserName(login.user);
+        shown << QStringLiteral("user=") + login.user;
+    }
+    if (!login.password.isEmpty())
+        d->db.setPassword(login.password);
+    if (!login.schema.isEmpty())
+        shown << QStringLiteral("schema=") + login.schema;
+    shown << login.options;
+    d->description = shown.join(u' ');
+    d->db.setConnectOptions(login.options.join(u';'));
+    d->dialect = Dialect(Backend::Postgres);
+    if (!d->db.open()) {
+        const QString text = d->db.lastError().text();
+        d->db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d->name);
+        throw Error(withDriverText(QStringLiteral("The PostgreSQL database %1 cannot be "
+                                                  "opened: %2")
+                                       .arg(d->description, postgresOpenReason(text)),
+                                   text));
+    }
+    const QVariant handle = d->db.driver()->handle();
+    PGconn* raw = nullptr;
+    if (handle.isValid() &&
+        (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0))
+        raw = *static_cast<PGconn* const*>(handle.constData());
+    if (!raw)
+        throw Error(QStringLiteral("The PostgreSQL driver gave no connection handle."));
+    d->pg = std::make_unique<PgStatements>(raw, keptStatements);
+    // Notices ("relation already exists, skipping") are no news to a
+    // user; libpq would print them on the console.
+    d->plain(QStringLiteral("SET client_min_messages TO warning"));
+    {
+        // The lists and lookups are short reads wanted at once; the
+        // server's compiling a long-looking plan before its first row
+        // costs more than running it. (A server without JIT has no
+        // such setting, and needs none.)
+        QSqlQuery q(d->db);
+        q.exec(QStringLiteral("SET jit = off"));
+    }
+    if (!login.schema.isEmpty()) {
+        if (!isIdentifier(login.schema))
+            throw Error(
+                QStringLiteral("The schema name %1 is not a plain name.").arg(login.schema));
+        d->plain(
+            QStringLiteral("SET search_path TO %1, public").arg(d->dialect.quote(login.schema)));
+        // The search path skips a schema that is not there: without
+        // this, every table would silently be looked for in public.
+        QSqlQuery q(d->db);
+        if (!q.exec(QStringLiteral("SELECT current_schema()")) || !q.next() ||
+            q.value(0).toString() != login.schema)
+            throw Error(QStringLiteral("The PostgreSQL database %1 cannot be opened: no "
+                                       "such schema.")
+                            .arg(d->description));
+    }
+    if (access == Access::ReadOnly)
+        d->plain(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+}
+
+void Connection::openSqlite(const QString& path, Access access) {
+    d->access = access;
+    d->description = path;
+    d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->name);
+    d->db.setDatabaseName(path);
+    // Another connection's save holds the write lock for a moment; wait
+    // for it rather than fail at once.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (access == Access::ReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    d->db.setConnectOptions(options);
+    const bool memory = path == QLatin1String(":memory:") || path.isEmpty();
+    if (!d->db.open()) {
+        const QString text = d->db.lastError().text();
+        d->db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d->name);
+        throw Error(withDriverText(QStringLiteral("The database file %1 cannot be opened: %2")
+                                       .arg(path, memory ? QStringLiteral("the driver refused it")
+                                                         : sqliteOpenReason(path, access)),
+                                   text));
+    }
+    {
+        // SQLite reads a file only at its first command: a file that
+        // is no database, or a damaged one, is told now, by name.
+        QSqlQuery q(d->db);
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+            const QString text = q.lastError().text();
+            throw Error(withDriverText(QStringLiteral("The database file %1 cannot be opened: %2")
+                                           .arg(path, sqliteReadReason(path, access, text)),
+                                       text));
+        }
+    }
+    const QVariant handle = d->db.driver()->handle();
+    sqlite3* raw = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        raw = *static_cast<sqlite3* const*>(handle.constData());
+    if (!raw)
+        throw Error(QStringLiteral("The SQLite driver gave no connection handle."));
+    d->routines = std::make_unique<SqliteRoutines>(raw);
+    d->sqlite = std::make_unique<SqliteStatements>(raw, keptStatements);
+    if (!memory && access == Access::ReadWrite) {
+        // Readers do not block a writer, nor a writer its readers.
+        QSqlQuery q(d->db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     }
 }
 

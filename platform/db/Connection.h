@@ -3,6 +3,7 @@
 #include "db/Backend.h"
 #include "db/Dialect.h"
 #include "db/Recordset.h"
+#include "db/ServerLogin.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,8 @@ enum class Access { ReadWrite, ReadOnly };
 class Connection {
 public:
     explicit Connection(const QString& description, Access access = Access::ReadWrite);
+    // A PostgreSQL connection opened with a login's fields as they are.
+    explicit Connection(const ServerLogin& server, Access access = Access::ReadWrite);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -91,6 +94,11 @@ public:
                                const QString& body, ArgumentCheck refusal = {});
 
 private:
+    struct PgLogin;
+    // Runs one way of opening; whatever a failed opening left is undone.
+    void open(const std::function<void()>& opening);
+    void openPostgres(const PgLogin& login, Access access);
+    void openSqlite(const QString& path, Access access);
     friend class Recordset;
     friend class LineBatch;
     // SQLite: the rowid of the row the last insert wrote, as an

@@ -101,6 +101,11 @@ QString Dialect::lastDayOfMonth(const QString& date) const {
     return QStringLiteral("date(%1, 'start of month', '+1 month', '-1 day')").arg(date);
 }
 
+QString Dialect::now() const {
+    return m_backend == Backend::Postgres ? QStringLiteral("LOCALTIMESTAMP(0)")
+                                          : QStringLiteral("datetime('now', 'localtime')");
+}
+
 QString Dialect::escapeLike(const QString& text) {
     QString out;
     out.reserve(text.size() + 4);

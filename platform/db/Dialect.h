@@ -40,6 +40,10 @@ public:
     // Computed per row, so it cannot be worked out beforehand in C++.
     QString lastDayOfMonth(const QString& date) const;
 
+    // The server's own current date and time, as a stamp column stores it:
+    // local time on both (SQLite's CURRENT_TIMESTAMP would be UTC).
+    QString now() const;
+
     // LIKE patterns made of a user's text: %, _ and the escape character are
     // escaped, so the text matches itself only. Use with likeEscape().
     static QString escapeLike(const QString& text);
