@@ -19,9 +19,6 @@ class RecoveryYearlyWindow : public StaffReportWindow {
 public:
     ~RecoveryYearlyWindow() override;
 
-    // The year the report is for: the picker's, whatever its day and month.
-    int reportYear() const;
-
     QLabel* Label1 = nullptr;
 
 protected:

@@ -212,6 +212,9 @@ void TstYearlyReports::loadDefaults() {
         W& w = s.open();
         QCOMPARE(w.windowTitle(), text);
         QCOMPARE(w.Label1->text(), heading);
+        QCOMPARE(w.Label1->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w.Label1->font().pointSizeF(), 18.0);
+        QVERIFY(w.Label1->font().bold());
         QCOMPARE(w.DtpTo->Value().year(), QDate::currentDate().year());
         QCOMPARE(w.CmbMonth->count(), 13);
         QCOMPARE(w.CmbMonth->itemText(0), QString());
