@@ -82,12 +82,14 @@ void RecoveryYearlyWindow::prepare(db::Connection& conn) {
 core::ReportQuery RecoveryYearlyWindow::query() {
     QString sql = ReadSql;
     db::Params params;
-    // A blank box reads every row; a code stands as the box holds it.
-    inkfield::Txt* code = m_by == RecoveryBy::Area ? TxtAreaCode : TxtStaffID;
-    if (!code->Text().trimmed().isEmpty()) {
+    // A blank box reads every row. A code is compared trimmed, as its
+    // lookup found it: a code the box accepted with a blank around it still
+    // names its rows.
+    const inkfield::Txt* box = m_by == RecoveryBy::Area ? TxtAreaCode : TxtStaffID;
+    if (const QString code = box->Text().trimmed(); !code.isEmpty()) {
         sql += m_by == RecoveryBy::Area ? QStringLiteral(" AND AreaCode = ?")
                                         : QStringLiteral(" AND AMStaffID = ?");
-        params << code->Text();
+        params << code;
     }
     if (const QString branch = TxtBranchID->Text().trimmed(); !branch.isEmpty()) {
         bool number = false;
