@@ -15,11 +15,8 @@ std::vector<core::ReportColumn> columns() {
         {QStringLiteral("AMStaffID"), QStringLiteral("AM"), 4},
         {QStringLiteral("AMName"), QStringLiteral("AM Name"), 8, ColumnKind::Urdu},
     };
-    for (const QString& month : monthColumns()) {
-        QString caption = month;
-        caption[0] = caption[0].toUpper();
-        out.push_back({month, caption, 5, ColumnKind::Amount, true});
-    }
+    for (core::ReportColumn& month : monthReportColumns(5, ColumnKind::Amount))
+        out.push_back(std::move(month));
     out.push_back({QStringLiteral("Total"), QStringLiteral("Total"), 6, ColumnKind::Amount, true});
     return out;
 }

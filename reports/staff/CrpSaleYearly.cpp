@@ -1,6 +1,6 @@
 #include "reports/staff/CrpSaleYearly.h"
 
-#include "core/report/ParameterLine.h"
+#include "reports/staff/MonthColumns.h"
 
 namespace crewbook {
 
@@ -14,13 +14,8 @@ std::vector<core::ReportColumn> columns() {
         {QStringLiteral("BranchCode"), QStringLiteral("Branch"), 3, ColumnKind::Number},
         {QStringLiteral("ProductName"), QStringLiteral("Product"), 8, ColumnKind::Urdu},
     };
-    const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                  "jul", "aug", "sep", "oct", "nov", "dec"};
-    for (const char* month : months) {
-        QString caption = QString::fromLatin1(month);
-        caption[0] = caption[0].toUpper();
-        out.push_back({QString::fromLatin1(month), caption, 3, ColumnKind::Number, true});
-    }
+    for (core::ReportColumn& month : monthReportColumns(3, ColumnKind::Number))
+        out.push_back(std::move(month));
     out.push_back({QStringLiteral("Total"), QStringLiteral("Total"), 4, ColumnKind::Number, true});
     return out;
 }
@@ -28,10 +23,7 @@ std::vector<core::ReportColumn> columns() {
 } // namespace
 
 CrpSaleYearly::CrpSaleYearly()
-    : StaffListReport(QStringLiteral("Yearly Units"), columns(), {.urduTitle = true}) {
-    addParameterField(QStringLiteral("Year"));
-    core::addParameterLine(section(QStringLiteral("ReportHeaderSection1")), printableWidth(),
-                           QStringLiteral("Year"));
-}
+    : StaffListReport(QStringLiteral("Yearly Units"), columns(),
+                      {.urduTitle = true, .parameterLabel = QStringLiteral("Year")}) {}
 
 } // namespace crewbook

@@ -13,6 +13,16 @@ const QStringList& monthColumns() {
     return columns;
 }
 
+std::vector<core::ReportColumn> monthReportColumns(double share, core::ColumnKind kind) {
+    std::vector<core::ReportColumn> columns;
+    for (const QString& month : monthColumns()) {
+        QString caption = month;
+        caption[0] = caption[0].toUpper();
+        columns.push_back({month, caption, share, kind, true});
+    }
+    return columns;
+}
+
 QString yearTotal() {
     return monthColumns().join(u'+');
 }

@@ -41,12 +41,6 @@ PayMonthWindow::PayMonthWindow(const QString& windowText, const QString& reportT
 
 PayMonthWindow::~PayMonthWindow() = default;
 
-QDate PayMonthWindow::reportMonth() const {
-    // The picker is kept on day 1, but a month is never read from a day
-    // within it, or a month's pay would not be found.
-    return firstOfMonth(DtpTo->Value());
-}
-
 void PayMonthWindow::Form_Load() {
     setMonthDefault();
 }

@@ -2,8 +2,6 @@
 
 #include "reports/staff/StaffReportWindow.h"
 
-#include <QDate>
-
 class QLabel;
 
 namespace crewbook {
@@ -24,9 +22,6 @@ public:
 protected:
     PayMonthWindow(const QString& windowText, const QString& reportTitle,
                    report::PaperOrientation orientation, QWidget* parent);
-
-    // The first day of the picked month, whatever day the picker holds.
-    QDate reportMonth() const;
 
     void Form_Load() override;
     std::optional<QString> title() override;

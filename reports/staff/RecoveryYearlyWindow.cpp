@@ -25,15 +25,6 @@ constexpr int BranchTop = 1500, SecondTop = 2460, YearTop = 3420;
 const char* const Title =
     "\x4A\x70\x42\xC5\x50\x20\xCD\x69\xCC\xB9\xD0\x69\x20\xC8\xC6\xDC\x42\x70";
 
-const RowCaption BranchCode{"Label9", "\x94\xCC\xBA\x20\x87\xC6\x41\x6A\x4C", u"برانچ کوڈ"};
-const RowCaption BranchName{"Label10", "\xBF\x42\xC6\x20\x42\xBA\x20\x87\xC6\x41\x6A\x4C",
-                            u"برانچ کا نام"};
-const RowCaption StaffCode{"Label21", "\x94\xCC\xBA", u"کوڈ"};
-const RowCaption StaffName{"Label2", "\xBF\x42\xC6", u"نام"};
-const RowCaption AreaCode{"Label5", "\x94\xCC\xBA\x20\x42\xD0\x6A\xD0\x41", u"ایریا کوڈ"};
-const RowCaption AreaName{"Label3", "\xBF\x42\xC6\x20\x42\xBA\x20\x42\xD0\x6A\xD0\x41",
-                          u"ایریا کا نام"};
-
 // Every row the procedure left; the conditions and the sort key are
 // appended from fixed texts only.
 const QString ReadSql = QStringLiteral("SELECT * FROM TempRecoveryCards WHERE 1 = 1");
@@ -53,26 +44,19 @@ RecoveryYearlyWindow::RecoveryYearlyWindow(RecoveryBy by, const QString& windowT
     // goes on to the month list, the staff-wise one leaves it last.
     const int monthTab = byArea ? 3 : 8;
     const int buttonsTab = byArea ? 4 : 3;
-    QList<core::ControlDef> branch =
-        captionsAbove(branchControls(BranchTop, 0), BranchCode, BranchName);
+    QList<core::ControlDef> branch = captionsAbove(branchControls(BranchTop, 0), BranchCaptions);
     placeDots(branch, 7, true);
     QList<core::ControlDef> second =
-        byArea ? captionsAbove(areaControls(SecondTop, 1), AreaCode, AreaName)
-               : captionsAbove(staffControls(SecondTop, 1, false), StaffCode, StaffName);
+        byArea ? captionsAbove(areaControls(SecondTop, 1), AreaCaptions)
+               : captionsAbove(staffControls(SecondTop, 1, false), StaffCaptions);
     if (byArea)
         placeDots(second, 8, true);
     else
         placeDots(second, 6, false);
-    const core::ControlDef year = dateRow(&DtpTo, "DtpTo", {CodeLeft, YearTop, 1260, 480}, 2);
     QList<core::ControlDef> rows;
-    rows << headingLabel(&Label1,
-                         byArea ? "Recovery Yearly Area Wise" : "Recovery Yearly Staff Wise")
-         << branch << second << year
-         << core::ControlDef{.kind = core::ControlKind::UrduLabel,
-                             .name = "Label7",
-                             .glyphs = "\xBB\x42\x70",
-                             .word = u"سال",
-                             .at = {CodeLeft, YearTop - 420, 1260, 420}}
+    rows << headingControl(byArea ? "Recovery Yearly Area Wise" : "Recovery Yearly Staff Wise",
+                           &Label1)
+         << branch << second << yearControls({CodeLeft, YearTop, 1260, 480}, 2)
          << monthListControl({NameLeft + 1680, YearTop, 1800}, monthTab);
     layOutControls(rows);
     placeButtons(*this, buttonsTab);
@@ -84,10 +68,6 @@ RecoveryYearlyWindow::RecoveryYearlyWindow(RecoveryBy by, const QString& windowT
 }
 
 RecoveryYearlyWindow::~RecoveryYearlyWindow() = default;
-
-int RecoveryYearlyWindow::reportYear() const {
-    return DtpTo->Value().year();
-}
 
 void RecoveryYearlyWindow::Form_Load() {
     setYearDefault();
@@ -102,12 +82,14 @@ void RecoveryYearlyWindow::prepare(db::Connection& conn) {
 core::ReportQuery RecoveryYearlyWindow::query() {
     QString sql = ReadSql;
     db::Params params;
-    // A blank box reads every row; a code stands as the box holds it.
-    inkfield::Txt* code = m_by == RecoveryBy::Area ? TxtAreaCode : TxtStaffID;
-    if (!code->Text().trimmed().isEmpty()) {
+    // A blank box reads every row. A code is compared trimmed, as its
+    // lookup found it: a code the box accepted with a blank around it still
+    // names its rows.
+    const inkfield::Txt* box = m_by == RecoveryBy::Area ? TxtAreaCode : TxtStaffID;
+    if (const QString code = box->Text().trimmed(); !code.isEmpty()) {
         sql += m_by == RecoveryBy::Area ? QStringLiteral(" AND AreaCode = ?")
                                         : QStringLiteral(" AND AMStaffID = ?");
-        params << code->Text();
+        params << code;
     }
     if (const QString branch = TxtBranchID->Text().trimmed(); !branch.isEmpty()) {
         bool number = false;

@@ -12,15 +12,13 @@ namespace crewbook {
 // year, then reads it narrowed by the boxes (every branch when the branch
 // box is blank, whatever branch the user works in) and sorted highest first
 // by the chosen month or by the year's total. A code typed but not yet
-// checked is read as it stands: Preview and Print check nothing. Both
-// windows print CrpRecoveryYearlyAreaWise under the same title.
+// checked is read as typed, without its blanks: Preview and Print check
+// nothing. Both windows print CrpRecoveryYearlyAreaWise under the same
+// title.
 class RecoveryYearlyWindow : public StaffReportWindow {
     Q_OBJECT
 public:
     ~RecoveryYearlyWindow() override;
-
-    // The year the report is for: the picker's, whatever its day and month.
-    int reportYear() const;
 
     QLabel* Label1 = nullptr;
 

@@ -32,21 +32,22 @@ core::ControlDef captionOver(const core::ControlDef& box, const RowCaption& capt
 
 } // namespace
 
-core::ControlDef headingLabel(QLabel** slot, const char* text) {
-    return {.kind = K::Label,
-            .slot = slot,
-            .name = "Label1",
-            .text = text,
-            .at = {240, 120, 5400, 495},
-            .fontPoints = 18,
-            .fontName = "Arial",
-            .bold = true};
-}
+const RowCaptions BranchCaptions = {
+    {"Label9", "\x94\xCC\xBA\x20\x87\xC6\x41\x6A\x4C", u"برانچ کوڈ"},
+    {"Label10", "\xBF\x42\xC6\x20\x42\xBA\x20\x87\xC6\x41\x6A\x4C", u"برانچ کا نام"}};
+const RowCaptions StaffCaptions = {{"Label21", "\x94\xCC\xBA", u"کوڈ"},
+                                   {"Label2", "\xBF\x42\xC6", u"نام"}};
+const RowCaptions AreaCaptions = {
+    {"Label5", "\x94\xCC\xBA\x20\x42\xD0\x6A\xD0\x41", u"ایریا کوڈ"},
+    {"Label3", "\xBF\x42\xC6\x20\x42\xBA\x20\x42\xD0\x6A\xD0\x41", u"ایریا کا نام"}};
+const RowCaptions ProductCaptions = {
+    {"Label51", "\x94\xCC\xBA\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", u"اشیائ کا کوڈ"},
+    {"Label19", "\xBF\x42\xC6\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", u"اشیائ کا نام"}};
 
-QList<core::ControlDef> captionsAbove(QList<core::ControlDef> row, const RowCaption& code,
-                                      const RowCaption& name) {
+QList<core::ControlDef> captionsAbove(QList<core::ControlDef> row, const RowCaptions& captions) {
     row.removeIf([](const core::ControlDef& c) { return c.kind == K::UrduLabel; });
-    row << captionOver(partOf(row, K::Txt), code) << captionOver(partOf(row, K::UTxt), name);
+    row << captionOver(partOf(row, K::Txt), captions.code)
+        << captionOver(partOf(row, K::UTxt), captions.name);
     return row;
 }
 

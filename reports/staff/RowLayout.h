@@ -21,13 +21,22 @@ struct RowCaption {
     const char16_t* word;
 };
 
-// The window's heading over the tab of its artwork ("Label1").
-core::ControlDef headingLabel(QLabel** slot, const char* text);
+// The captions above a row's code box and name box.
+struct RowCaptions {
+    RowCaption code;
+    RowCaption name;
+};
+
+// The captions of the four kinds of row, as every window drawn so names
+// and words them.
+extern const RowCaptions BranchCaptions;
+extern const RowCaptions StaffCaptions;
+extern const RowCaptions AreaCaptions;
+extern const RowCaptions ProductCaptions;
 
 // A row of the frame's builders with its side caption replaced by one
 // caption above the code box and one above the name box.
-QList<core::ControlDef> captionsAbove(QList<core::ControlDef> row, const RowCaption& code,
-                                      const RowCaption& name);
+QList<core::ControlDef> captionsAbove(QList<core::ControlDef> row, const RowCaptions& captions);
 
 // The row's "..." button in the tab order at `tabIndex`; `validates`:
 // moving the focus to it first checks the box being left.

@@ -43,21 +43,11 @@ RptAdvanceSummary::RptAdvanceSummary(QWidget* parent)
     : StaffReportWindow({.windowText = QStringLiteral("Advance Summary"), .dateFormat = "MMM-yyyy"},
                         parent) {
     setObjectName(QStringLiteral("RptAdvanceSummary"));
-    using K = core::ControlKind;
+    using namespace core::rowParts;
     layOutControls({
-        {.kind = K::Label,
-         .name = "Label1",
-         .text = "Advance Summary",
-         .at = {3600, 1200, 4800, 600},
-         .alignment = Qt::AlignCenter,
-         .fontPoints = 18,
-         .fontName = "Arial",
-         .bold = true},
-        {.kind = K::UrduLabel,
-         .caption = "moino",
-         .word = u"مہینہ",
-         .at = {core::rowParts::CaptionLeft, 2400, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {core::rowParts::CodeLeft - 540, 2400, 1800}, 0),
+        headingControl("Advance Summary"),
+        caption("moino", u"مہینہ", 2400),
+        dateRow(&DtpTo, "DtpTo", 2400, 0),
     });
 }
 
@@ -68,10 +58,9 @@ void RptAdvanceSummary::Form_Load() {
 }
 
 core::ReportQuery RptAdvanceSummary::query() {
-    // The picker stands on the month's first day; a day within the month
-    // still means the whole month, so the month's own advances never count
-    // as earlier ones as well.
-    const QDate month = firstOfMonth(DtpTo->Value());
+    // A day within the month still means the whole month, so the month's
+    // own advances never count as earlier ones as well.
+    const QDate month = reportMonth();
     return {SummarySql, {month, month, month.addMonths(1)}};
 }
 

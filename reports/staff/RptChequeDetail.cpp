@@ -36,7 +36,7 @@ RptChequeDetail::RptChequeDetail(QWidget* parent)
          .word = u"چیک تفصیل",
          .at = {5100, 1740, 1800, 420}},
     };
-    rows << staffControls(StaffTop, 0, true) << periodControls(PeriodTop, 1);
+    rows << staffControls(StaffTop, 0, true) << periodRow(&DtpFrom, &DtpTo, PeriodTop, 1);
     layOutControls(rows);
     wireStaff(core::StaffBoxRule::OneMember, BtnPreview);
 }

@@ -26,7 +26,7 @@ RptChequeSummary::RptChequeSummary(QWidget* parent)
           {.windowText = QStringLiteral("Cheque Summary"), .dateFormat = "dd/MM/yyyy"}, parent) {
     setObjectName(QStringLiteral("RptChequeSummary"));
     QList<core::ControlDef> rows = {headingControl("Cheque Summary")};
-    rows << periodControls(PeriodTop, 0);
+    rows << periodRow(&DtpFrom, &DtpTo, PeriodTop, 0);
     layOutControls(rows);
 }
 

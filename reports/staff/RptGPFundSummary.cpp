@@ -44,7 +44,7 @@ RptGPFundSummary::RptGPFundSummary(QWidget* parent)
     using namespace core::rowParts;
     layOutControls({
         caption("moino", u"مہینہ", 2400),
-        dateRow(&DtpTo, "DtpTo", {CodeLeft - 540, 2400, 1800}, 0),
+        dateRow(&DtpTo, "DtpTo", 2400, 0),
     });
 }
 
@@ -55,10 +55,7 @@ void RptGPFundSummary::Form_Load() {
 }
 
 core::ReportQuery RptGPFundSummary::query() {
-    // Pay months are stored on their first day: a month is read from its
-    // first day whatever day the picker holds, so no month is counted twice
-    // or left out.
-    const QDate month = firstOfMonth(DtpTo->Value());
+    const QDate month = reportMonth();
     return {SummarySql, {month, month, month.addMonths(1)}};
 }
 

@@ -31,16 +31,6 @@ const QString DetailSql = QStringLiteral(
     "WHERE m.staffid = ?\n"
     "ORDER BY m.[Date]");
 
-// The last day of the month of a date column, as each backend reckons it.
-QString monthEnd(db::Backend backend, const char* column) {
-    const QString c = QLatin1String(column);
-    return backend == db::Backend::Postgres
-               ? QStringLiteral("CAST(date_trunc('month', %1) + interval '1 month' - "
-                                "interval '1 day' AS date)")
-                     .arg(c)
-               : QStringLiteral("date(%1, 'start of month', '+1 month', '-1 day')").arg(c);
-}
-
 } // namespace
 
 RptGpFundDetail::RptGpFundDetail(QWidget* parent)
@@ -64,8 +54,9 @@ RptGpFundDetail::RptGpFundDetail(QWidget* parent)
 RptGpFundDetail::~RptGpFundDetail() = default;
 
 core::ReportQuery RptGpFundDetail::query() {
-    return {DetailSql.arg(monthEnd(core::connection().backend(), "SalaryMonth")),
-            {TxtStaffID->Text().trimmed()}};
+    return {
+        DetailSql.arg(core::connection().dialect().lastDayOfMonth(QStringLiteral("SalaryMonth"))),
+        {TxtStaffID->Text().trimmed()}};
 }
 
 std::shared_ptr<report::Report> RptGpFundDetail::definition() {

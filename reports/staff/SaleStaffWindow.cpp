@@ -19,12 +19,6 @@ using core::rowParts::NameLeft;
 
 constexpr int AreaTop = 1500, StaffTop = 2460, DateTop = 3420;
 
-const RowCaption AreaCode{"Label5", "\x94\xCC\xBA\x20\x42\xD0\x6A\xD0\x41", u"ایریا کوڈ"};
-const RowCaption AreaName{"Label3", "\xBF\x42\xC6\x20\x42\xBA\x20\x42\xD0\x6A\xD0\x41",
-                          u"ایریا کا نام"};
-const RowCaption StaffCode{"Label21", "\x94\xCC\xBA", u"کوڈ"};
-const RowCaption StaffName{"Label2", "\xBF\x42\xC6", u"نام"};
-
 // What the area name box shows once the user types over a shown area:
 // "all areas", which is what an emptied box then reports.
 const char* const AreaPlaceholder = "\x9A\x6A\xD0\x41\x20\xBF\x42\xC1\x50";
@@ -35,13 +29,12 @@ SaleStaffWindow::SaleStaffWindow(const char* windowText, StaffChosen chosen, boo
                                  QWidget* parent)
     : StaffReportWindow({.windowText = QString::fromLatin1(windowText), .dateFormat = "dd/MM/yyyy"},
                         parent) {
-    QList<core::ControlDef> area = captionsAbove(areaControls(AreaTop, 0), AreaCode, AreaName);
+    QList<core::ControlDef> area = captionsAbove(areaControls(AreaTop, 0), AreaCaptions);
     placeDots(area, 8, true);
-    QList<core::ControlDef> staff =
-        captionsAbove(staffControls(StaffTop, 1, true), StaffCode, StaffName);
+    QList<core::ControlDef> staff = captionsAbove(staffControls(StaffTop, 1, true), StaffCaptions);
     placeDots(staff, 7, staffButtonChecks);
     QList<core::ControlDef> rows;
-    rows << headingLabel(&Label1, windowText) << area << staff
+    rows << headingControl(windowText, &Label1) << area << staff
          << core::ControlDef{.kind = core::ControlKind::UrduLabel,
                              .caption = "tariK sy",
                              .word = u"تاریخ سے",

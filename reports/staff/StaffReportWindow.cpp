@@ -91,25 +91,12 @@ ControlDef StaffReportWindow::monthListControl(core::TwipsRect at, int tabIndex)
             .tabIndex = tabIndex};
 }
 
-QList<ControlDef> StaffReportWindow::periodControls(int top, int tabIndex) {
-    using namespace core::rowParts;
-    return {
-        caption("tariK sy", u"تاریخ سے", top),
-        dateRow(&DtpFrom, "DtpFrom", {CodeLeft - 540, top, 1800}, tabIndex),
-        {.kind = core::ControlKind::UrduLabel,
-         .caption = "tariK tk",
-         .word = u"تاریخ تک",
-         .at = {6900, top, 1260, 420}},
-        dateRow(&DtpTo, "DtpTo", {NameLeft - 540, top, 1800}, tabIndex + 1),
-    };
-}
-
-ControlDef StaffReportWindow::headingControl(const char* text) {
+ControlDef StaffReportWindow::headingControl(const char* text, QLabel** slot) {
     return {.kind = core::ControlKind::Label,
+            .slot = slot ? core::ControlSlot(slot) : core::ControlSlot(),
             .name = "Label1",
             .text = text,
-            .at = {3000, 1200, 6000, 495},
-            .alignment = Qt::AlignCenter,
+            .at = {240, 120, 5400, 495},
             .fontPoints = 18,
             .fontName = "Arial",
             .bold = true};
@@ -181,6 +168,10 @@ void StaffReportWindow::setMonthDefault() {
         if (DtpTo->Value() != first)
             DtpTo->setValue(first);
     });
+}
+
+QDate StaffReportWindow::reportMonth() const {
+    return firstOfMonth(DtpTo->Value());
 }
 
 void StaffReportWindow::setRangeDefault() {

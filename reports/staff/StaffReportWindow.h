@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QDate;
+class QLabel;
 
 namespace inkfield {
 class Txt;
@@ -67,11 +68,9 @@ protected:
     QList<core::ControlDef> productControls(int top, int tabIndex);
     // The month list of the yearly windows.
     core::ControlDef monthListControl(core::TwipsRect at, int tabIndex);
-    // A period at `top`: the Urdu captions and the pickers DtpFrom and DtpTo,
-    // which take `tabIndex` and the one after it.
-    QList<core::ControlDef> periodControls(int top, int tabIndex);
-    // The window's Latin heading, centred near the top in the heading face.
-    static core::ControlDef headingControl(const char* text);
+    // The window's Latin heading ("Label1", Arial 18 pt bold) over the tab
+    // at the top left, kept in `slot` when given.
+    static core::ControlDef headingControl(const char* text, QLabel** slot = nullptr);
     // The year picker of the yearly windows (DtpTo, in the window's date
     // format) at `at`, its caption "Label7" above it.
     QList<core::ControlDef> yearControls(core::TwipsRect at, int tabIndex);
@@ -92,6 +91,10 @@ protected:
     // whatever day the user picks, so a month is never read from a day
     // within it.
     void setMonthDefault();
+    // The month DtpTo shows, as its first day, whatever day the picker
+    // holds: the pay tables store a month on its first day, so a month read
+    // from a day within it would be counted twice or not at all.
+    QDate reportMonth() const;
     // A period: DtpTo today, DtpFrom 90 days back on the first of its month.
     void setRangeDefault();
     // A year: DtpTo today (it shows the year), CmbMonth the thirteen items

@@ -3,8 +3,9 @@
 #include "controls/Txt.h"
 #include "controls/UTxt.h"
 #include "core/kit/ParameterRows.h"
-#include "core/kit/TitleLabel.h"
 #include "reports/staff/CrpSaleYearly.h"
+#include "reports/staff/MonthColumns.h"
+#include "reports/staff/RowLayout.h"
 #include "ui/DatePicker.h"
 
 #include <QComboBox>
@@ -19,45 +20,7 @@ using core::ControlDef;
 
 // The rows stand one below the other, each code and name box under its own
 // caption.
-constexpr int FirstRowTop = 1800, RowStep = 840, CaptionHeight = 420;
-
-struct Caption {
-    const char* name;
-    const char* glyphs;
-    const char16_t* word;
-};
-
-struct RowCaptions {
-    Caption code;
-    Caption name;
-};
-
-const RowCaptions BranchCaptions = {
-    {"Label9", "\x94\xCC\xBA\x20\x87\xC6\x41\x6A\x4C", u"برانچ کوڈ"},
-    {"Label10", "\xBF\x42\xC6\x20\x42\xBA\x20\x87\xC6\x41\x6A\x4C", u"برانچ کا نام"}};
-const RowCaptions StaffCaptions = {{"Label21", "\x94\xCC\xBA", u"کوڈ"},
-                                   {"Label2", "\xBF\x42\xC6", u"نام"}};
-const RowCaptions ProductCaptions = {
-    {"Label51", "\x94\xCC\xBA\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", u"اشیائ کا کوڈ"},
-    {"Label19", "\xBF\x42\xC6\x20\x42\xBA\x20\xD5\x42\xCF\x74\x41", u"اشیائ کا نام"}};
-
-ControlDef captionAt(const Caption& caption, int left, int top, int width) {
-    return {.kind = core::ControlKind::UrduLabel,
-            .name = caption.name,
-            .glyphs = caption.glyphs,
-            .word = caption.word,
-            .at = {left, top - CaptionHeight, width, CaptionHeight}};
-}
-
-// A row of the frame (caption, code box, name box, "..." button) with the
-// frame's caption beside the code box traded for one above each box.
-QList<ControlDef> captioned(QList<ControlDef> row, const RowCaptions& captions, int top) {
-    using namespace core::rowParts;
-    row.removeFirst();
-    row << captionAt(captions.code, CodeLeft - 600, top, 1860)
-        << captionAt(captions.name, NameLeft, top, 3480);
-    return row;
-}
+constexpr int FirstRowTop = 1800, RowStep = 840;
 
 // The title's three parts in the display font's glyph codes, joined by one
 // blank: the role, sale or order, yearly.
@@ -78,7 +41,6 @@ YearlyReportForm::YearlyReportForm(YearlyReportSetup setup, QWidget* parent)
                         parent)
     , m_setup(std::move(setup)) {
     setObjectName(QLatin1String(m_setup.objectName));
-    Label1 = core::titleLabel(this, "Label1", m_setup.heading, 600, 360);
     buildControls();
     wireRows();
 }
@@ -91,14 +53,15 @@ void YearlyReportForm::buildControls() {
     // Preview, Print and Close, then the "..." buttons.
     const int first = hasBranch ? 1 : 0;
     int top = FirstRowTop;
-    QList<ControlDef> rows;
+    const QByteArray heading = m_setup.heading.toLatin1();
+    QList<ControlDef> rows = {headingControl(heading.constData(), &Label1)};
     if (hasBranch) {
-        rows << captioned(branchControls(top, 0), BranchCaptions, top);
+        rows << captionsAbove(branchControls(top, 0), BranchCaptions);
         top += RowStep;
     }
-    rows << captioned(staffControls(top, first, false), StaffCaptions, top);
+    rows << captionsAbove(staffControls(top, first, false), StaffCaptions);
     top += RowStep;
-    rows << captioned(productControls(top, first + 1), ProductCaptions, top);
+    rows << captionsAbove(productControls(top, first + 1), ProductCaptions);
     top += RowStep;
     rows << yearControls({core::rowParts::CodeLeft, top, 1260}, first + 2)
          << monthListControl({6900, top, 1500}, first + 3);
@@ -134,7 +97,7 @@ void YearlyReportForm::Form_Load() {
 QString YearlyReportForm::ordering() const {
     if (const int month = monthPosition())
         return CmbMonth->itemText(month) + QStringLiteral(" desc");
-    return QStringLiteral("jan+feb+mar+apr+may+jun+jul+aug+sep+oct+nov+dec desc");
+    return yearTotal() + QStringLiteral(" desc");
 }
 
 QString YearlyReportForm::codeArgument(const inkfield::Txt* box) {

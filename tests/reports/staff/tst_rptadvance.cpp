@@ -65,15 +65,6 @@ QStringList column(const report::Report& r, const char* name) {
     return fixtures::columnOf(r, QLatin1String(name));
 }
 
-// The column names of the rows handed to a report, in order.
-QStringList columnNames(const report::Report& r) {
-    QStringList names;
-    const auto data = r.dataSource();
-    for (int c = 0; c < data->columnCount(); ++c)
-        names << data->columnName(c).toLower();
-    return names;
-}
-
 // An amount as the tests write it; an empty value as "-".
 QString amount(const QVariant& value) {
     return value.isNull() ? QStringLiteral("-") : QString::number(value.toDouble());
@@ -217,8 +208,9 @@ void TstRptAdvance::detailMovementsByDate() {
              fixtures::texts({"2026-01-20 0 1000", "2026-01-31 150 0", "2026-02-28 100 0",
                               "2026-03-10 0 500", "2026-03-20 0 200", "2026-03-31 0 50",
                               "2026-04-02 0 300"}));
-    QCOMPARE(columnNames(*r), fixtures::texts({"staffid", "date", "gpfundrec", "gpfundpaid", "name",
-                                               "fname", "designation"}));
+    QCOMPARE(fixtures::columnNamesOf(*r),
+             fixtures::texts(
+                 {"staffid", "date", "gpfundrec", "gpfundpaid", "name", "fname", "designation"}));
     QCOMPARE(column(*r, "Name").first(), fixtures::glyphs("\xD1\xD4\xED\xCF"));
     QCOMPARE(core::RptReportViewer::shared().windowTitle(),
              QStringLiteral("Advance Detail Report"));
@@ -436,8 +428,9 @@ void TstRptAdvance::summaryOfTheMonth() {
     }
     QCOMPARE(s.preview(), lines);
     report::Report& r = s.probe.report();
-    QCOMPARE(columnNames(r), fixtures::texts({"staffid", "prevgpfund", "currentgpfund",
-                                              "paidgpfund", "name", "fname", "designation"}));
+    QCOMPARE(fixtures::columnNamesOf(r),
+             fixtures::texts({"staffid", "prevgpfund", "currentgpfund", "paidgpfund", "name",
+                              "fname", "designation"}));
     QCOMPARE(r.reportTitle(), QStringLiteral("Advance Summary"));
     QVERIFY(r.hasPrinterSelection());
     QCOMPARE(r.printerSelection().driver, QStringLiteral("Dummy Driver"));

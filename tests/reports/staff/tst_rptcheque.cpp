@@ -71,14 +71,6 @@ QStringList rowsOf(const report::Report& r, const char* dateColumn) {
     return rows;
 }
 
-QStringList columnNames(const report::Report& r) {
-    QStringList names;
-    const auto data = r.dataSource();
-    for (int c = 0; c < data->columnCount(); ++c)
-        names << data->columnName(c).toLower();
-    return names;
-}
-
 void closePreview() {
     core::RptReportViewer::shared().done(0);
     core::RptReportViewer::shared().hide();
@@ -161,8 +153,9 @@ void TstRptCheque::detailRows() {
     report::Report& r = *viewer.Report();
     QCOMPARE(rowsOf(r, "ChequeDate"), rows);
     // Every column of the cheque, then the staff member's.
-    QCOMPARE(columnNames(r), fixtures::texts({"staffid", "chequedate", "amount", "branchcode",
-                                              "name", "fname", "designation"}));
+    QCOMPARE(fixtures::columnNamesOf(r),
+             fixtures::texts({"staffid", "chequedate", "amount", "branchcode", "name", "fname",
+                              "designation"}));
     const auto data = r.dataSource();
     QCOMPARE(data->value(0, data->columnIndex(QStringLiteral("Name"))).toString(),
              fixtures::glyphs("\xD1\xD4\xED\xCF"));
@@ -320,7 +313,7 @@ void TstRptCheque::summaryRows() {
     QVERIFY(probe.captured());
     const report::Report& r = probe.report();
     QCOMPARE(rowsOf(r, nullptr), rows);
-    QCOMPARE(columnNames(r),
+    QCOMPARE(fixtures::columnNamesOf(r),
              fixtures::texts({"staffid", "amount", "name", "fname", "designation"}));
     QCOMPARE(r.reportTitle(), QStringLiteral("Cheque Summary"));
     QCOMPARE(r.printerSelection(),

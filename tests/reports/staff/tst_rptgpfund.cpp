@@ -2,17 +2,15 @@
 #include "controls/UTxt.h"
 #include "core/report/PrinterSelections.h"
 #include "db/Connection.h"
-#include "report/PrintTarget.h"
 #include "reports/staff/RptGPFundSummary.h"
 #include "reports/staff/RptGpFundDetail.h"
 #include "tests/fixtures/MasterData.h"
+#include "tests/fixtures/PrintFolder.h"
 #include "tests/fixtures/ReportProbe.h"
 #include "tests/fixtures/WindowDriver.h"
 #include "ui/DatePicker.h"
 
-#include <QSettings>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -65,17 +63,6 @@ void addFunds(db::Connection& c) {
                              "(2, 'W01', '9', 'GP fund', 200), (3, 'AM1', '9', 'GP fund', 1000)"));
 }
 
-// Prints land as PDF files in a folder of the test's own.
-struct PrintFolder {
-    PrintFolder() {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        QSettings().setValue(QLatin1String(report::PrintTarget::PdfFolderKey), dir.path());
-    }
-    int count() const { return int(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).size()); }
-    QTemporaryDir dir;
-};
-
 template <class W> struct Session : fixtures::WindowDriver<W> {
     explicit Session(db::Backend backend, bool withFunds = true)
         : fixtures::WindowDriver<W>(backend) {
@@ -99,20 +86,11 @@ template <class W> struct Session : fixtures::WindowDriver<W> {
     }
 
     fixtures::ReportProbe probe;
-    PrintFolder printed;
+    fixtures::PrintFolder printed;
 };
 
 QString amount(const QVariant& v) {
     return QString::number(v.toDouble());
-}
-
-// The columns handed to the report, by name, in their order.
-QStringList columnNames(const report::Report& r) {
-    QStringList names;
-    const auto data = r.dataSource();
-    for (int c = 0; c < data->columnCount(); ++c)
-        names << data->columnName(c).toLower();
-    return names;
 }
 
 } // namespace
@@ -207,8 +185,8 @@ void TstRptGpFund::summaryReport() {
     const QStringList staff = s.probe.preview(s, w.BtnPreview, QStringLiteral("staffid"));
     QCOMPARE(s.modal.shownCount(), 1);
     const report::Report& r = s.probe.report();
-    QCOMPARE(columnNames(r), texts({"staffid", "prevgpfund", "currentgpfund", "name", "fname",
-                                    "designation", "paidgpfund"}));
+    QCOMPARE(fixtures::columnNamesOf(r), texts({"staffid", "prevgpfund", "currentgpfund", "name",
+                                                "fname", "designation", "paidgpfund"}));
     QCOMPARE(s.probe.missingColumns(), QStringList{});
     QCOMPARE(r.reportTitle(), QStringLiteral("GP Fund Summary"));
     QCOMPARE(r.paperOrientation(), report::PaperOrientation::Portrait);
@@ -272,7 +250,7 @@ void TstRptGpFund::detail() {
     QCOMPARE(s.modal.shownCount(), 0);
     QCOMPARE(viewer.windowTitle(), QStringLiteral("GPFund Detail Report"));
     const report::Report& r = *viewer.Report();
-    QCOMPARE(columnNames(r),
+    QCOMPARE(fixtures::columnNamesOf(r),
              texts({"staffid", "date", "gpfundrec", "gpfundpaid", "name", "fname", "designation"}));
     const auto data = r.dataSource();
     QStringList shown;

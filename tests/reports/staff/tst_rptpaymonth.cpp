@@ -130,9 +130,8 @@ template <class W> struct Session : fixtures::WindowDriver<W> {
         out.parameterFields = r.parameterFieldCount();
         out.orientation = r.paperOrientation();
         out.printer = r.printerSelection();
+        out.columns = fixtures::columnNamesOf(r);
         const auto data = r.dataSource();
-        for (int c = 0; c < data->columnCount(); ++c)
-            out.columns << data->columnName(c).toLower();
         const int staff = data->columnIndex(QStringLiteral("staffid"));
         const int amount = data->columnIndex(amountColumn());
         const int name = data->columnIndex(QStringLiteral("Name"));

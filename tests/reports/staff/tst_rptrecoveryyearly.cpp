@@ -186,6 +186,10 @@ void TstRptRecoveryYearly::areaWise_data() {
     QTest::newRow("a code of blanks") << "0"
                                       << ""
                                       << "   " << -1 << byTotal;
+    // Its lookup finds a code with blanks around it; so does the report.
+    QTest::newRow("a code with blanks around it") << "0"
+                                                  << ""
+                                                  << " K13 " << -1 << fixtures::texts({"K13 250"});
 }
 
 void TstRptRecoveryYearly::areaWise() {
@@ -229,6 +233,8 @@ void TstRptRecoveryYearly::staffWise_data() {
                                  << "AM2" << -1 << fixtures::texts({"AM2 540"});
     QTest::newRow("a code of blanks") << ""
                                       << "  " << -1 << fixtures::texts({"AM1 650", "AM2 540"});
+    QTest::newRow("a code with blanks around it") << ""
+                                                  << " AM2 " << -1 << fixtures::texts({"AM2 540"});
     QTest::newRow("branch 1") << "1"
                               << "" << -1 << fixtures::texts({"AM1 650"});
     QTest::newRow("manager of another branch") << "1"

@@ -173,6 +173,8 @@ private slots:
     void sales();
     void areaPlaceholder();
     void staffButton();
+    void focusOrder_data();
+    void focusOrder();
 };
 
 void TstRptSaleStaff::loadDefaults() {
@@ -291,6 +293,37 @@ void TstRptSaleStaff::staffButton() {
     ::staffButton<RptSaleStaffSummary>(
         backend, 1, QStringLiteral("W01"),
         [](RptSaleStaffSummary& w) -> QWidget* { return w.DtpFrom; });
+}
+
+void TstRptSaleStaff::focusOrder_data() {
+    QTest::addColumn<bool>("summary");
+    // The controls that leave a box unchecked when the focus moves to them.
+    QTest::addColumn<QStringList>("unchecked");
+    QTest::newRow("detail") << false << fixtures::texts({"BtnClose"});
+    QTest::newRow("summary") << true << fixtures::texts({"BtnClose", "BtnStaff"});
+}
+
+// The focus runs from the area box through the staff box, the period and
+// the buttons to the two "..." buttons; moving to any of them but Close
+// (and, in the summary, the staff "...") checks the box left.
+void TstRptSaleStaff::focusOrder() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(bool, summary);
+    QFETCH(QStringList, unchecked);
+    const auto check = [&](SaleStaffWindow& w) {
+        const QList<QWidget*> order = {w.TxtAreaCode, w.TxtStaffID, w.DtpFrom,
+                                       w.DtpTo,       w.BtnPreview, w.BtnPrint,
+                                       w.BtnClose,    w.BtnStaff,   w.BtnArea};
+        ui::FocusCoordinator& focus = w.focus();
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QCOMPARE(focus.nextControl(order[i]), order[(i + 1) % order.size()]);
+            QCOMPARE(focus.causesValidation(order[i]), !unchecked.contains(order[i]->objectName()));
+        }
+    };
+    if (summary)
+        check(Session<RptSaleStaffSummary>(backend).w());
+    else
+        check(Session<RptSaleStaffDetail>(backend).w());
 }
 
 QTEST_MAIN(TstRptSaleStaff)

@@ -212,6 +212,9 @@ void TstYearlyReports::loadDefaults() {
         W& w = s.open();
         QCOMPARE(w.windowTitle(), text);
         QCOMPARE(w.Label1->text(), heading);
+        QCOMPARE(w.Label1->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w.Label1->font().pointSizeF(), 18.0);
+        QVERIFY(w.Label1->font().bold());
         QCOMPARE(w.DtpTo->Value().year(), QDate::currentDate().year());
         QCOMPARE(w.CmbMonth->count(), 13);
         QCOMPARE(w.CmbMonth->itemText(0), QString());
@@ -222,10 +225,17 @@ void TstYearlyReports::loadDefaults() {
         if (window == QLatin1String("RptOrderYearlyDriver"))
             QCOMPARE(w.TxtBranchID, nullptr);
 
+        // Moving to a control checks the box left, but for the buttons
+        // and the staff search.
+        const QStringList unchecked =
+            fixtures::texts({"BtnPreview", "BtnPrint", "BtnClose", "BtnStaff"});
         QStringList order;
         s.focusTo(tabOrder.first() == QLatin1String("TxtBranchID") ? w.TxtBranchID : w.TxtStaffID);
         for (int i = 0; i < tabOrder.size(); ++i) {
-            order << s.focusedControl()->objectName();
+            QWidget* control = s.focusedControl();
+            order << control->objectName();
+            QCOMPARE(w.focus().causesValidation(control),
+                     !unchecked.contains(control->objectName()));
             s.key(Qt::Key_Tab);
         }
         QCOMPARE(order, tabOrder);
