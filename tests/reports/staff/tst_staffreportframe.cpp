@@ -212,8 +212,6 @@ void TstStaffReportFrame::f1OpensTheSearch() {
     s.focusTo(s.w().TxtStaffID);
     s.modal.then(fixtures::choose(QStringLiteral("W01")));
     s.key(Qt::Key_F1);
-    qDebug() << s.modal.unexpectedCount() << s.w().TxtStaffID->Text()
-             << s.focusedControl()->objectName();
     QCOMPARE(s.modal.shownCount(), 1);
     QCOMPARE(s.focusedControl(), s.w().TxtAreaCode);
     s.modal.then(fixtures::choose(QStringLiteral("K12")));
