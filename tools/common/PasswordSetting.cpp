@@ -25,7 +25,8 @@ QString readHidden(const QString& prompt) {
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
-    QTextStream in(stdin);
+    // One stream for every line: a stream reads ahead of the line it gives.
+    static QTextStream in(stdin);
     const QString line = in.readLine();
     if (terminal) {
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
