@@ -1,13 +1,10 @@
 #include "components/Registry.h"
 
-#include "components/ComponentEntry.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QLibrary>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
@@ -91,21 +88,6 @@ QString Registry::libraryFor(const QString& name) const {
 
 QMap<QString, QString> Registry::entries() const {
     return read();
-}
-
-QStringList namesOffered(const QString& libraryFile) {
-    QLibrary lib(libraryFile);
-    if (!lib.load())
-        throw Error("Cannot load " + libraryFile.toStdString() + ": " +
-                    lib.errorString().toStdString());
-    auto names = reinterpret_cast<NamesFunction>(lib.resolve(NamesEntry));
-    if (!names)
-        throw Error(libraryFile.toStdString() + " is not a component library");
-    QStringList out;
-    for (const char* const* n = names(); n && *n; ++n)
-        out << QString::fromUtf8(*n);
-    // The library stays loaded: objects it created may still be alive.
-    return out;
 }
 
 QStringList Registry::registerLibrary(const QString& libraryFile) {

@@ -45,7 +45,8 @@ private:
     QString m_path;
 };
 
-// The names a library file's register entry gives; throws Error.
+// The names a library file's register entry gives, read from the file
+// without loading it; throws Error for a file that is no component library.
 QStringList namesOffered(const QString& libraryFile);
 
 } // namespace components

@@ -5,6 +5,7 @@
 #include "db/RecordsetData.h"
 #include "db/SqliteRoutines.h"
 #include "db/SqliteStatements.h"
+#include "db/StatementText.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -115,12 +116,15 @@ QString sqliteReadReason(const QString& path, Access access, const QString& driv
 }
 
 // Why the server refused a connection, from libpq's text.
+const QString LoginRefusedReason = QStringLiteral("the user name or the password was refused");
+const QString NoSuchUserReason = QStringLiteral("no such user");
+
 QString postgresOpenReason(const QString& driverText) {
     const QString t = driverText.toLower();
     if (t.contains(QLatin1String("password")) || t.contains(QLatin1String("authentication")))
-        return QStringLiteral("the user name or the password was refused");
+        return LoginRefusedReason;
     if (t.contains(QLatin1String("role")) && t.contains(QLatin1String("does not exist")))
-        return QStringLiteral("no such user");
+        return NoSuchUserReason;
     if (t.contains(QLatin1String("database")) && t.contains(QLatin1String("does not exist")))
         return QStringLiteral("no such database");
     if (t.contains(QLatin1String("connection refused")) ||
@@ -343,10 +347,13 @@ void Connection::openPostgres(const PgLogin& login, Access access) {
         const QString text = d->db.lastError().text();
         d->db = QSqlDatabase();
         QSqlDatabase::removeDatabase(d->name);
+        const QString reason = postgresOpenReason(text);
+        const bool refused = reason == LoginRefusedReason || reason == NoSuchUserReason;
         throw Error(withDriverText(QStringLiteral("The PostgreSQL database %1 cannot be "
                                                   "opened: %2")
-                                       .arg(d->description, postgresOpenReason(text)),
-                                   text));
+                                       .arg(d->description, reason),
+                                   text),
+                    refused ? Error::Kind::LoginRefused : Error::Kind::General);
     }
     const QVariant handle = d->db.driver()->handle();
     PGconn* raw = nullptr;
@@ -487,9 +494,22 @@ Params Connection::boundValues(const Params& params) const {
     return values;
 }
 
-Recordset Connection::startReading(const QString& sql, const Params& params, int firstRows) {
+Recordset Connection::executeStatements(const QString& text) {
+    const QStringList statements =
+        d->backend == Backend::Sqlite ? splitSqliteStatements(text) : splitPostgresStatements(text);
+    const int whole = std::numeric_limits<int>::max();
+    if (statements.isEmpty())
+        return startReading(QString(), {}, whole, false);
+    Recordset last;
+    for (const QString& statement : statements)
+        last = startReading(statement, {}, whole, false);
+    return last;
+}
+
+Recordset Connection::startReading(const QString& sql, const Params& params, int firstRows,
+                                   bool portable) {
     finishReading();
-    const QString text = d->dialect.translate(sql);
+    const QString text = portable ? d->dialect.translate(sql) : sql;
     const Params values = boundValues(params);
 
     Recordset rs;

@@ -51,6 +51,13 @@ public:
     // Runs one command (portable text, see Dialect) with its parameters bound
     // by position, and reads its whole result.
     Recordset execute(const QString& sql, const Params& params = {});
+    // Runs text that a user typed, as typed: it is not taken for portable
+    // text, and each statement of several in it runs by itself, one after
+    // the other, each taking effect on its own. The first that fails stops
+    // the text there and throws. The last statement's result is the result;
+    // a text of blanks and comments only runs nothing (a result without
+    // columns). For the tools whose job is to run what their user types.
+    Recordset executeStatements(const QString& text);
     // The first field of the first row, or a null QVariant when there is none.
     QVariant scalar(const QString& sql, const Params& params = {});
     // Calls a server procedure by name with its arguments, in the same way on
@@ -108,7 +115,9 @@ private:
     Params boundValues(const Params& params) const;
     // A list read a part at a time (Recordset::read): one at a time on a
     // connection, and any other command reads the rest of it first.
-    Recordset startReading(const QString& sql, const Params& params, int firstRows);
+    // `portable`: sql is portable text, translated for the backend first.
+    Recordset startReading(const QString& sql, const Params& params, int firstRows,
+                           bool portable = true);
     // Reads up to limit more rows of the list being read; true once it is
     // complete.
     bool readMore(Recordset::Data& set, int limit);

@@ -15,7 +15,10 @@ public:
         General,
         // A primary key or unique index refused the row: for a document
         // header, the number clash of a save.
-        KeyViolation
+        KeyViolation,
+        // The server refused the login (user name or password): the
+        // connection may be tried again with another login.
+        LoginRefused
     };
 
     explicit Error(const QString& text, Kind kind = Kind::General);

@@ -133,7 +133,8 @@ public:
         : m_owner(owner)
         , m_st(st)
         , m_kept(kept)
-        , m_text(std::move(text)) {
+        , m_text(std::move(text))
+        , m_changesBefore(sqlite3_total_changes64(owner.m_db)) {
         if (m_kept)
             m_kept->busy = true;
     }
@@ -182,8 +183,13 @@ public:
         if (rc != SQLITE_DONE)
             failAndLetGo();
         rows.finish();
+        // The engine's count is that of the last insert, update or delete,
+        // whichever statement that was: a statement that changed no row (a
+        // table made or dropped) changed none.
         if (n == 0)
-            rows.rowsAffected = sqlite3_changes(m_owner.m_db);
+            rows.rowsAffected = sqlite3_total_changes64(m_owner.m_db) == m_changesBefore
+                                    ? 0
+                                    : sqlite3_changes(m_owner.m_db);
         letGo();
         return true;
     }
@@ -271,6 +277,7 @@ private:
     sqlite3_stmt* m_st;
     Kept* m_kept;
     QString m_text;
+    sqlite3_int64 m_changesBefore;
     std::vector<TextKind> m_kinds;
     QVarLengthArray<QByteArray, 4> m_held; // the bound texts and blobs
 };
@@ -303,8 +310,9 @@ std::unique_ptr<Reading> SqliteStatements::start(const QString& text, const Para
     const auto [st, kept] = acquire(text);
     auto reading = std::make_unique<StatementReading>(*this, st, kept, text);
     if (!st) {
-        // Only blanks or comments: nothing to run.
+        // Only blanks or comments: nothing to run, nothing changed.
         rows.setColumns({});
+        rows.rowsAffected = 0;
         return reading;
     }
     reading->bindAll(values, [](const QVariant& v) -> const QVariant& { return v; });

@@ -53,6 +53,21 @@ public:
     // The connection on the current database; throws when there is none.
     db::Connection& connection();
 
+    // Puts an existing database's files on the server under `name`, or
+    // takes a database off it; the files themselves stay where they are.
+    // A name is a catalogue name: no path separators.
+    //  - SQLite: attach registers the data file (a SQLite database, where
+    //    the user chose it) into the data folder as NAME.sqlite, a link to
+    //    it; `logFile` is not used (a SQLite database is one file, its
+    //    write-ahead log lies beside it and is named after it). Detach
+    //    removes that link, keeping the file; it is refused while a
+    //    connection holds the database (this one or any other), and for a
+    //    database file that lies in the data folder itself.
+    //  - PostgreSQL keeps its databases' files itself: both throw, saying
+    //    so.
+    void attach(const QString& name, const QString& dataFile, const QString& logFile);
+    void detach(const QString& name);
+
     // Gives the current database's free space back to the system: VACUUM on
     // SQLite, VACUUM FULL on PostgreSQL, each outside any transaction (the
     // command names no database: it works on the connection's own).

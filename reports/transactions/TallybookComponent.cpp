@@ -4,10 +4,7 @@
 
 #include <QByteArray>
 
-BACKOFFICE_COMPONENT_EXPORT const char* const* backoffice_component_names() {
-    static const char* const names[] = {"Tallybook.Forms", nullptr};
-    return names;
-}
+BACKOFFICE_COMPONENT_NAMES("Tallybook.Forms");
 
 BACKOFFICE_COMPONENT_EXPORT QObject* backoffice_component_create(const char* name) {
     if (qstricmp(name, "Tallybook.Forms") == 0)

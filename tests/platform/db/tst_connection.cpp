@@ -36,6 +36,9 @@ private slots:
     void scalarOfNoRowIsNull();
     void emptyTextIsNotNull();
     void nullReadAndWrittenBackStaysNull();
+    void typedStatementsRunOneByOne_data();
+    void typedStatementsRunOneByOne();
+    void typedStatementFailureStopsThere();
 };
 
 void TstConnection::quoteInCodeMatchesNothing_data() {
@@ -340,6 +343,78 @@ void TstConnection::nullReadAndWrittenBackStaysNull() {
                                         "NULL AND Name IS NULL AND TotalAmount IS NULL"))
                  .toInt(),
              1);
+}
+
+void TstConnection::typedStatementsRunOneByOne_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("last"); // the last statement's one value; empty: no rows
+    QTest::addColumn<QString>("only"); // a backend's name when only it has the syntax
+    QTest::newRow("one") << "SELECT 'a;b'"
+                         << "a;b"
+                         << "";
+    QTest::newRow("several")
+        << "CREATE TABLE T1 (x INTEGER);\nINSERT INTO T1 VALUES (5);\nSELECT x FROM T1;"
+        << "5"
+        << "";
+    QTest::newRow("comments") << "-- not; this\nSELECT 1 /* nor; this */; -- done;"
+                              << "1"
+                              << "";
+    QTest::newRow("a quoted name") << "SELECT 2 AS \"a;b\""
+                                   << "2"
+                                   << "";
+    QTest::newRow("no rows") << "CREATE TABLE T1 (x INTEGER);"
+                             << ""
+                             << "";
+    QTest::newRow("blanks and comments only") << "  ;\n-- nothing\n"
+                                              << ""
+                                              << "";
+    // Not portable text: the brackets reach SQLite as written.
+    QTest::newRow("as typed") << "SELECT [a b] FROM (SELECT 3 AS [a b])"
+                              << "3"
+                              << "sqlite";
+    QTest::newRow("a trigger's body")
+        << "CREATE TABLE T2 (x INTEGER); CREATE TRIGGER T2More AFTER INSERT ON T2 BEGIN "
+           "UPDATE T2 SET x = x + 1; END; INSERT INTO T2 VALUES (1); SELECT x FROM T2"
+        << "2"
+        << "sqlite";
+    QTest::newRow("a dollar-quoted body")
+        << "CREATE FUNCTION F1() RETURNS int AS $f$ SELECT 4; $f$ LANGUAGE sql; SELECT F1()"
+        << "4"
+        << "postgres";
+    QTest::newRow("an escaped quote") << "SELECT E'a\\';b'"
+                                      << "a';b"
+                                      << "postgres";
+}
+
+void TstConnection::typedStatementsRunOneByOne() {
+    FIXTURE_BACKEND(backend);
+    QFETCH(QString, text);
+    QFETCH(QString, last);
+    QFETCH(QString, only);
+    if (!only.isEmpty() && only != TestDatabase::backendName(backend))
+        QSKIP("another server's syntax");
+    TestDatabase tdb(backend, TestDatabase::Storage::Memory, false);
+    const db::Recordset rs = tdb.connection().executeStatements(text);
+    if (last.isEmpty()) {
+        QCOMPARE(rs.columnCount(), 0);
+        QCOMPARE(rs.rowsAffected(), 0);
+    } else {
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.value(0, 0).toString(), last);
+    }
+}
+
+// Each statement takes effect by itself: those before the failure stay.
+void TstConnection::typedStatementFailureStopsThere() {
+    FIXTURE_BACKEND(backend);
+    TestDatabase tdb(backend, TestDatabase::Storage::Memory, false);
+    auto& conn = tdb.connection();
+    conn.execute(QStringLiteral("CREATE TABLE T1 (x INTEGER)"));
+    QVERIFY_THROWS_EXCEPTION(
+        db::Error, conn.executeStatements(QStringLiteral("INSERT INTO T1 VALUES (1); INSERT INTO "
+                                                         "Missing VALUES (2); INSERT INTO T1 "
+                                                         "VALUES (3)")));
+    QCOMPARE(conn.scalar(QStringLiteral("SELECT SUM(x) FROM T1")).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstConnection)
