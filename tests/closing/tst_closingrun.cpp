@@ -3,6 +3,7 @@
 #include "closing/ClosingSteps.h"
 #include "db/Connection.h"
 #include "tests/closing/ClosingDatabases.h"
+#include "tests/closing/ClosingRows.h"
 #include "tests/closing/ClosingServer.h"
 #include "tests/closing/RecordingSink.h"
 #include "tests/fixtures/TestDatabase.h"
@@ -13,7 +14,9 @@ using closing::ClosingButton;
 using closing::ClosingRun;
 using closing::ClosingSample;
 using fixtures::ClosingDatabases;
+using fixtures::historyRows;
 using fixtures::RecordingSink;
+using fixtures::rowsOf;
 
 Q_DECLARE_METATYPE(closing::ClosingButton)
 
@@ -47,29 +50,6 @@ QList<int> counts(db::Connection& conn) {
         out << conn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
                    .toInt();
     return out;
-}
-
-// Every row of a query, its fields joined.
-QStringList rows(db::Connection& conn, const QString& sql) {
-    const db::Recordset rs = conn.execute(sql);
-    QStringList out;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        QStringList fields;
-        for (int c = 0; c < rs.columnCount(); ++c)
-            fields << rs.value(r, c).toString();
-        out << fields.join(u' ');
-    }
-    return out;
-}
-
-// The four history tables, by the documents and lines they keep.
-QStringList historyRows(db::Connection& conn) {
-    return rows(conn, QStringLiteral("SELECT SHHID, BillID FROM SaleHeaderHistory ORDER BY "
-                                     "SHHID")) +
-           rows(conn, QStringLiteral("SELECT SerialNo FROM SalebodyHistory ORDER BY SerialNo")) +
-           rows(conn, QStringLiteral("SELECT PHHID, PurID FROM PurchaseHeaderHistory ORDER BY "
-                                     "PHHID")) +
-           rows(conn, QStringLiteral("SELECT SerialNo FROM purchasebodyHistory ORDER BY SerialNo"));
 }
 
 } // namespace
@@ -137,17 +117,17 @@ void TstClosingRun::currentLeavesAConsistentYear() {
     const QString opening = QStringLiteral(
         "SELECT ProductID, StoreID, COALESCE(OrganizationID, 0), SessionID, QtyLoose FROM %1 "
         "ORDER BY ProductID, StoreID, COALESCE(OrganizationID, 0), SessionID");
-    const QStringList openingStock = rows(conn, opening.arg(QStringLiteral("OpeningStock")));
+    const QStringList openingStock = rowsOf(conn, opening.arg(QStringLiteral("OpeningStock")));
     const QString balances =
         QStringLiteral("SELECT OrganizationID, AccountNo, OpeningDebit, OpeningCredit FROM "
                        "OrganizationChartOfAccounts ORDER BY OrganizationID, AccountNo");
-    const QStringList openingBalances = rows(conn, balances);
+    const QStringList openingBalances = rowsOf(conn, balances);
     QCOMPARE(openingStock.size(), 24);
     closing::ClosingSteps steps(conn, Closing, sink);
     QVERIFY(steps.InsertStock());
-    QCOMPARE(rows(conn, opening.arg(QStringLiteral("TempOpeningStock"))), openingStock);
+    QCOMPARE(rowsOf(conn, opening.arg(QStringLiteral("TempOpeningStock"))), openingStock);
     QVERIFY(steps.InsertBalances());
-    QCOMPARE(rows(conn, balances), openingBalances);
+    QCOMPARE(rowsOf(conn, balances), openingBalances);
     QCOMPARE(historyRows(conn), history);
 
     RecordingSink again;

@@ -2,6 +2,7 @@
 #include "closing/ClosingSteps.h"
 #include "db/Connection.h"
 #include "tests/closing/ClosingDatabases.h"
+#include "tests/closing/ClosingRows.h"
 #include "tests/closing/RecordingSink.h"
 #include "tests/fixtures/TestDatabase.h"
 
@@ -12,6 +13,7 @@
 using closing::ClosingSample;
 using closing::ClosingSteps;
 using fixtures::ClosingDatabases;
+using fixtures::historyRows;
 using fixtures::RecordingSink;
 
 // The customer and vendor history built on the sample year: which documents
@@ -75,21 +77,6 @@ QList<int> numbers(db::Connection& conn, const QString& sql, const db::Params& p
 
 bool isVendor(const QString& party) {
     return party.startsWith(u'V');
-}
-
-// The documents and the lines each history keeps, as key and number.
-QStringList historyRows(db::Connection& conn) {
-    QStringList out;
-    for (const char* sql : {"SELECT SHHID, BillID FROM SaleHeaderHistory ORDER BY SHHID",
-                            "SELECT SerialNo, BillID FROM SalebodyHistory ORDER BY SerialNo",
-                            "SELECT PHHID, PurID FROM PurchaseHeaderHistory ORDER BY PHHID",
-                            "SELECT SerialNo, PurID FROM purchasebodyHistory ORDER BY SerialNo"}) {
-        const db::Recordset rs = conn.execute(QLatin1String(sql));
-        for (int r = 0; r < rs.rowCount(); ++r)
-            out << QStringLiteral("%1 %2").arg(rs.value(r, 0).toInt()).arg(rs.value(r, 1).toInt());
-        out << QStringLiteral("--");
-    }
-    return out;
 }
 
 } // namespace
