@@ -88,6 +88,10 @@ QStringList ClosingRoutines::productPurchaseSteps() {
     return productPurchase();
 }
 
+QStringList ClosingRoutines::accountsBalancesSteps() {
+    return accountsBalances();
+}
+
 void ClosingRoutines::install(db::Connection& conn) {
     if (conn.backend() != db::Backend::Postgres) {
         attach(conn);

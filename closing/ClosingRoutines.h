@@ -43,9 +43,11 @@ public:
     // PostgreSQL: nothing.
     static void attach(db::Connection& conn);
 
-    // The statements SPProductPurchase runs on SQLite, ?1 the date as the
-    // day's first moment, for a client that runs them itself.
+    // The statements SPProductPurchase and SPAccountsBalancesNew run on
+    // SQLite, ?1 and ?2 the dates as the day's first moment, for a client
+    // that runs them itself.
     static QStringList productPurchaseSteps();
+    static QStringList accountsBalancesSteps();
 };
 
 } // namespace closing

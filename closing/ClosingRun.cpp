@@ -26,10 +26,16 @@ std::vector<Step> stepsOf(ClosingButton button) {
         // computed from the transactions before anything deletes them.
         return {{&ClosingSteps::InsertStock, true},
                 {&ClosingSteps::RebuildOpeningStock, true},
-                {&ClosingSteps::InsertBalances, true}};
+                {&ClosingSteps::InsertBalances, true},
+                {&ClosingSteps::DeleteTransactionsUpTo, false},
+                {&ClosingSteps::DeleteTransactionsUpTo, false},
+                {&ClosingSteps::DeleteBinAndLog, false}};
     case ClosingButton::Previous:
+        return {{&ClosingSteps::DeleteTransactionsAfter, false},
+                {&ClosingSteps::DeleteTransactionsAfter, false}};
     case ClosingButton::History:
-        return {};
+        return {{&ClosingSteps::BuildVendorHistory, false},
+                {&ClosingSteps::BuildCustomerHistory, false}};
     }
     return {};
 }

@@ -419,7 +419,63 @@ void accounts(db::Connection& conn) {
     voucher("DebitVouchers", "DebitVouchersBody", 1, QDate(2025, 2, 1), "A2", 300);
     voucher("DebitVouchers", "DebitVouchersBody", 2, Closing.addDays(1), "A2", 1);
     voucher("CreditVouchers", "CreditVouchersBody", 1, QDate(2025, 3, 1), "A5", 400);
+    voucher("CreditVouchers", "CreditVouchersBody", 2, QDateTime(Closing, QTime(10, 0)), "A5", 1);
     voucher("AdvanceVouchers", "AdvanceVouchersBody", 1, QDate(2025, 4, 1), "A5", 100);
+    voucher("AdvanceVouchers", "AdvanceVouchersBody", 2, Closing.addDays(1), "A5", 1);
+}
+
+// The documents no step reads but the deletes: one at each moment, numbered
+// 1 to 3, with a line each (dated as its header where the kind dates its
+// lines).
+void otherDocuments(db::Connection& conn) {
+    struct Kind {
+        const char* header;
+        const char* key;
+        const char* dateColumn;
+        const char* lines; // nullptr: none
+        bool linesDated;
+    };
+    const Kind kinds[] = {
+        {"UserClosingHeader", "ID", "EntryDate", "UserClosingBody", false},
+        {"BankChequeIssueHeader", "VoucherID", "VoucherDate", "BankChequeIssueBody", false},
+        {"BankCashDepositHeader", "VoucherID", "VoucherDate", "BankCashDepositBody", false},
+        {"BankChequeDepositHeader", "VoucherID", "VoucherDate", "BankChequeDepositBody", false},
+        {"BankChequeReceiveHeader", "VoucherID", "VoucherDate", "BankChequeReceiveBody", false},
+        {"ReplacementHeader", "ReplaceID", "ReplaceDate", nullptr, false},
+        {"RecoveryHeader", "RecoveryID", "RecoveryDate", "RecoveryCustomer", false},
+        {"PettyCashHeader", "ID", "EntryDate", "PettyCashBody", false},
+        {"ExpiryClaimsHeader", "ClaimID", "ClaimDate", "ExpiryClaimsBody", false},
+        {"ExpiryHeader", "ExpiryID", "ExpiryDate", "ExpiryBody", true},
+        {"AdminClosing", "ID", "EntryDate", nullptr, false},
+        {"Bin_SaleReturnHeader", "ReturnID", "ReturnDate", "Bin_SaleReturnBody", true},
+        {"Bin_SaleHeader", "BillID", "BillDate", "Bin_SaleBody", true},
+        {"Bin_PurchaseReturnHeader", "ReturnID", "ReturnDate", "Bin_PurchaseReturnBody", true},
+        {"Bin_PurchaseHeader", "PurID", "PurchaseDate", "Bin_PurchaseBody", true},
+        {"activitylog", "UserNo", "EntryDate", nullptr, false},
+    };
+    const QList<Moment> at = moments(0, 0);
+    for (const Kind& k : kinds)
+        for (int id = 1; id <= 3; ++id) {
+            const QVariant when = at[id - 1].when;
+            put(conn, k.header, {{k.key, id}, {k.dateColumn, when}});
+            if (k.lines)
+                put(conn, k.lines,
+                    Row{{k.key, id}} + (k.linesDated ? Row{{k.dateColumn, when}} : Row{}));
+        }
+    // A line whose header is missing.
+    put(conn, "RecoveryCustomer", {{"RecoveryID", 99}, {"CustomerID", QStringLiteral("C01")}});
+
+    // Salaries at each moment, and two whose entry and voucher dates lie on
+    // either side of the closing date.
+    int salary = 0;
+    for (const Moment& m : at)
+        put(conn, "salaries",
+            {{"SalaryID", ++salary}, {"EntryDate", m.when}, {"VoucherDate", m.when}});
+    const QVariant after(Closing.addDays(1));
+    put(conn, "salaries",
+        {{"SalaryID", ++salary}, {"EntryDate", QVariant(Closing)}, {"VoucherDate", after}});
+    put(conn, "salaries",
+        {{"SalaryID", ++salary}, {"EntryDate", after}, {"VoucherDate", QVariant(Closing)}});
 }
 
 } // namespace
@@ -434,6 +490,7 @@ void ClosingSample::fill(db::Connection& conn) {
     purchaseReturns(conn);
     stockDocuments(conn);
     accounts(conn);
+    otherDocuments(conn);
     transaction.commit();
 }
 

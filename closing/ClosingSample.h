@@ -50,6 +50,12 @@ namespace closing {
 // 50 Cr; A4 none. Vouchers at 10:00 on the closing date and the day after
 // do not count.
 //
+// Every other document kind the closing deletes, the bin tables and the
+// activity log have a document at each of the three moments (numbered 1 to
+// 3, with one line); a recovery line has no header; salaries are at each
+// moment, and two have their entry and voucher dates on either side of the
+// closing date.
+//
 // History: customer C01 buys H01 on 1 to 4 March, customer 621 once, C02 on
 // one bill with H01 on two lines and H02, a bill without customer, one at
 // 10:00 on the closing date; vendor V01 sells H01 on 1 to 4 March, V02 H01

@@ -199,6 +199,10 @@ void FrmYearfold::counter(const QString& text) {
     QCoreApplication::processEvents();
 }
 
+void FrmYearfold::message(const QString& text) {
+    ui::msgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
+}
+
 void FrmYearfold::failure(const QString& description) {
     Text2->moveCursor(QTextCursor::End);
     Text2->insertPlainText(ClosingSink::entry(description));

@@ -82,6 +82,7 @@ private:
     void progress(const QString& message) override;
     void counter(const QString& text) override;
     void failure(const QString& description) override;
+    void message(const QString& text) override;
 
     void runButton(ClosingButton button);
     void setRunning(bool running);

@@ -33,6 +33,7 @@ private slots:
     void failedConnectStaysDisconnected();
     void currentClosesTheYear();
     void failureShowsInTheResults();
+    void historyReportsInItsLabelsAndBoxes();
 };
 
 namespace {
@@ -202,6 +203,29 @@ void TstYearfold::failureShowsInTheResults() {
     QCOMPARE(f.LblMSG->text(), QStringLiteral("Closing Failed"));
     QCOMPARE(w.boxes.shown().size(), shown);
     QCOMPARE(f.ClosingConnection().current(), w.databases->previous());
+}
+
+// History shows its groups done in the counter and ends on the customers'
+// message; once Current has deleted the closed period, each side says in a
+// box why it keeps its history.
+void TstYearfold::historyReportsInItsLabelsAndBoxes() {
+    FIXTURE_BACKEND(backend);
+    Window w(backend);
+    w.connect();
+    FrmYearfold& f = *w.window;
+    QTest::mouseClick(f.BtnHistory, Qt::LeftButton);
+    QCOMPARE(f.LblMSG->text(), QStringLiteral("Customer History Completed"));
+    QCOMPARE(f.LblCounter->text(), QStringLiteral("8 / 8"));
+    QCOMPARE(w.boxes.shown().size(), 1);
+    QTest::mouseClick(f.BtnCurrent, Qt::LeftButton);
+    QTest::mouseClick(f.BtnHistory, Qt::LeftButton);
+    QCOMPARE(w.boxes.shown().size(), 4);
+    for (const qsizetype i : {2, 3}) {
+        QVERIFY2(w.boxes.shown()[i].text.contains(QLatin1String("is kept as it was")),
+                 qPrintable(w.boxes.shown()[i].text));
+        QCOMPARE(w.boxes.shown()[i].icon, ui::MsgIcon::None);
+    }
+    QCOMPARE(f.Text2->toPlainText(), QString());
 }
 
 QTEST_MAIN(TstYearfold)
