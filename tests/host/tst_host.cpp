@@ -306,11 +306,21 @@ private slots:
     // window that --open names shows on the demo data without a complaint.
     void programRunsToTheMenu_data() {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("first start") << false;
-        QTest::newRow("read-only file") << true;
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("first start") << false << QStringLiteral("InstallmentCustomerForm")
+                                     << QStringLiteral("Installment Customer");
+        QTest::newRow("read-only file") << true << QStringLiteral("InstallmentCustomerForm")
+                                        << QStringLiteral("Installment Customer");
+        // The staff reports library is created, handed its state and listed
+        // beside the others.
+        QTest::newRow("a staff report")
+            << false << QStringLiteral("SaleYearlyReport") << QStringLiteral("Sale Yearly AMStaff");
     }
     void programRunsToTheMenu() {
         QFETCH(bool, readOnly);
+        QFETCH(QString, opener);
+        QFETCH(QString, window);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("new.sqlite"));
         if (readOnly) {
@@ -364,8 +374,7 @@ private slots:
         ui::ScriptedMessageBoxes boxes;
         boxes.answer(ui::MsgAnswer::Ok);
         const int code = host::runMenuProgram({QStringLiteral("menu"), QStringLiteral("--database"),
-                                               file, QStringLiteral("--open"),
-                                               QStringLiteral("InstallmentCustomerForm")});
+                                               file, QStringLiteral("--open"), opener});
         driver.stop();
         // The entry windows outlive the program's connection here: gone now.
         QList<QPointer<QWidget>> left;
@@ -374,10 +383,9 @@ private slots:
         for (const QPointer<QWidget>& w : left)
             delete w.data();
         QCOMPARE(code, 0);
-        QCOMPARE(
-            seen,
-            (QStringList{readOnly ? QStringLiteral("sign in") : QStringLiteral("first start"),
-                         QStringLiteral("window: Installment Customer"), QStringLiteral("menu")}));
+        QCOMPARE(seen,
+                 (QStringList{readOnly ? QStringLiteral("sign in") : QStringLiteral("first start"),
+                              QStringLiteral("window: ") + window, QStringLiteral("menu")}));
         QCOMPARE(administration, !readOnly);
         if (readOnly) {
             QCOMPARE(boxes.shown().size(), 1);
