@@ -21,11 +21,14 @@ namespace {
 [[noreturn]] void usage(const char* what, int code) {
     std::fprintf(code ? stderr : stdout,
                  "%s\n\n"
-                 "usage: [--rows N] [--rounds N] [--backend sqlite|postgres|both] [--help]\n"
+                 "usage: [--rows N] [--rounds N] [--backend sqlite|postgres|both]\n"
+                 "       [--only NAME[,NAME...]] [--help]\n"
                  "  --rows N      rows in the long tables (default 100000)\n"
                  "  --rounds N    rounds per measure, at least 7 (default 7)\n"
                  "  --backend B   which backends to run (default both; PostgreSQL only when\n"
                  "                TEST_PG names a server)\n"
+                 "  --only NAMES  only the cases of these names, where a benchmark names its\n"
+                 "                cases (the search windows: SchBranch,SchAccounts)\n"
                  "Prints detail lines and one RESULT line per measure.\n",
                  what);
     std::exit(code);
@@ -119,10 +122,20 @@ Options parseOptions(int argc, char** argv, const char* what) {
                 usage(what, 1);
             o.sqlite = b != "postgres";
             o.postgres = b != "sqlite";
+        } else if (a == "--only") {
+            if (i + 1 >= argc)
+                usage(what, 1);
+            o.only = QString::fromLocal8Bit(argv[++i]).split(u',', Qt::SkipEmptyParts);
+            if (o.only.isEmpty())
+                usage(what, 1);
         } else
             usage(what, 1);
     }
     return o;
+}
+
+bool Options::wanted(const QString& name) const {
+    return only.isEmpty() || only.contains(name, Qt::CaseInsensitive);
 }
 
 Stats stats(std::vector<double> times) {

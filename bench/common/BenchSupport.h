@@ -27,10 +27,17 @@ struct Options {
     int rounds = 7;
     bool sqlite = true;
     bool postgres = true;
+    // Names of the cases to run (--only); empty: all of them.
+    QStringList only;
+
+    // Whether a case of this name is to run: --only names it exactly (any
+    // case), or there is no --only.
+    bool wanted(const QString& name) const;
 };
 
-// Parses --rows N, --rounds N (at least 7), --backend sqlite|postgres|both
-// and --help; prints usage and exits on --help or a bad option.
+// Parses --rows N, --rounds N (at least 7), --backend sqlite|postgres|both,
+// --only NAME[,NAME...] and --help; prints usage and exits on --help or a
+// bad option.
 Options parseOptions(int argc, char** argv, const char* what);
 
 // Minimum and median of a series of times.

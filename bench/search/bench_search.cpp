@@ -10,6 +10,7 @@
 //    reads).
 //
 //   QT_QPA_PLATFORM=offscreen bench_search [--rows N] [--rounds N] [--backend B]
+//                                          [--only SchBranch,SchAccounts]
 
 #include "bench/common/BenchSupport.h"
 #include "core/search/SchAccounts.h"
@@ -44,6 +45,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -615,7 +617,14 @@ void run(db::Backend backend, const bench::Options& o) {
          convertList(backend), oneEightyDays},
     };
 
+    for (const QString& name : o.only)
+        if (std::none_of(windows.begin(), windows.end(), [&](const Window& w) {
+                return name.compare(QLatin1String(w.name), Qt::CaseInsensitive) == 0;
+            }))
+            std::fprintf(stderr, "bench_search: no window %s\n", qPrintable(name));
     for (const Window& w : windows) {
+        if (!o.wanted(QString::fromLatin1(w.name)))
+            continue;
         const QString sql = dialect.translate(w.sql);
         int shown = 0;
         int floorCount = 0;

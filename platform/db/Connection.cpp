@@ -523,7 +523,7 @@ Recordset Connection::startReading(const QString& sql, const Params& params, int
         std::unique_ptr<Reading> reading =
             d->sqlite ? d->sqlite->start(text, values, data.rows)
             : whole   ? d->pg->start(text, values, data.rows)
-                      : d->pg->startCursor(text, values, data.rows, d->inTransaction);
+                      : d->pg->startCursor(text, values, data.rows, d->inTransaction, firstRows);
         if (!reading->fetch(data.rows, firstRows)) {
             d->reading = std::move(reading);
             d->readingSet = &data;

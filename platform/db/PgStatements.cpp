@@ -454,6 +454,11 @@ public:
         , m_values(std::move(values)) {}
     ~CursorReading() override { end(); }
 
+    // Sends the transaction's start (in one of its own), the declaration
+    // and the fetch of the first `rows` in one go, so that the first screen
+    // waits for the server once, not three times.
+    void open(int rows);
+
     bool fetch(Rows& rows, int limit) override;
 
 private:
@@ -468,13 +473,48 @@ private:
             failWith(m_conn, nullptr);
         m_asked = rows;
     }
-    // The answer to the fetch asked for; the connection is then free.
+    // The answer to the fetch asked for; the connection is then free. (In
+    // the pipeline: the answer to the next command sent.)
     Result answer() {
         Result res(PQgetResult(m_conn));
         while (PGresult* more = PQgetResult(m_conn))
             PQclear(more);
         m_asked = 0;
         return res;
+    }
+    // The answers to what open() sent: the first that failed, else the first
+    // rows. The connection is out of the pipeline then.
+    Result opened() {
+        m_opening = false;
+        Result first;
+        bool failed = false;
+        for (int i = m_ownTransaction ? 3 : 2; i > 0; --i) {
+            Result res = answer();
+            const ExecStatusType status = PQresultStatus(res.get());
+            const bool ok = i == 1 ? status == PGRES_TUPLES_OK : status == PGRES_COMMAND_OK;
+            if (!failed && (!ok || i == 1)) {
+                first = std::move(res);
+                failed = !ok;
+            }
+        }
+        // The sync point ends the pipeline's answers.
+        bool ended = false; // the last call ended a command's answers
+        while (PQstatus(m_conn) == CONNECTION_OK) {
+            PGresult* res = PQgetResult(m_conn);
+            if (!res) {
+                if (ended)
+                    break; // nothing more will come
+                ended = true;
+                continue;
+            }
+            ended = false;
+            const bool synced = PQresultStatus(res) == PGRES_PIPELINE_SYNC;
+            PQclear(res);
+            if (synced)
+                break;
+        }
+        PQexitPipelineMode(m_conn);
+        return first;
     }
     // Sends the plain query for the rest, and notes the rows held so far.
     void sendWhole(const PGresult* firstScreen) {
@@ -550,6 +590,8 @@ private:
         if (m_ended)
             return;
         m_ended = true;
+        if (m_opening)
+            opened();
         if (m_whole) {
             // The rest of a long list is not worth waiting for. A query
             // that has ended meanwhile ignores the request.
@@ -563,13 +605,16 @@ private:
         }
         if (m_asked)
             answer();
-        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+        const PGTransactionStatusType state = PQtransactionStatus(m_conn);
+        if (state == PQTRANS_INERROR) {
             if (m_ownTransaction)
                 exec(m_conn, "ROLLBACK");
             return; // the caller's transaction has failed already
         }
-        exec(m_conn, "CLOSE " + m_name);
-        if (m_ownTransaction)
+        // The end of the transaction closes the cursor too.
+        if (!m_ownTransaction)
+            exec(m_conn, "CLOSE " + m_name);
+        else if (state == PQTRANS_INTRANS)
             exec(m_conn, "COMMIT");
     }
 
@@ -579,6 +624,7 @@ private:
     QByteArray m_query;
     Params m_values;
     bool m_ended = false;
+    bool m_opening = false; // the answers to open() are still to be taken
     bool m_started = false;
     bool m_whole = false; // the plain query reads the rest
     int m_asked = 0;      // rows of the fetch on its way
@@ -597,7 +643,7 @@ bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
         if (!m_asked)
             ask(m_started ? PartRows : std::min(limit, PartRows));
         const int asked = m_asked;
-        const Result res = answer();
+        const Result res = m_opening ? opened() : answer();
         if (PQresultStatus(res.get()) != PGRES_TUPLES_OK) {
             // The text first: ending the transaction replaces libpq's.
             const Error failure = errorOf(m_conn, res.get());
@@ -624,6 +670,27 @@ bool PgStatements::CursorReading::fetch(Rows& rows, int limit) {
         }
     }
     return m_ended;
+}
+
+void PgStatements::CursorReading::open(int rows) {
+    if (!PQenterPipelineMode(m_conn))
+        failWith(m_conn, nullptr);
+    m_opening = true;
+    const auto sendPlain = [this](const QByteArray& sql) {
+        return PQsendQueryParams(m_conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr,
+                                 0) != 0;
+    };
+    const BoundValues bound(m_values);
+    const QByteArray declare = "DECLARE " + m_name + " NO SCROLL CURSOR FOR " + m_query;
+    m_asked = std::min(rows, PartRows);
+    // One snapshot for the cursor and the query that reads the rest.
+    const bool sent = (!m_ownTransaction || sendPlain("BEGIN ISOLATION LEVEL REPEATABLE READ")) &&
+                      PQsendQueryParams(m_conn, declare.constData(), bound.count(), nullptr,
+                                        bound.values(), bound.lengths(), bound.formats(), 0) &&
+                      sendPlain("FETCH FORWARD " + QByteArray::number(m_asked) + " FROM " + m_name);
+    // The sync point goes whatever was sent, so that the answers end.
+    if (!PQpipelineSync(m_conn) || !sent)
+        failWith(m_conn, nullptr);
 }
 
 bool PgStatements::CursorReading::fetchWhole(Rows& rows, int limit) {
@@ -681,28 +748,15 @@ std::unique_ptr<Reading> PgStatements::start(const QString& text, const Params& 
 }
 
 std::unique_ptr<Reading> PgStatements::startCursor(const QString& text, const Params& values,
-                                                   Rows& rows, bool inTransaction) {
+                                                   Rows& rows, bool inTransaction, int firstRows) {
     dropPending();
     // A cursor lives in a transaction: the caller's, or one of its own that
     // ends with the reading (and only reads).
-    if (!inTransaction) {
-        // One snapshot for the cursor and the query that reads the rest.
-        Result begun(PQexec(m_conn, "BEGIN ISOLATION LEVEL REPEATABLE READ"));
-        if (PQresultStatus(begun.get()) != PGRES_COMMAND_OK)
-            failWith(m_conn, begun.get());
-    }
     const QByteArray name = "bo_list_" + QByteArray::number(++m_counter);
-    const QByteArray query = numbered(text);
-    auto reading = std::make_unique<CursorReading>(m_conn, name, !inTransaction, query, values);
-    const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR FOR " + query;
-    const BoundValues bound(values);
-    Result res(PQexecParams(m_conn, declare.constData(), bound.count(), nullptr, bound.values(),
-                            bound.lengths(), bound.formats(), 0));
-    if (PQresultStatus(res.get()) != PGRES_COMMAND_OK) {
-        const Error failure = errorOf(m_conn, res.get());
-        reading.reset(); // ends the transaction opened for it
-        throw failure;
-    }
+    auto reading =
+        std::make_unique<CursorReading>(m_conn, name, !inTransaction, numbered(text), values);
+    // A failure to send lets go of the reading, which ends what was sent.
+    reading->open(firstRows);
     rows.setColumns({});
     return reading;
 }

@@ -35,14 +35,16 @@ public:
     // or gone.
     std::unique_ptr<Reading> start(const QString& text, const Params& values, Rows& rows);
     // Declares a query as a cursor, which the server plans for its first
-    // rows, and fetches it a part at a time: inside the caller's transaction
-    // when `inTransaction`, else in one of its own that ends with the
-    // reading, where the rest after the first part comes from the plain
-    // query, planned for every row, in the same snapshot. The connection
-    // takes no other command until the reading is complete or gone (which
-    // stops the query and closes the cursor).
+    // rows, and fetches it a part at a time, the first `firstRows` asked for
+    // with the declaration: inside the caller's transaction when
+    // `inTransaction`, else in one of its own that ends with the reading,
+    // where the rest after the first part comes from the plain query,
+    // planned for every row, in the same snapshot. A failure of the
+    // declaration comes with the first fetch. The connection takes no other
+    // command until the reading is complete or gone (which stops the query
+    // and closes the cursor).
     std::unique_ptr<Reading> startCursor(const QString& text, const Params& values, Rows& rows,
-                                         bool inTransaction);
+                                         bool inTransaction, int firstRows);
 
     // Forgets every kept statement: the names in them may now stand for
     // other tables (a work table made since shadows the permanent one).

@@ -222,23 +222,28 @@ private:
     }
 
     template <class Cells> void appendCell(Cells& col, int c, TextKind kind) {
-        switch (sqlite3_column_type(m_st, c)) {
+        // The cell's value as the statement holds it, asked once: each
+        // sqlite3_column_ call checks the statement and the column again, and
+        // a long list comes here by the million. The connection is used on
+        // this thread alone, so the unprotected value is safe to read.
+        sqlite3_value* v = sqlite3_column_value(m_st, c);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            col.appendInteger(sqlite3_column_int64(m_st, c), QMetaType::LongLong);
+            col.appendInteger(sqlite3_value_int64(v), QMetaType::LongLong);
             break;
         case SQLITE_FLOAT:
-            col.appendReal(sqlite3_column_double(m_st, c));
+            col.appendReal(sqlite3_value_double(v));
             break;
         case SQLITE_NULL:
             col.appendNull();
             break;
         case SQLITE_BLOB:
-            col.appendVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_st, c)),
-                                         sqlite3_column_bytes(m_st, c)));
+            col.appendVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)),
+                                         sqlite3_value_bytes(v)));
             break;
         default: {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
-            const int len = sqlite3_column_bytes(m_st, c);
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const int len = sqlite3_value_bytes(v);
             qint64 day = 0;
             int ms = 0;
             if (kind == TextKind::Plain)

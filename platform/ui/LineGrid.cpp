@@ -96,16 +96,17 @@ LineGridModel* LineGrid::rows() const {
 }
 
 bool LineGrid::isBound() const {
-    return model() == m_bound;
+    return model() == m_bound && m_bound->source();
 }
 
 LineGridSource* LineGrid::source() const {
     return isBound() ? m_bound->source() : nullptr;
 }
 
-FilledGridModel& LineGrid::filled(const char* what) const {
+FilledGridModel& LineGrid::filled(const char* what) {
     if (isBound())
         throw std::logic_error(std::string("A grid showing a list cannot ") + what);
+    use(m_filled);
     return *m_filled;
 }
 
@@ -222,7 +223,10 @@ void LineGrid::bind(std::shared_ptr<LineGridSource> source) {
 
 void LineGrid::unbind() {
     m_filled->clear();
-    use(m_filled);
+    // A grid that showed a list keeps its model, emptied, until rows are
+    // filled in: a search lets go of its list and binds the next one each
+    // time it opens, and every change of the view's model makes the
+    // headers and the selection over again.
     m_bound->setSource(nullptr);
     m_lastRow = NoBookmark;
 }

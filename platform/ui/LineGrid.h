@@ -138,7 +138,8 @@ protected:
 
 private:
     LineGridModel* rows() const;
-    FilledGridModel& filled(const char* what) const;
+    // The filled rows, shown from now on; throws on a bound grid.
+    FilledGridModel& filled(const char* what);
     int keyColumn(const QString& key) const;
     void use(LineGridModel* model);
     void applyColumns();
