@@ -212,8 +212,9 @@ Target Target::of(db::Backend backend, const QString& description) {
 RawScan::RawScan(const Target& target)
     : m_target(target) {
     if (target.backend == db::Backend::Sqlite) {
-        if (sqlite3_open_v2(target.sqliteFile.toUtf8().constData(), &m_sqlite, SQLITE_OPEN_READONLY,
-                            nullptr) != SQLITE_OK)
+        // One thread, as our own connection: no mutex around each call.
+        if (sqlite3_open_v2(target.sqliteFile.toUtf8().constData(), &m_sqlite,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             die(QStringLiteral("cannot open %1").arg(target.sqliteFile));
         return;
     }
@@ -432,7 +433,7 @@ int RawScan::lookups(const QString& sql, const QStringList& keys) {
 RawWrite::RawWrite(const Target& target) {
     if (target.backend == db::Backend::Sqlite) {
         if (sqlite3_open_v2(target.sqliteFile.toUtf8().constData(), &m_sqlite,
-                            SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             die(QStringLiteral("cannot open %1").arg(target.sqliteFile));
         sqlite3_busy_timeout(m_sqlite, 10000);
         return;
