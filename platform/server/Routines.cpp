@@ -651,9 +651,9 @@ QString codeArgument(const QString& arg, db::Backend backend) {
                : trimmed;
 }
 
-// The month columns of the yearly recovery, January first.
-const char* const kRecoveryMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                       "jul", "aug", "sep", "oct", "nov", "dec"};
+// The month columns of the yearly reports, January first.
+const char* const kMonthColumns[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                     "jul", "aug", "sep", "oct", "nov", "dec"};
 
 // The yearly recovery: the receipts (RecoveryBody) on the installment
 // accounts dated within the calendar year {ARG1}, summed by the month of
@@ -673,7 +673,7 @@ QStringList recoveryYearlySteps(RecoveryBy by, db::Backend backend) {
     QStringList declared, names, sums, picked;
     const QString month = monthOf(QStringLiteral("b.VoucherDate"), backend);
     for (int m = 0; m < 12; ++m) {
-        const QLatin1String column(kRecoveryMonths[m]);
+        const QLatin1String column(kMonthColumns[m]);
         declared << column + QStringLiteral(" {AMOUNT}");
         names << column;
         sums << QStringLiteral("SUM(CASE WHEN ") + month + QStringLiteral(" = ") +
@@ -896,9 +896,6 @@ const YearlyReport kYearlyReports[] = {
     {"SPOrderYearlyDriver", "DriverID", YearlyKind::Order},
 };
 
-const char* const kMonthColumns[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                     "jul", "aug", "sep", "oct", "nov", "dec"};
-
 const ResultColumn kYearlyColumns[] = {
     {"StaffID", "g.StaffID", "citext"},
     {"StaffName", "COALESCE(s.Name, '')", "varchar"},
@@ -948,22 +945,16 @@ QString yearlyRefusal(const QVariant& ordering) {
 }
 
 QString yearlyBody(const YearlyReport& report, db::Backend backend) {
-    const bool pg = backend == db::Backend::Postgres;
-    // A code argument trimmed; on PostgreSQL taken as a code, so that it
-    // compares as the code columns do.
-    const auto code = [pg](const char* arg) {
-        const QString trimmed = QStringLiteral("trim(COALESCE(%1, ''))").arg(QLatin1String(arg));
-        return pg ? QStringLiteral("CAST(%1 AS citext)").arg(trimmed) : trimmed;
+    // A null code argument counts as the empty one.
+    const auto code = [backend](const char* arg) {
+        return codeArgument(QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(arg)), backend);
     };
     const auto blank = [](const char* arg) {
         return QStringLiteral("trim(COALESCE(%1, '')) = ''").arg(QLatin1String(arg));
     };
-    const QString month = pg ? QStringLiteral("EXTRACT(MONTH FROM h.SaleDate)")
-                             : QStringLiteral("CAST(substr(h.SaleDate, 6, 2) AS INTEGER)");
-    const QString yearStart = pg ? QStringLiteral("make_date({ARG1}, 1, 1)")
-                                 : QStringLiteral("printf('%04d-01-01', {ARG1})");
-    const QString nextYear = pg ? QStringLiteral("make_date({ARG1} + 1, 1, 1)")
-                                : QStringLiteral("printf('%04d-01-01', {ARG1} + 1)");
+    const QString month = monthOf(QStringLiteral("h.SaleDate"), backend);
+    const QString yearStart = firstDayOfYear(QStringLiteral("{ARG1}"), backend);
+    const QString nextYear = firstDayOfYear(QStringLiteral("{ARG1} + 1"), backend);
     QStringList sums;
     QStringList ordering;
     const QStringList orderings = yearlyOrderings();
